@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up and starts the drink guide on the bundled drink database. The program keeps your
+# own copy of the drinks in ~/.local/share/pourbook/TPW77.ROL (made on the first start).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh" default
+exec "$root/build/default/bin/tapwright"

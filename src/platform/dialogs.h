@@ -1,0 +1,29 @@
+#pragma once
+// Every question, message and beep of the program goes through this one interface, so that a
+// test can answer the modal boxes with a scripted stand-in. The program uses the QMessageBox one.
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageIcon { None, Information, Question, Warning, Critical };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Question-mark icon, Yes and No buttons; true for Yes.
+    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
+    // One OK button.
+    virtual void inform(QWidget* parent, const QString& title, const QString& text,
+                        MessageIcon icon) = 0;
+    virtual void beep() = 0;
+};
+
+// The dialogs in force; QMessageBox-backed unless a test installed its own.
+Dialogs& dialogs();
+// Installs a replacement (nullptr restores the QMessageBox one).
+void install_dialogs(std::unique_ptr<Dialogs> replacement);
+
+} // namespace platform

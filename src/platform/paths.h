@@ -1,0 +1,16 @@
+#pragma once
+// Where the program's files live on this desktop.
+#include <QString>
+
+namespace platform {
+
+// The folder text of the original design turned into a native folder with a trailing slash:
+// empty text is the current directory (empty result); "C:\POURBOOK\" is the user's data
+// folder for the program, $XDG_DATA_HOME/pourbook/ (by default ~/.local/share/pourbook/).
+QString native_folder(const QString& folder_text);
+
+// The pristine bundled database that ships beside the program (../share/tapwright/TPW77.ROL
+// from the executable), or empty text when it is not there.
+QString pristine_database_path();
+
+} // namespace platform

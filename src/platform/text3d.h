@@ -1,0 +1,47 @@
+#pragma once
+// An editable text field in a sunken frame, single-line or multi-line with word wrap, with an
+// optional character limit and the change, focus and key notifications the windows listen to.
+#include <QFrame>
+#include <QString>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace platform {
+
+class Text3D : public QFrame {
+    Q_OBJECT
+public:
+    enum class Lines { Single, Multi };
+
+    explicit Text3D(Lines lines, QWidget* parent = nullptr);
+
+    QString text() const;
+    // Replacing the text with the text it already holds changes nothing and notifies nothing.
+    void set_text(const QString& text);
+    // 0 means no limit.
+    void set_max_length(int characters);
+    int max_length() const { return max_length_; }
+    bool is_multi_line() const { return multi_ != nullptr; }
+
+    // The inner editor, which has the keyboard focus (the frame is its focus proxy).
+    QWidget* editor() const;
+
+Q_SIGNALS:
+    // Every change of the text, typed or set.
+    void changed();
+    void got_focus();
+    void lost_focus();
+    void key_pressed(int key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* single_ = nullptr;
+    QPlainTextEdit* multi_ = nullptr;
+    int max_length_ = 0;
+    bool guard_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Window helpers shared by every window: centring on the screen, and the fixed-size window
+// without a window menu.
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// Places the window in the middle of its screen; a negative place becomes 0, so a window
+// larger than the screen sits at the top-left corner.
+void Centre_Window(QWidget* window);
+
+// A window that cannot be resized and has no system menu, close, minimise or maximise box.
+void make_fixed_window(QWidget* window, QSize client_size);
+
+} // namespace platform

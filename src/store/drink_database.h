@@ -1,0 +1,36 @@
+#pragma once
+// The drink database file: SQLite, held read-write and exclusively for the whole run, with the
+// drink record set over Rolodex and the ingredient record set over Ingredients.
+#include "store/record_set.h"
+
+#include <QString>
+#include <memory>
+
+namespace store {
+
+class DrinkDatabase {
+public:
+    DrinkDatabase();
+    ~DrinkDatabase();
+    DrinkDatabase(const DrinkDatabase&) = delete;
+    DrinkDatabase& operator=(const DrinkDatabase&) = delete;
+
+    // Opens an existing file (never creates one) and both record sets. Throws StoreError with
+    // the engine's own text when the file is missing, is not SQLite, lacks a table or field,
+    // cannot be written, or is held by another running copy; then nothing stays open and the
+    // file is unchanged.
+    void Open_Drink_Database(const QString& path);
+    // Drink record set, then ingredient record set, then the database.
+    void Close_Drink_Database();
+    bool is_open() const;
+
+    RecordSet& drinks();
+    RecordSet& ingredients();
+
+private:
+    QString connection_;
+    std::unique_ptr<RecordSet> drinks_;
+    std::unique_ptr<RecordSet> ingredients_;
+};
+
+} // namespace store

@@ -1,0 +1,59 @@
+#pragma once
+// The shown drink and the shared drink numbers: loading a drink from the two record sets,
+// listing its ingredients scaled and converted, and keeping the user's tried mark and rating.
+#include "store/drink_database.h"
+#include "store/drink_view.h"
+
+#include <QString>
+#include <array>
+
+namespace store {
+
+inline const QString kTriedCaption = QStringLiteral("\u00fc");
+
+// The loaded drink's lines at positions 1 to count (entry 0 is not part of the drink).
+struct DrinkLines {
+    static constexpr int kMaxLines = 24;
+    std::array<double, kMaxLines + 1> quantities{};
+    std::array<QString, kMaxLines + 1> units;
+    std::array<QString, kMaxLines + 1> ingredients;
+    int count = 0;
+
+    void clear();
+};
+
+class DrinkStore {
+public:
+    explicit DrinkStore(DrinkView& view);
+
+    DrinkDatabase& database() { return database_; }
+
+    int Current_Index = 0;
+    int Highest_Index = 0;
+    int Saved_Index = 0;
+    DrinkLines lines;
+
+    void Find_Highest_Index();
+
+    // Shows the drink; a number without a drink row shows the drink of Current_Index again.
+    // A failing step is skipped and loading goes on. The marks on screen are first stored into
+    // the drink they were shown with.
+    void Load_Drink(int index);
+    void Show_Ingredient_List();
+
+    // Writes the tried mark and rating on screen into the drink they were shown with; does
+    // nothing when no drink is on screen or that drink no longer exists.
+    void Save_Tried_Rating();
+
+    // The drink whose name, lines and marks are on screen; 0 when none is (before the first
+    // load, and after the window was blanked for a new drink).
+    int shown_index() const { return shown_index_; }
+    void forget_shown_drink() { shown_index_ = 0; }
+
+private:
+    DrinkView& view_;
+    DrinkDatabase database_;
+    int shown_index_ = 0;
+};
+
+} // namespace store

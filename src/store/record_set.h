@@ -1,0 +1,64 @@
+#pragma once
+// An updatable record set over one table, in the table's stored (rowid) order, with only the
+// operations the program needs. Each use starts with a find-first; a failed find leaves the
+// position where it was. Failures of the engine throw StoreError.
+#include "store/criterion.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace store {
+
+class RecordSet {
+public:
+    using Bookmark = qint64;
+
+    // Reads the table's columns; throws StoreError when the table is missing or lacks one of
+    // required_fields (compared without regard to letter case).
+    RecordSet(QSqlDatabase db, const QString& table, const QStringList& required_fields);
+
+    void find_first(const Criterion& criterion);
+    void find_next(const Criterion& criterion);
+    bool no_match() const { return no_match_; }
+    bool has_current() const { return current_.has_value(); }
+
+    int row_count() const;
+    Bookmark bookmark() const;        // the current row; throws when there is none
+    void go_to(Bookmark bookmark);
+    void move_last();
+
+    // The current row's value; a null QVariant for SQL NULL. Throws when there is no current
+    // row or no such field.
+    QVariant field(const QString& name) const;
+
+    void edit();   // starts changing the current row
+    void add_new(); // starts a new row, appended at the end of the order on update
+    void set_field(const QString& name, const QVariant& value);
+    void update(); // writes the pending row; a new row becomes the current one
+    void remove(); // deletes the current row; there is no current row afterwards
+    void close();
+
+    const QString& table() const { return table_; }
+
+private:
+    QString column(const QString& name) const; // the table's own spelling, quoted for SQL
+    void load_row(qint64 rowid);
+
+    QSqlDatabase db_;
+    QString table_;
+    QString quoted_table_;
+    QHash<QString, QString> columns_; // lower-case name -> quoted column name
+    QStringList column_order_;        // lower-case names in table order
+    std::optional<qint64> current_;
+    QHash<QString, QVariant> row_;    // lower-case name -> value of the current row
+    enum class Pending { None, Edit, New } pending_ = Pending::None;
+    QHash<QString, QVariant> changes_;
+    bool no_match_ = false;
+    bool closed_ = false;
+};
+
+} // namespace store

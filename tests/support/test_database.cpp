@@ -1,0 +1,100 @@
+#include "test_database.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace testing_support {
+
+namespace {
+
+class Connection {
+public:
+    explicit Connection(const QString& path)
+        : name_(QUuid::createUuid().toString()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~Connection() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+
+private:
+    QString name_;
+};
+
+} // namespace
+
+bool write_test_database(const QString& path, const std::vector<TestDrink>& drinks,
+                         const std::vector<TestLine>& lines, QString* error) {
+    Connection connection(path);
+    QSqlDatabase db = connection.db();
+    QSqlQuery q(db);
+    auto fail = [&](const QSqlQuery& failed) {
+        if (error)
+            *error = failed.lastError().text();
+        return false;
+    };
+    if (!q.exec(QStringLiteral(
+            "CREATE TABLE Rolodex (Drink_Index INTEGER NOT NULL, Drink_Name TEXT, "
+            "Instructions TEXT, Tapwright TEXT, \"Tried?\" INTEGER NOT NULL DEFAULT 0, "
+            "Rating TEXT)")))
+        return fail(q);
+    if (!q.exec(QStringLiteral("CREATE TABLE Ingredients (Drink_Index INTEGER NOT NULL, "
+                               "Quantity REAL, Unit TEXT, Ingredient TEXT)")))
+        return fail(q);
+    db.transaction();
+    q.prepare(QStringLiteral("INSERT INTO Rolodex VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const TestDrink& d : drinks) {
+        q.addBindValue(d.index);
+        q.addBindValue(d.name);
+        q.addBindValue(d.instructions);
+        q.addBindValue(d.comments);
+        q.addBindValue(d.tried ? 1 : 0);
+        q.addBindValue(d.rating);
+        if (!q.exec())
+            return fail(q);
+    }
+    q.prepare(QStringLiteral("INSERT INTO Ingredients VALUES (?, ?, ?, ?)"));
+    for (const TestLine& l : lines) {
+        q.addBindValue(l.drink);
+        q.addBindValue(l.quantity);
+        q.addBindValue(l.unit);
+        q.addBindValue(l.ingredient);
+        if (!q.exec())
+            return fail(q);
+    }
+    db.commit();
+    return true;
+}
+
+std::vector<QVariant> query_file(const QString& path, const QString& sql) {
+    Connection connection(path);
+    QSqlQuery q(connection.db());
+    std::vector<QVariant> rows;
+    if (!q.exec(sql))
+        return rows;
+    while (q.next())
+        rows.push_back(q.value(0));
+    return rows;
+}
+
+bool write_numbered_database(const QString& path, int n) {
+    std::vector<TestDrink> drinks;
+    std::vector<TestLine> lines;
+    for (int i = 1; i <= n; ++i) {
+        drinks.push_back({i, QStringLiteral("Drink %1").arg(i), QStringLiteral("Stir %1").arg(i),
+                          QStringLiteral("Say %1").arg(i)});
+        lines.push_back({i, 2.0, QStringLiteral("oz"), QStringLiteral("Gin %1").arg(i)});
+    }
+    return write_test_database(path, drinks, lines);
+}
+
+} // namespace testing_support

@@ -1,0 +1,37 @@
+#pragma once
+// Builds small drink database files for tests, with exactly the rows a test needs.
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+namespace testing_support {
+
+struct TestDrink {
+    int index;
+    QVariant name;         // a null QVariant stores NULL
+    QVariant instructions;
+    QVariant comments;
+    bool tried = false;
+    QVariant rating;
+};
+
+struct TestLine {
+    int drink;
+    QVariant quantity; // a number, a text, or null
+    QVariant unit;
+    QVariant ingredient;
+};
+
+// Writes a fresh file with the two tables (all rows in the order given). Fails the running
+// test through QFAIL-free means: returns false with the engine's text in *error.
+bool write_test_database(const QString& path, const std::vector<TestDrink>& drinks,
+                         const std::vector<TestLine>& lines, QString* error = nullptr);
+
+// Runs one statement on a file outside the program (to look at what a test left behind or to
+// damage a file on purpose). Returns the first column of every row.
+std::vector<QVariant> query_file(const QString& path, const QString& sql);
+
+// A database of n drinks "Drink 1".."Drink n", each with one "2 oz Gin <i>" line.
+bool write_numbered_database(const QString& path, int n);
+
+} // namespace testing_support
