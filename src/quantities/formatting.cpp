@@ -10,7 +10,7 @@ namespace quantities {
 namespace {
 
 struct Eighth {
-    int up_to;  // last thousandth that still takes this suffix
+    int up_to; // last thousandth that still takes this suffix
     std::string_view suffix;
 };
 

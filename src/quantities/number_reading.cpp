@@ -9,7 +9,9 @@ namespace quantities {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -52,7 +54,8 @@ double leading_number(std::string_view text) {
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
                                            std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range) {
-        // Only a long run of whole digits overflows; a long run of zeros after the point underflows.
+        // Only a long run of whole digits overflows; a long run of zeros after the point
+        // underflows.
         return nonzero_whole ? std::numeric_limits<double>::infinity() : 0.0;
     }
     if (ec != std::errc{}) {

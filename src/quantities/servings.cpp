@@ -26,7 +26,9 @@ std::string serving_text(double n) {
     return std::string(buffer.data(), end);
 }
 
-double serving_count(std::string_view box_text) { return leading_number(box_text); }
+double serving_count(std::string_view box_text) {
+    return leading_number(box_text);
+}
 
 std::optional<std::string> More_People(std::string_view box_text) {
     const double n = serving_count(box_text);

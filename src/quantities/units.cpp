@@ -21,7 +21,9 @@ constexpr std::array<UnitInfo, 8> kUnits{{
 
 } // namespace
 
-std::span<const UnitInfo> unit_table() { return kUnits; }
+std::span<const UnitInfo> unit_table() {
+    return kUnits;
+}
 
 std::optional<UnitInfo> find_unit(std::string_view text) {
     const std::string key = to_upper_ascii(text);

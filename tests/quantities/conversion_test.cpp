@@ -1,8 +1,7 @@
 #include "quantities/quantities.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -106,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheVocabulary, Conversion,
                                            ConversionCase{1.5, "", Metric, 1.5, ""},
                                            ConversionCase{4, "Cat", English, 4, "Cat"},
                                            ConversionCase{4, "Cat", Metric, 4, "Cat"},
-                                           ConversionCase{40000, "slice", English, 40000, "slice"}));
+                                           ConversionCase{40000, "slice", English, 40000,
+                                                          "slice"}));
 
 TEST(ConversionLimits, NonFiniteAndHugeAmountsGiveDefinedResults) {
     struct Case {

@@ -1,7 +1,6 @@
 #include "quantities/quantities.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 

@@ -1,8 +1,7 @@
 #include "quantities/quantities.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace quantities {
@@ -15,10 +14,9 @@ struct ReadCase {
 
 TEST(LeadingNumber, ReadsDigitsAndOnePointAfterBlanks) {
     const ReadCase cases[] = {
-        {"2 oz", 2},      {"", 0},         {"abc", 0},     {"  3.5x", 3.5}, {"\t7", 7},
-        {"2.", 2},        {".5", 0.5},     {".", 0},       {"1.2.3", 1.2},  {"-2", 0},
-        {"+3", 0},        {"1e5", 1},      {"007", 7},     {"12 servings", 12},
-        {"0.000", 0},
+        {"2 oz", 2}, {"", 0},     {"abc", 0}, {"  3.5x", 3.5},     {"\t7", 7},
+        {"2.", 2},   {".5", 0.5}, {".", 0},   {"1.2.3", 1.2},      {"-2", 0},
+        {"+3", 0},   {"1e5", 1},  {"007", 7}, {"12 servings", 12}, {"0.000", 0},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -35,9 +33,9 @@ TEST(LeadingNumber, VeryLongNumbersStayDefined) {
 
 TEST(ParseQuantity, ReadsPlainFractionAndMixedNumbers) {
     const ReadCase cases[] = {
-        {"1/2", 0.5},     {" 1/2", 0.5},   {"1 1/2", 1.5},  {"1/2 oz", 0.5},  {"2 3/8", 2.375},
-        {"1.5", 1.5},     {"7/8", 0.875},  {"3 1/4", 3.25}, {"0/2", 0},       {"1  1/2", 1.5},
-        {"2 oz", 2},      {"", 0},         {"abc", 0},      {"12", 12},
+        {"1/2", 0.5}, {" 1/2", 0.5},  {"1 1/2", 1.5},  {"1/2 oz", 0.5}, {"2 3/8", 2.375},
+        {"1.5", 1.5}, {"7/8", 0.875}, {"3 1/4", 3.25}, {"0/2", 0},      {"1  1/2", 1.5},
+        {"2 oz", 2},  {"", 0},        {"abc", 0},      {"12", 12},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -47,8 +45,8 @@ TEST(ParseQuantity, ReadsPlainFractionAndMixedNumbers) {
 
 TEST(ParseQuantity, OnlyProperEighthsQuartersAndHalvesCount) {
     const ReadCase cases[] = {
-        {"3/16", 0}, {"5/4", 0},   {"1/1", 0},    {"1 1/3", 1},  {"2 2/2", 2},
-        {"1/0", 0},  {"/2", 0},    {"1/", 0},     {"2 /4", 2},   {"x 1/2", 0.5},
+        {"3/16", 0}, {"5/4", 0}, {"1/1", 0}, {"1 1/3", 1}, {"2 2/2", 2},
+        {"1/0", 0},  {"/2", 0},  {"1/", 0},  {"2 /4", 2},  {"x 1/2", 0.5},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.text);

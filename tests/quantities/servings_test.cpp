@@ -1,7 +1,6 @@
 #include "quantities/quantities.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -13,8 +12,7 @@ struct BoxCase {
     std::optional<std::string> expected;
 };
 
-template <typename Rule>
-void expect_rule(Rule rule, std::initializer_list<BoxCase> cases) {
+template <typename Rule> void expect_rule(Rule rule, std::initializer_list<BoxCase> cases) {
     for (const BoxCase& c : cases) {
         SCOPED_TRACE("box \"" + c.box + "\"");
         EXPECT_EQ(rule(c.box), c.expected);
@@ -67,8 +65,8 @@ TEST(Servings, ChangeClampsAndRewritesOnlyWhenTheTextDiffers) {
 
 TEST(Servings, CanonicalTextHasNoPaddingZerosOrExponent) {
     const std::pair<double, std::string> cases[] = {
-        {3, "3"}, {12, "12"}, {2.5, "2.5"}, {0.1, "0.1"}, {200, "200"},
-        {1e20, "100000000000000000000"},
+        {3, "3"},     {12, "12"},   {2.5, "2.5"},
+        {0.1, "0.1"}, {200, "200"}, {1e20, "100000000000000000000"},
     };
     for (const auto& [n, text] : cases) {
         SCOPED_TRACE(n);

@@ -1,7 +1,6 @@
 #include "quantities/quantities.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,9 @@ TEST(FindUnit, LooksUpByUpperCaseKey) {
         float millilitres;
     };
     const Case cases[] = {
-        {"oz", "oz", 29.5f},         {"CUP", "cup", 236.0f},      {"Dash", "dash", 1.0f},
-        {"gallon", "gallon", 3776.0f}, {"pInT", "pint", 472.0f},   {"QUART", "quart", 944.0f},
-        {"tsp", "tsp", 4.9f},        {"cat", "Cat", 0.0f},
+        {"oz", "oz", 29.5f},           {"CUP", "cup", 236.0f},   {"Dash", "dash", 1.0f},
+        {"gallon", "gallon", 3776.0f}, {"pInT", "pint", 472.0f}, {"QUART", "quart", 944.0f},
+        {"tsp", "tsp", 4.9f},          {"cat", "Cat", 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text));
@@ -41,9 +40,9 @@ TEST(CheckUnit, AcceptsTheVocabularyInItsStoredForm) {
         std::string_view stored;
     };
     const Case cases[] = {
-        {"oz", "oz"},         {"OZ", "oz"},     {"Oz", "oz"},       {"Cup", "cup"},
-        {"DASH", "dash"},     {"Gallon", "gallon"}, {"pint", "pint"}, {"QuArT", "quart"},
-        {"TSP", "tsp"},       {"cat", "Cat"},   {"CAT", "Cat"},     {"cAt", "Cat"},
+        {"oz", "oz"},     {"OZ", "oz"},         {"Oz", "oz"},     {"Cup", "cup"},
+        {"DASH", "dash"}, {"Gallon", "gallon"}, {"pint", "pint"}, {"QuArT", "quart"},
+        {"TSP", "tsp"},   {"cat", "Cat"},       {"CAT", "Cat"},   {"cAt", "Cat"},
         {"", ""},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,103 @@
+// Whole-process start-up of the drink guide, from exec to the first drink on screen, on the
+// offscreen platform, beside an empty Qt main window started the same way. Prints the median
+// wall time and the peak resident memory of each case.
+//
+//   startup_bench PROBE EMPTY_PROBE RUNS DATABASE [DATABASE ...]
+//
+// PROBE is run in a fresh folder holding a copy of each DATABASE as TPW77.ROL.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Sample {
+    double milliseconds;
+    long max_rss_kib;
+};
+
+Sample run_once(const std::string& program, const std::filesystem::path& folder) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed in %s\n", program.c_str(), folder.c_str());
+        std::exit(1);
+    }
+    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+}
+
+Sample median_of(const std::string& program, const std::filesystem::path& folder, int runs) {
+    std::vector<Sample> samples;
+    run_once(program, folder); // warms the page cache
+    for (int i = 0; i < runs; ++i)
+        samples.push_back(run_once(program, folder));
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.milliseconds < b.milliseconds; });
+    Sample median = samples[samples.size() / 2];
+    long rss = 0;
+    for (const Sample& s : samples)
+        rss = std::max(rss, s.max_rss_kib);
+    median.max_rss_kib = rss;
+    return median;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: startup_bench PROBE EMPTY_PROBE RUNS DATABASE...\n");
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string probe = std::filesystem::absolute(argv[1]);
+    const std::string empty = std::filesystem::absolute(argv[2]);
+    const int runs = std::max(1, std::atoi(argv[3]));
+
+    const auto scratch = std::filesystem::temp_directory_path() /
+                         ("tapwright-startup-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    setenv("XDG_DATA_HOME", (scratch / "data-home").c_str(), 1);
+
+    const Sample base = median_of(empty, scratch, runs);
+    std::printf("%-34s %10s %12s %8s %8s\n", "case", "median ms", "peak RSS KiB", "x time",
+                "x memory");
+    std::printf("%-34s %10.1f %12ld %8s %8s\n", "empty Qt main window", base.milliseconds,
+                base.max_rss_kib, "1.00", "1.00");
+    for (int i = 4; i < argc; ++i) {
+        const std::filesystem::path database = argv[i];
+        const auto folder = scratch / ("case" + std::to_string(i));
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(database, folder / "TPW77.ROL",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const Sample s = median_of(probe, folder, runs);
+        std::printf("%-34s %10.1f %12ld %8.2f %8.2f\n", database.filename().c_str(),
+                    s.milliseconds, s.max_rss_kib, s.milliseconds / base.milliseconds,
+                    double(s.max_rss_kib) / double(base.max_rss_kib));
+    }
+    std::filesystem::remove_all(scratch);
+    return 0;
+}
