@@ -32,6 +32,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -40,6 +41,9 @@ private:
     Bevel bevel_ = Bevel::Raised;
     Qt::Alignment alignment_ = Qt::AlignCenter;
     bool symbol_font_ = false;
+    QColor background_; // invalid: the palette's window colour
+    QColor text_colour_; // invalid: the palette's window text colour
+    bool release_ends_double_click_ = false;
 };
 
 } // namespace platform

@@ -38,10 +38,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void on_multi_line_edit();
+
     QLineEdit* single_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     int max_length_ = 0;
     bool guard_ = false;
+    bool focus_lent_ = false; // the focus went to another window or a popup, and comes back
+    QString accepted_; // the multi-line text as last notified, with line feeds
 };
 
 } // namespace platform

@@ -12,6 +12,7 @@ namespace platform {
 void Centre_Window(QWidget* window);
 
 // A window that cannot be resized and has no system menu, close, minimise or maximise box.
+// client_size is the area below the menu: a QMainWindow with a shown menu bar grows by its height.
 void make_fixed_window(QWidget* window, QSize client_size);
 
 } // namespace platform

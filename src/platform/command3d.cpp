@@ -1,0 +1,28 @@
+#include "platform/command3d.h"
+
+#include <QIcon>
+
+namespace platform {
+
+Command3D::Command3D(const QString& caption, const QString& picture, QWidget* parent,
+                     int picture_size)
+    : QToolButton(parent) {
+    // setText also takes the access key from "&".
+    setText(caption);
+    if (!picture.isEmpty()) {
+        setIcon(QIcon(picture));
+        setIconSize(QSize(picture_size, picture_size));
+    }
+
+    if (picture.isEmpty())
+        setToolButtonStyle(Qt::ToolButtonTextOnly);
+    else if (caption.isEmpty())
+        setToolButtonStyle(Qt::ToolButtonIconOnly);
+    else
+        setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    setAutoRaise(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+} // namespace platform

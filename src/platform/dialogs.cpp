@@ -1,0 +1,69 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+// Texts of the program break lines with CR LF or with a carriage return alone; a plain-text
+// label breaks only at line feeds.
+QString with_line_feeds(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QMessageBox::Icon box_icon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// exec() makes the boxes application-modal, the nearest X11 has to system-modal.
+class MessageBoxDialogs final : public Dialogs {
+public:
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, title, with_line_feeds(text),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    void inform(QWidget* parent, const QString& title, const QString& text,
+                MessageIcon icon) override {
+        QMessageBox box(box_icon(icon), title, with_line_feeds(text), QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    void beep() override { QApplication::beep(); }
+};
+
+std::unique_ptr<Dialogs>& installed() {
+    static std::unique_ptr<Dialogs> current;
+    return current;
+}
+
+} // namespace
+
+Dialogs& dialogs() {
+    auto& current = installed();
+    if (!current)
+        current = std::make_unique<MessageBoxDialogs>();
+    return *current;
+}
+
+void install_dialogs(std::unique_ptr<Dialogs> replacement) {
+    installed() = std::move(replacement);
+}
+
+} // namespace platform

@@ -1,0 +1,185 @@
+#include "platform/text3d.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr int kEditorMargin = 1;
+constexpr int kLineEditDefaultLimit = 32767;
+
+QString with_line_feeds(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The program's texts end lines with CR LF, so a line break counts as two characters.
+int stored_length(QStringView text) {
+    return int(text.size() + text.count(QLatin1Char('\n')));
+}
+
+// How many characters of text fit into budget stored characters.
+qsizetype fitting_prefix(QStringView text, int budget) {
+    int used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        used += text[i] == QLatin1Char('\n') ? 2 : 1;
+        if (used > budget)
+            return i;
+    }
+    return text.size();
+}
+
+} // namespace
+
+Text3D::Text3D(Lines lines, QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kEditorMargin, kEditorMargin, kEditorMargin, kEditorMargin);
+    layout->setSpacing(0);
+
+    QWidget* inner = nullptr;
+    if (lines == Lines::Single) {
+        single_ = new QLineEdit(this);
+        single_->setFrame(false);
+        connect(single_, &QLineEdit::textChanged, this, [this] { Q_EMIT changed(); });
+        inner = single_;
+    } else {
+        multi_ = new QPlainTextEdit(this);
+        multi_->setFrameStyle(QFrame::NoFrame);
+        multi_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab walks the window's controls, as in every other text box.
+        multi_->setTabChangesFocus(true);
+        connect(multi_, &QPlainTextEdit::textChanged, this, &Text3D::on_multi_line_edit);
+        inner = multi_;
+    }
+    layout->addWidget(inner);
+    inner->installEventFilter(this);
+    setFocusProxy(inner);
+}
+
+QString Text3D::text() const {
+    if (single_)
+        return single_->text();
+    QString text = multi_->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void Text3D::set_text(const QString& text) {
+    if (single_) {
+        const QString fitting = max_length_ > 0 ? text.left(max_length_) : text;
+        if (fitting != single_->text())
+            single_->setText(fitting);
+        return;
+    }
+    QString fitting = with_line_feeds(text);
+    if (max_length_ > 0)
+        fitting.truncate(fitting_prefix(fitting, max_length_));
+    if (fitting != multi_->toPlainText())
+        multi_->setPlainText(fitting);
+}
+
+void Text3D::set_max_length(int characters) {
+    max_length_ = std::max(0, characters);
+    if (single_) {
+        single_->setMaxLength(max_length_ > 0 ? max_length_ : kLineEditDefaultLimit);
+        return;
+    }
+    if (max_length_ > 0 && stored_length(accepted_) > max_length_)
+        set_text(accepted_);
+}
+
+QWidget* Text3D::editor() const {
+    if (single_)
+        return single_;
+    return multi_;
+}
+
+void Text3D::on_multi_line_edit() {
+    if (guard_)
+        return;
+
+    QString now = multi_->toPlainText();
+    if (max_length_ > 0 && stored_length(now) > max_length_) {
+        // The edit replaced the middle of the old text; whatever of its new characters goes
+        // past the limit is cut, as a limited box refuses extra typing or pasting.
+        const qsizetype shorter = std::min(now.size(), accepted_.size());
+        qsizetype prefix = 0;
+        while (prefix < shorter && now[prefix] == accepted_[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix
+               && now[now.size() - 1 - suffix] == accepted_[accepted_.size() - 1 - suffix])
+            ++suffix;
+
+        const QStringView inserted = QStringView(now).mid(prefix, now.size() - prefix - suffix);
+        const int kept_around = stored_length(QStringView(now).left(prefix))
+                                + stored_length(QStringView(now).right(suffix));
+        qsizetype keep_from = prefix + fitting_prefix(inserted, max_length_ - kept_around);
+        qsizetype keep_to = prefix + inserted.size();
+        if (kept_around > max_length_) {
+            keep_from = fitting_prefix(now, max_length_);
+            keep_to = now.size();
+        }
+
+        QTextCursor cursor(multi_->document());
+        cursor.setPosition(int(keep_from));
+        cursor.setPosition(int(keep_to), QTextCursor::KeepAnchor);
+        guard_ = true;
+        cursor.removeSelectedText();
+        guard_ = false;
+        now = multi_->toPlainText();
+    }
+
+    if (now == accepted_)
+        return;
+    accepted_ = now;
+    Q_EMIT changed();
+}
+
+bool Text3D::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor()) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            Q_EMIT key_pressed(static_cast<QKeyEvent*>(event)->key());
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            // A message box, another window or a menu taking the keyboard for a moment is no
+            // move of the focus between this window's controls.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool lent = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            if (event->type() == QEvent::FocusOut) {
+                if (lent)
+                    focus_lent_ = true;
+                else
+                    Q_EMIT lost_focus();
+            } else if (focus_lent_ && lent) {
+                focus_lent_ = false;
+            } else {
+                focus_lent_ = false;
+                Q_EMIT got_focus();
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace platform

@@ -1,0 +1,478 @@
+// The platform layer on real widgets, offscreen: centring, fixed windows, the text box's
+// limit and notifications, the panel's symbol caption and clicks, buttons with pictures,
+// the font mapping, native folders and the QMessageBox-backed dialogs.
+#include "platform/command3d.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/panel3d.h"
+#include "platform/paths.h"
+#include "platform/text3d.h"
+#include "platform/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <stdexcept>
+
+using platform::Text3D;
+
+namespace {
+
+QImage render(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void centre_window_data();
+    void centre_window();
+    void fixed_main_window_adds_menu_height();
+
+    void text_limit_data();
+    void text_limit();
+    void text_changed_once_per_change_data();
+    void text_changed_once_per_change();
+    void multi_line_text_keeps_crlf();
+    void text_focus_and_keys();
+    void text_font_reaches_editor();
+
+    void symbol_caption_draws_check_mark();
+    void panel_line_breaks();
+    void panel_clicks();
+
+    void command_button_styles_data();
+    void command_button_styles();
+
+    void font_mapping_data();
+    void font_mapping();
+
+    void native_folder_data();
+    void native_folder();
+
+    void wait_cursor_restored_on_exception();
+    void clipboard_text();
+    void message_box_question_data();
+    void message_box_question();
+    void message_box_inform_icon();
+};
+
+void PlatformTest::centre_window_data() {
+    QTest::addColumn<QSize>("growth");
+    QTest::addColumn<bool>("shown");
+    // The window's size is the screen's plus growth.
+    QTest::newRow("fits, hidden") << QSize(-400, -300) << false;
+    QTest::newRow("fits, shown with its frame") << QSize(-251, -437) << true;
+    QTest::newRow("larger than the screen") << QSize(200, 100) << false;
+    QTest::newRow("wider only") << QSize(100, -200) << false;
+}
+
+void PlatformTest::centre_window() {
+    QFETCH(QSize, growth);
+    QFETCH(bool, shown);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QWidget window;
+    window.resize(screen.size() + growth);
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    platform::Centre_Window(&window);
+
+    const QRect outer = shown ? window.frameGeometry() : QRect(window.pos(), window.size());
+    auto check_axis = [](int start, int length, int screen_start, int screen_length) {
+        if (length > screen_length)
+            return start == screen_start;
+        const int before = start - screen_start;
+        const int after = screen_start + screen_length - (start + length);
+        return before >= 0 && std::abs(before - after) <= 1;
+    };
+    QVERIFY2(check_axis(outer.x(), outer.width(), screen.x(), screen.width()),
+             qPrintable(QStringLiteral("left %1").arg(outer.x())));
+    QVERIFY2(check_axis(outer.y(), outer.height(), screen.y(), screen.height()),
+             qPrintable(QStringLiteral("top %1").arg(outer.y())));
+}
+
+void PlatformTest::fixed_main_window_adds_menu_height() {
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    const QSize client(550, 363);
+    platform::make_fixed_window(&window, client);
+
+    const int menu_height = window.menuBar()->sizeHint().height();
+    QVERIFY(menu_height > 0);
+    QCOMPARE(window.minimumSize(), QSize(550, 363 + menu_height));
+    QCOMPARE(window.maximumSize(), window.minimumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.height() - window.menuBar()->height(), 363);
+}
+
+void PlatformTest::text_limit_data() {
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("single, typing past the end") << false << "" << 0 << "abcdefg" << "abcde";
+    QTest::newRow("single, typing in the middle") << false << "abcd" << 2 << "XYZ" << "abXcd";
+    QTest::newRow("multi, typing past the end") << true << "" << 0 << "abcdefg" << "abcde";
+    QTest::newRow("multi, typing in the middle") << true << "abcd" << 2 << "XYZ" << "abXcd";
+    // A line break is stored as CR LF, two of the five characters.
+    QTest::newRow("multi, line break counts twice") << true << "ab" << 2 << "\ncde" << "ab\r\nc";
+}
+
+void PlatformTest::text_limit() {
+    QFETCH(bool, multi);
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
+    box.set_max_length(5);
+    box.set_text(start);
+    if (multi) {
+        auto* editor = static_cast<QPlainTextEdit*>(box.editor());
+        QTextCursor c = editor->textCursor();
+        c.setPosition(cursor);
+        editor->setTextCursor(c);
+    } else {
+        static_cast<QLineEdit*>(box.editor())->setCursorPosition(cursor);
+    }
+    for (QChar ch : typed) {
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(box.editor(), Qt::Key_Return);
+        else
+            QTest::keyClicks(box.editor(), QString(ch));
+    }
+    QCOMPARE(box.text(), expected);
+
+    // A text set from the program obeys the limit too.
+    box.set_text(QStringLiteral("123456789"));
+    QCOMPARE(box.text(), QStringLiteral("12345"));
+}
+
+void PlatformTest::text_changed_once_per_change_data() {
+    QTest::addColumn<bool>("multi");
+    QTest::newRow("single") << false;
+    QTest::newRow("multi") << true;
+}
+
+void PlatformTest::text_changed_once_per_change() {
+    QFETCH(bool, multi);
+    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
+    box.set_max_length(4);
+    QSignalSpy changed(&box, &Text3D::changed);
+
+    QTest::keyClicks(box.editor(), QStringLiteral("abc"));
+    QCOMPARE(changed.count(), 3);
+
+    box.set_text(QStringLiteral("abc"));
+    QCOMPARE(changed.count(), 3);
+
+    box.set_text(QStringLiteral("xyz"));
+    QCOMPARE(changed.count(), 4);
+
+    // Typing at the limit is refused and changes nothing.
+    QTest::keyClick(box.editor(), Qt::Key_End);
+    QTest::keyClicks(box.editor(), QStringLiteral("12"));
+    QCOMPARE(box.text(), QStringLiteral("xyz1"));
+    QCOMPARE(changed.count(), 5);
+
+    QTest::keyClick(box.editor(), Qt::Key_Backspace);
+    QCOMPARE(changed.count(), 6);
+}
+
+void PlatformTest::multi_line_text_keeps_crlf() {
+    Text3D box(Text3D::Lines::Multi);
+    QSignalSpy changed(&box, &Text3D::changed);
+    box.set_text(QStringLiteral("Shake.\r\nStrain."));
+    QCOMPARE(box.text(), QStringLiteral("Shake.\r\nStrain."));
+    QCOMPARE(changed.count(), 1);
+    box.set_text(QStringLiteral("Shake.\r\nStrain."));
+    QCOMPARE(changed.count(), 1);
+}
+
+void PlatformTest::text_focus_and_keys() {
+    QWidget window;
+    auto* first = new Text3D(Text3D::Lines::Single, &window);
+    auto* second = new Text3D(Text3D::Lines::Multi, &window);
+    second->move(0, 40);
+    QSignalSpy first_in(first, &Text3D::got_focus);
+    QSignalSpy first_out(first, &Text3D::lost_focus);
+    QSignalSpy second_in(second, &Text3D::got_focus);
+    QSignalSpy keys(second, &Text3D::key_pressed);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // The window's first focus goes to its first control, which hears of it.
+    QVERIFY(first->editor()->hasFocus());
+    QCOMPARE(first_in.count(), 1);
+
+    second->setFocus(Qt::TabFocusReason);
+    QCOMPARE(first_out.count(), 1);
+    QCOMPARE(second_in.count(), 1);
+
+    QTest::keyClick(second->editor(), Qt::Key_Q);
+    QCOMPARE(keys.count(), 1);
+    QCOMPARE(keys.at(0).at(0).toInt(), int(Qt::Key_Q));
+
+    // Another window taking the keyboard moves no focus between this window's controls.
+    QSignalSpy second_out(second, &Text3D::lost_focus);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(second_out.count(), 0);
+    QCOMPARE(second_in.count(), 1);
+    QVERIFY(second->editor()->hasFocus());
+}
+
+void PlatformTest::text_font_reaches_editor() {
+    Text3D box(Text3D::Lines::Single);
+    box.setFont(platform::design_font(QStringLiteral("Arial"), 10.8, true, true));
+    const QFontInfo info(box.editor()->font());
+    QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+    QVERIFY(info.bold());
+    QVERIFY(info.italic());
+}
+
+void PlatformTest::symbol_caption_draws_check_mark() {
+    const QFont wingdings = platform::design_font(QStringLiteral("Wingdings"), 18, true);
+
+    platform::Panel3D tried;
+    tried.resize(25, 25);
+    tried.setFont(wingdings);
+    tried.set_background(Qt::white);
+    tried.set_symbol_font(true);
+    tried.set_caption(QStringLiteral("\u00fc"));
+    QCOMPARE(tried.caption(), QStringLiteral("\u00fc"));
+
+    platform::Panel3D tick;
+    tick.resize(25, 25);
+    tick.setFont(wingdings);
+    tick.set_background(Qt::white);
+    tick.set_caption(QStringLiteral("\u2714"));
+
+    platform::Panel3D letter;
+    letter.resize(25, 25);
+    letter.setFont(wingdings);
+    letter.set_background(Qt::white);
+    letter.set_caption(QStringLiteral("\u00fc"));
+
+    QCOMPARE(render(tried), render(tick));
+    QVERIFY(render(tried) != render(letter));
+}
+
+void PlatformTest::panel_line_breaks() {
+    auto panel_with = [](const QString& caption) {
+        auto panel = std::make_unique<platform::Panel3D>();
+        panel->resize(200, 80);
+        panel->set_caption(caption);
+        return panel;
+    };
+    const QImage lf = render(*panel_with(QStringLiteral("one\ntwo")));
+    QCOMPARE(render(*panel_with(QStringLiteral("one\r\ntwo"))), lf);
+    QCOMPARE(render(*panel_with(QStringLiteral("one\rtwo"))), lf);
+    QVERIFY(render(*panel_with(QStringLiteral("one two"))) != lf);
+}
+
+void PlatformTest::panel_clicks() {
+    QWidget window;
+    auto* panel = new platform::Panel3D(&window);
+    panel->setGeometry(10, 10, 40, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(panel, &platform::Panel3D::clicked);
+    QSignalSpy double_clicked(panel, &platform::Panel3D::double_clicked);
+
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+
+    QTest::mouseClick(panel, Qt::RightButton);
+    QCOMPARE(clicked.count(), 1);
+
+    // Pressed inside, let go outside: no click.
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(60, 60));
+    QCOMPARE(clicked.count(), 1);
+
+    // A double click arrives as press, release, double click, release.
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QTest::mouseDClick(panel, Qt::LeftButton);
+    QTest::mouseRelease(panel, Qt::LeftButton);
+    QCOMPARE(double_clicked.count(), 1);
+    QCOMPARE(clicked.count(), 2);
+}
+
+void PlatformTest::command_button_styles_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("style");
+    QTest::newRow("picture and caption") << "&Next" << ":/icons/next.svg"
+                                         << int(Qt::ToolButtonTextUnderIcon);
+    QTest::newRow("picture only") << "" << ":/icons/arrow_up.svg" << int(Qt::ToolButtonIconOnly);
+    QTest::newRow("caption only") << "Start &Over" << "" << int(Qt::ToolButtonTextOnly);
+}
+
+void PlatformTest::command_button_styles() {
+    QFETCH(QString, caption);
+    QFETCH(QString, picture);
+    QFETCH(int, style);
+    platform::Command3D button(caption, picture);
+    QCOMPARE(int(button.toolButtonStyle()), style);
+    QCOMPARE(button.focusPolicy(), Qt::StrongFocus);
+    if (!picture.isEmpty()) {
+        QCOMPARE(button.iconSize(), QSize(32, 32));
+        // A null pixmap here means the SVG image plugin did not load.
+        QVERIFY(!button.icon().pixmap(32, 32).isNull());
+    }
+    if (!caption.isEmpty())
+        QCOMPARE(button.shortcut(), QKeySequence::mnemonic(caption));
+
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    button.resize(81, 57);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void PlatformTest::font_mapping_data() {
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+    QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+    QTest::newRow("Century Schoolbook") << "Century Schoolbook" << "C059";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("Wingdings") << "Wingdings" << "DejaVu Sans";
+    QTest::newRow("unknown name") << "DejaVu Serif" << "DejaVu Serif";
+}
+
+void PlatformTest::font_mapping() {
+    QFETCH(QString, design);
+    QFETCH(QString, family);
+    QCOMPARE(platform::mapped_family(design), family);
+
+    const QFont font = platform::design_font(design, 7.8, true, true);
+    const QFontInfo info(font);
+    // fontconfig names the URW face "C059 [UKWN]".
+    QVERIFY2(info.family().startsWith(family), qPrintable(info.family()));
+    QVERIFY(info.bold());
+    QVERIFY(info.italic());
+    QCOMPARE(font.pointSizeF(), 7.8);
+}
+
+void PlatformTest::native_folder_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("in_data_home");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("current directory") << "" << "" << "";
+    QTest::newRow("second folder") << "C:\\POURBOOK\\" << "/pourbook/" << "";
+    QTest::newRow("second folder, other case, no slash") << "c:\\PourBook" << "/pourbook/" << "";
+    QTest::newRow("any other folder") << "D:\\BAR\\TABS" << "" << "D:/BAR/TABS/";
+}
+
+void PlatformTest::native_folder() {
+    QFETCH(QString, text);
+    QFETCH(QString, in_data_home);
+    QFETCH(QString, expected);
+    QTemporaryDir data_home;
+    QVERIFY(data_home.isValid());
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data_home.path().toLocal8Bit());
+    const QString folder = platform::native_folder(text);
+    qputenv("XDG_DATA_HOME", saved);
+
+    if (!in_data_home.isEmpty())
+        expected = data_home.path() + in_data_home;
+    QCOMPARE(folder, expected);
+}
+
+void PlatformTest::wait_cursor_restored_on_exception() {
+    QVERIFY(!QApplication::overrideCursor());
+    try {
+        platform::WaitCursor busy;
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        throw std::runtime_error("engine failed");
+    } catch (const std::runtime_error&) {
+    }
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void PlatformTest::clipboard_text() {
+    platform::set_clipboard_text(QStringLiteral("Margarita\r\n2 oz Tequila\r\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Margarita\r\n2 oz Tequila\r\n"));
+}
+
+void PlatformTest::message_box_question_data() {
+    QTest::addColumn<bool>("press_yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void PlatformTest::message_box_question() {
+    QFETCH(bool, press_yes);
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Exit"));
+        QCOMPARE(box->text(), QStringLiteral("Leave?\nReally?"));
+        box->button(press_yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    const bool answer =
+        platform::dialogs().ask_yes_no(nullptr, QStringLiteral("Exit"), QStringLiteral("Leave?\rReally?"));
+    QVERIFY(seen);
+    QCOMPARE(answer, press_yes);
+}
+
+void PlatformTest::message_box_inform_icon() {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    platform::dialogs().inform(nullptr, QString(), QStringLiteral("Please enter a correct unit!"),
+                               platform::MessageIcon::None);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
