@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -47,11 +48,24 @@ public:
 private:
     QString column(const QString& name) const; // the table's own spelling, quoted for SQL
     void load_row(qint64 rowid);
+    QSqlQuery& prepared(const QString& sql) const;
+    void run(QSqlQuery& query) const;
+    // Runs a row query; on a row, makes it the current one and returns true.
+    bool take_row(QSqlQuery& query);
+    QString where_clause(const Criterion& criterion) const;
+    void bind_criterion(QSqlQuery& query, const Criterion& criterion) const;
+    void find(const Criterion& criterion, std::optional<qint64> after);
+    void require_open() const;
+    void require_current() const;
 
     QSqlDatabase db_;
     QString table_;
     QString quoted_table_;
     QHash<QString, QString> columns_; // lower-case name -> quoted column name
+    QString select_list_;             // rowid and every column, in table order
+    // Prepared once per query shape: start-up and stepping run the same few queries again
+    // and again.
+    mutable QHash<QString, QSqlQuery> queries_;
     QStringList column_order_;        // lower-case names in table order
     std::optional<qint64> current_;
     QHash<QString, QVariant> row_;    // lower-case name -> value of the current row
