@@ -1,0 +1,137 @@
+#include "store/drink_database.h"
+
+#include "store/store_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <atomic>
+
+namespace store {
+
+namespace {
+
+const QStringList kDrinkFields{QStringLiteral("Drink_Index"), QStringLiteral("Drink_Name"),
+                               QStringLiteral("Instructions"), QStringLiteral("Tapwright"),
+                               QStringLiteral("Tried?"), QStringLiteral("Rating")};
+const QStringList kLineFields{QStringLiteral("Drink_Index"), QStringLiteral("Quantity"),
+                              QStringLiteral("Unit"), QStringLiteral("Ingredient")};
+
+QString next_connection_name() {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("tapwright-drinks-%1").arg(++counter);
+}
+
+void exec_or_throw(QSqlQuery& query, const QString& sql, const QString& what) {
+    if (!query.exec(sql))
+        throw StoreError(QStringLiteral("%1: %2").arg(what, query.lastError().text()));
+    query.finish();
+}
+
+} // namespace
+
+DrinkDatabase::DrinkDatabase() = default;
+
+DrinkDatabase::~DrinkDatabase() {
+    Close_Drink_Database();
+}
+
+bool DrinkDatabase::is_open() const {
+    return !connection_.isEmpty();
+}
+
+RecordSet& DrinkDatabase::drinks() {
+    if (!drinks_)
+        throw StoreError(QStringLiteral("The drink database is not open."));
+    return *drinks_;
+}
+
+RecordSet& DrinkDatabase::ingredients() {
+    if (!ingredients_)
+        throw StoreError(QStringLiteral("The drink database is not open."));
+    return *ingredients_;
+}
+
+void DrinkDatabase::Open_Drink_Database(const QString& path) {
+    Close_Drink_Database();
+
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.exists())
+        throw StoreError(QStringLiteral("The drink database %1 does not exist.").arg(shown));
+    if (!info.isFile())
+        throw StoreError(QStringLiteral("The drink database %1 is not a file.").arg(shown));
+    // Root may write any file, so the permission bits are asked too: a file nobody may write
+    // is one the user meant to keep as it is. (WriteUser tells what the caller may do, which for
+    // root is always yes, so it is not one of the bits.)
+    const QFile::Permissions write_bits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (!(QFile::permissions(path) & write_bits) || !info.isWritable())
+        throw StoreError(QStringLiteral("The drink database %1 is read-only.").arg(shown));
+
+    const QString name = next_connection_name();
+    try {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            // mode=rw keeps SQLite from creating a file that vanished after the check above; no
+            // busy wait, so a copy held elsewhere fails at once.
+            QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+            url.setQuery(QStringLiteral("mode=rw"));
+            db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
+            if (!db.open())
+                throw StoreError(QStringLiteral("The drink database %1 cannot be opened: %2")
+                                     .arg(shown, db.lastError().text()));
+            QSqlQuery query(db);
+            exec_or_throw(query, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"),
+                          QStringLiteral("The drink database %1 cannot be held").arg(shown));
+            try {
+                drinks_ = std::make_unique<RecordSet>(db, QStringLiteral("Rolodex"), kDrinkFields);
+                ingredients_ =
+                    std::make_unique<RecordSet>(db, QStringLiteral("Ingredients"), kLineFields);
+            } catch (const StoreError& e) {
+                throw StoreError(QStringLiteral("The drink database %1 cannot be used: %2")
+                                     .arg(shown, e.message()));
+            }
+            // Taking the write lock now, and keeping it for the run, proves the file can be
+            // written and keeps a second running copy out.
+            const QString lock_failed =
+                QStringLiteral("The drink database %1 cannot be held for writing").arg(shown);
+            exec_or_throw(query, QStringLiteral("BEGIN EXCLUSIVE"), lock_failed);
+            exec_or_throw(query, QStringLiteral("COMMIT"), lock_failed);
+        }
+        connection_ = name;
+    } catch (...) {
+        drinks_.reset();
+        ingredients_.reset();
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        throw;
+    }
+}
+
+void DrinkDatabase::Close_Drink_Database() {
+    if (drinks_) {
+        drinks_->close();
+        drinks_.reset();
+    }
+    if (ingredients_) {
+        ingredients_->close();
+        ingredients_.reset();
+    }
+    if (connection_.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+    connection_.clear();
+}
+
+} // namespace store

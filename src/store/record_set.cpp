@@ -1,0 +1,323 @@
+#include "store/record_set.h"
+
+#include "store/store_error.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace store {
+
+namespace {
+
+QString quoted(const QString& name) {
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+bool is_number(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// LIKE gives % and _ a meaning; the word must match as it stands.
+QString like_pattern(const QString& word) {
+    QString escaped;
+    escaped.reserve(word.size() + 2);
+    escaped += QLatin1Char('%');
+    for (QChar c : word) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    escaped += QLatin1Char('%');
+    return escaped;
+}
+
+} // namespace
+
+RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& required_fields)
+    : db_(std::move(db)), table_(table), quoted_table_(quoted(table)) {
+    QSqlQuery info(db_);
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted_table_)))
+        throw StoreError(info.lastError().text());
+    QStringList select{QStringLiteral("rowid")};
+    while (info.next()) {
+        const QString name = info.value(1).toString();
+        const QString key = name.toLower();
+        columns_.insert(key, quoted(name));
+        column_order_.append(key);
+        select.append(quoted(name));
+    }
+    if (column_order_.isEmpty())
+        throw StoreError(QStringLiteral("The table %1 is missing.").arg(table));
+    for (const QString& field : required_fields) {
+        if (!columns_.contains(field.toLower()))
+            throw StoreError(
+                QStringLiteral("The table %1 has no field %2.").arg(table, field));
+    }
+    select_list_ = select.join(QLatin1String(", "));
+    // A table without rowids cannot keep a stored order for us.
+    QSqlQuery probe(db_);
+    if (!probe.exec(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(quoted_table_)))
+        throw StoreError(probe.lastError().text());
+}
+
+void RecordSet::require_open() const {
+    if (closed_)
+        throw StoreError(QStringLiteral("The record set over %1 is closed.").arg(table_));
+}
+
+void RecordSet::require_current() const {
+    require_open();
+    if (!current_)
+        throw StoreError(QStringLiteral("No current record in %1.").arg(table_));
+}
+
+QString RecordSet::column(const QString& name) const {
+    auto it = columns_.constFind(name.toLower());
+    if (it == columns_.constEnd())
+        throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table_, name));
+    return it.value();
+}
+
+QSqlQuery& RecordSet::prepared(const QString& sql) const {
+    auto it = queries_.find(sql);
+    if (it == queries_.end()) {
+        QSqlQuery query(db_);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw StoreError(query.lastError().text());
+        it = queries_.insert(sql, query);
+    }
+    return it.value();
+}
+
+void RecordSet::run(QSqlQuery& query) const {
+    const bool ok = query.exec();
+    if (!ok) {
+        const QString text = query.lastError().text();
+        query.finish();
+        throw StoreError(text);
+    }
+}
+
+bool RecordSet::take_row(QSqlQuery& query) {
+    run(query);
+    if (!query.next()) {
+        query.finish();
+        return false;
+    }
+    QHash<QString, QVariant> row;
+    for (int i = 0; i < column_order_.size(); ++i)
+        row.insert(column_order_[i], query.value(i + 1));
+    current_ = query.value(0).toLongLong();
+    row_ = std::move(row);
+    // Releases the statement so that it holds nothing open between uses.
+    query.finish();
+    return true;
+}
+
+QString RecordSet::where_clause(const Criterion& criterion) const {
+    const QString col = column(criterion.field);
+    if (criterion.op == Criterion::Op::Contains)
+        return col + QLatin1String(" LIKE ? ESCAPE '\\'");
+    if (criterion.value.isNull())
+        return col + QLatin1String(" IS NULL");
+    if (is_number(criterion.value))
+        return col + QLatin1String(" = ?");
+    return col + QLatin1String(" = ? COLLATE NOCASE");
+}
+
+void RecordSet::bind_criterion(QSqlQuery& query, const Criterion& criterion) const {
+    if (criterion.op == Criterion::Op::Contains)
+        query.addBindValue(like_pattern(criterion.value.toString()));
+    else if (!criterion.value.isNull())
+        query.addBindValue(criterion.value);
+}
+
+void RecordSet::find(const Criterion& criterion, std::optional<qint64> after) {
+    require_open();
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                      .arg(select_list_, quoted_table_, where_clause(criterion));
+    if (after)
+        sql += QLatin1String(" AND rowid > ?");
+    sql += QLatin1String(" ORDER BY rowid LIMIT 1");
+    QSqlQuery& query = prepared(sql);
+    bind_criterion(query, criterion);
+    if (after)
+        query.addBindValue(*after);
+    pending_ = Pending::None;
+    changes_.clear();
+    no_match_ = !take_row(query);
+}
+
+void RecordSet::find_first(const Criterion& criterion) {
+    find(criterion, std::nullopt);
+}
+
+void RecordSet::find_next(const Criterion& criterion) {
+    // Without a current row there is nothing to be after: the first match is the next one.
+    find(criterion, current_);
+}
+
+int RecordSet::row_count() const {
+    require_open();
+    QSqlQuery& query = prepared(QStringLiteral("SELECT count(*) FROM %1").arg(quoted_table_));
+    run(query);
+    const int count = query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    return count;
+}
+
+RecordSet::Bookmark RecordSet::bookmark() const {
+    require_current();
+    return *current_;
+}
+
+void RecordSet::load_row(qint64 rowid) {
+    QSqlQuery& query = prepared(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(select_list_, quoted_table_));
+    query.addBindValue(rowid);
+    if (!take_row(query))
+        throw StoreError(QStringLiteral("The record is no longer in %1.").arg(table_));
+}
+
+void RecordSet::go_to(Bookmark bookmark) {
+    require_open();
+    pending_ = Pending::None;
+    changes_.clear();
+    load_row(bookmark);
+}
+
+void RecordSet::move_last() {
+    require_open();
+    pending_ = Pending::None;
+    changes_.clear();
+    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
+                                    .arg(select_list_, quoted_table_));
+    if (!take_row(query)) {
+        current_.reset();
+        row_.clear();
+    }
+}
+
+QVariant RecordSet::field(const QString& name) const {
+    require_current();
+    auto it = row_.constFind(name.toLower());
+    if (it == row_.constEnd())
+        throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table_, name));
+    return it.value();
+}
+
+void RecordSet::edit() {
+    require_current();
+    pending_ = Pending::Edit;
+    changes_.clear();
+}
+
+void RecordSet::add_new() {
+    require_open();
+    pending_ = Pending::New;
+    changes_.clear();
+}
+
+void RecordSet::set_field(const QString& name, const QVariant& value) {
+    require_open();
+    if (pending_ == Pending::None)
+        throw StoreError(QStringLiteral("Set field without edit or add new in %1.").arg(table_));
+    column(name);
+    changes_.insert(name.toLower(), value);
+}
+
+void RecordSet::update() {
+    require_open();
+    if (pending_ == Pending::None)
+        throw StoreError(QStringLiteral("Update without edit or add new in %1.").arg(table_));
+    // Table order keeps the statement text, and so its prepared query, the same for the same
+    // set of fields.
+    QStringList names;
+    QVariantList values;
+    for (const QString& key : column_order_) {
+        auto it = changes_.constFind(key);
+        if (it != changes_.constEnd()) {
+            names.append(columns_.value(key));
+            values.append(it.value());
+        }
+    }
+    const Pending pending = pending_;
+    pending_ = Pending::None;
+    changes_.clear();
+
+    if (pending == Pending::Edit) {
+        if (names.isEmpty())
+            return;
+        QStringList assignments;
+        for (const QString& n : names)
+            assignments.append(n + QLatin1String(" = ?"));
+        QSqlQuery& query = prepared(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                        .arg(quoted_table_, assignments.join(QLatin1String(", "))));
+        for (const QVariant& v : values)
+            query.addBindValue(v);
+        query.addBindValue(*current_);
+        run(query);
+        query.finish();
+        load_row(*current_);
+        return;
+    }
+
+    QString sql;
+    if (names.isEmpty()) {
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted_table_);
+    } else {
+        QStringList marks;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted_table_, names.join(QLatin1String(", ")),
+                       marks.join(QLatin1String(", ")));
+    }
+    QSqlQuery& query = prepared(sql);
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    run(query);
+    const qint64 rowid = query.lastInsertId().toLongLong();
+    query.finish();
+    load_row(rowid);
+}
+
+void RecordSet::remove() {
+    require_current();
+    pending_ = Pending::None;
+    changes_.clear();
+    QSqlQuery& query = prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
+    query.addBindValue(*current_);
+    run(query);
+    query.finish();
+    current_.reset();
+    row_.clear();
+}
+
+void RecordSet::close() {
+    queries_.clear();
+    current_.reset();
+    row_.clear();
+    pending_ = Pending::None;
+    changes_.clear();
+    closed_ = true;
+}
+
+} // namespace store
