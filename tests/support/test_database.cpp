@@ -91,7 +91,7 @@ bool write_numbered_database(const QString& path, int n) {
     std::vector<TestLine> lines;
     for (int i = 1; i <= n; ++i) {
         drinks.push_back({i, QStringLiteral("Drink %1").arg(i), QStringLiteral("Stir %1").arg(i),
-                          QStringLiteral("Say %1").arg(i)});
+                          QStringLiteral("Say %1").arg(i), false, QVariant()});
         lines.push_back({i, 2.0, QStringLiteral("oz"), QStringLiteral("Gin %1").arg(i)});
     }
     return write_test_database(path, drinks, lines);

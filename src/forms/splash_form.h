@@ -1,0 +1,25 @@
+#pragma once
+// The title window shown while the program starts: one picture filling the window.
+#include <QWidget>
+
+class QLabel;
+
+namespace forms {
+
+inline constexpr int kSplashClientWidth = 8100;
+inline constexpr int kSplashClientHeight = 4656;
+
+class splash_form {
+public:
+    QLabel* Image1 = nullptr;
+
+    void setup_splash(QWidget* window);
+};
+
+class Splash : public QWidget, public splash_form {
+    Q_OBJECT
+public:
+    explicit Splash(QWidget* parent = nullptr);
+};
+
+} // namespace forms

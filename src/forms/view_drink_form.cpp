@@ -1,0 +1,235 @@
+#include "forms/view_drink_form.h"
+
+#include "platform/command3d.h"
+#include "platform/fonts.h"
+#include "platform/panel3d.h"
+#include "platform/text3d.h"
+#include "platform/twips.h"
+#include "platform/window.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Tapwright Tobi's Drink Guide");
+
+// The arrows sit in 25-pixel buttons, so their pictures are drawn smaller than the big ones.
+constexpr int kArrowPicture = 18;
+
+const ControlPlace& place_of(std::string_view name) {
+    const auto found = std::find_if(kViewDrinkPlaces.begin(), kViewDrinkPlaces.end(),
+                                    [name](const ControlPlace& p) { return p.name == name; });
+    Q_ASSERT(found != kViewDrinkPlaces.end());
+    return *found;
+}
+
+template <typename Widget>
+Widget* placed(Widget* widget, std::string_view name) {
+    const ControlPlace& p = place_of(name);
+    widget->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    widget->setGeometry(platform::twips_rect(p.left, p.top, p.width, p.height));
+    return widget;
+}
+
+platform::Panel3D* container(QWidget* parent, std::string_view name) {
+    auto* panel = placed(new platform::Panel3D(parent), name);
+    panel->setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8, true));
+    return panel;
+}
+
+QLabel* label(QWidget* parent, std::string_view name, const QString& caption, const QFont& font) {
+    auto* l = placed(new QLabel(caption, parent), name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    return l;
+}
+
+platform::Command3D* big_button(QWidget* parent, std::string_view name, const QString& caption,
+                                const QString& picture) {
+    auto* button = placed(new platform::Command3D(caption, picture, parent), name);
+    button->setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8, true));
+    return button;
+}
+
+QAction* item(QMenu* menu, const char* name, const QString& caption,
+              const QKeySequence& shortcut = QKeySequence()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* separator(QMenu* menu, const char* name) {
+    QAction* action = menu->addSeparator();
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* m = bar->addMenu(caption);
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+} // namespace
+
+void view_drink_form::setup_view_drink(QMainWindow* window) {
+    window->setObjectName(QStringLiteral("view_drink"));
+    window->setWindowTitle(kCaption);
+    window->setWindowIcon(QIcon(QStringLiteral(":/icons/tapwright.svg")));
+    window->setFont(platform::design_font(QStringLiteral("Arial"), 7.8, true));
+
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client_area"));
+    client->setFixedSize(platform::twips_size(kViewDrinkClientWidth, kViewDrinkClientHeight));
+    window->setCentralWidget(client);
+
+    setup_controls(client);
+    setup_menu(window);
+    // After the menu exists: the fixed size adds the menu bar's height to the client area.
+    platform::make_fixed_window(window,
+                                platform::twips_size(kViewDrinkClientWidth, kViewDrinkClientHeight));
+}
+
+void view_drink_form::setup_controls(QWidget* client) {
+    using platform::design_font;
+    const QString ms_sans = QStringLiteral("MS Sans Serif");
+    const QString arial = QStringLiteral("Arial");
+    const QFont panel_heading = design_font(arial, 7.8, true, true);
+
+    My_Rating = container(client, "My_Rating");
+    drink_rating = placed(new platform::Text3D(platform::Text3D::Lines::Single, My_Rating),
+                          "drink_rating");
+    drink_rating->set_max_length(20);
+    drink_rating->set_text(QStringLiteral("10"));
+    drink_rating->setFont(design_font(ms_sans, 7.8));
+    drink_rating_label = label(My_Rating, "drink_rating_label", QStringLiteral("I Rate it a..."),
+                               panel_heading);
+
+    Panel3D2 = container(client, "Panel3D2");
+    Tried_Drink = placed(new platform::Panel3D(Panel3D2), "Tried_Drink");
+    Tried_Drink->set_background(Qt::white);
+    Tried_Drink->set_bevel(platform::Panel3D::Bevel::Inset);
+    Tried_Drink->set_symbol_font(true);
+    Tried_Drink->setFont(design_font(QStringLiteral("Wingdings"), 18, true));
+    Tried_Drink->setCursor(Qt::PointingHandCursor);
+    Label4 = label(Panel3D2, "Label4", QStringLiteral("Tried Yet?"), panel_heading);
+
+    d_Tapwright = placed(new platform::Text3D(platform::Text3D::Lines::Multi, client),
+                         "d_Tapwright");
+    d_Tapwright->set_text(QStringLiteral("Tapwright"));
+    d_Tapwright->setFont(design_font(arial, 9));
+
+    drink_name = placed(new platform::Panel3D(client), "drink_name");
+    drink_name->set_caption(QStringLiteral("Drink Name"));
+    drink_name->setFont(design_font(ms_sans, 9.6, false, true));
+
+    Ingredients = placed(new platform::Panel3D(client), "Ingredients");
+    Ingredients->set_caption(QStringLiteral("Ingredients"));
+    Ingredients->setFont(design_font(arial, 9));
+    // A list reads from its top-left corner, not from the middle of the panel.
+    Ingredients->set_alignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Panel3D3 = container(client, "Panel3D3");
+    Number_People = placed(new platform::Text3D(platform::Text3D::Lines::Single, Panel3D3),
+                           "Number_People");
+    Number_People->set_text(QStringLiteral("1"));
+    Number_People->setFont(design_font(ms_sans, 9.6));
+    Less_People = placed(new platform::Command3D(QString(), QStringLiteral(":/icons/arrow_down.svg"),
+                                                 Panel3D3, kArrowPicture),
+                         "Less_People");
+    More_People = placed(new platform::Command3D(QString(), QStringLiteral(":/icons/arrow_up.svg"),
+                                                 Panel3D3, kArrowPicture),
+                         "More_People");
+    Label2 = label(Panel3D3, "Label2", QStringLiteral("# Servings"), panel_heading);
+
+    d_directions = placed(new platform::Text3D(platform::Text3D::Lines::Multi, client),
+                          "d_directions");
+    d_directions->set_text(QStringLiteral("Directions"));
+    d_directions->setFont(design_font(arial, 9));
+
+    b_Edit_Drink = big_button(client, "b_Edit_Drink", QStringLiteral("Edit Drink"),
+                              QStringLiteral(":/icons/edit.svg"));
+    Exit_Application = big_button(client, "Exit_Application", QStringLiteral("Goodbye"),
+                                  QStringLiteral(":/icons/goodbye.svg"));
+    Search_Drinks = big_button(client, "Search_Drinks", QStringLiteral("Search"),
+                               QStringLiteral(":/icons/search.svg"));
+    Print_Drink = big_button(client, "Print_Drink", QStringLiteral("Print Drink"),
+                             QStringLiteral(":/icons/print.svg"));
+    Next_Rec = big_button(client, "Next_Rec", QStringLiteral("Next"),
+                          QStringLiteral(":/icons/next.svg"));
+    Previous_Rec = big_button(client, "Previous_Rec", QStringLiteral("Previous"),
+                              QStringLiteral(":/icons/previous.svg"));
+
+    Label1 = label(client, "Label1", QStringLiteral("Tapwright Tobi Says..."),
+                   design_font(arial, 9, true, true));
+}
+
+void view_drink_form::setup_menu(QMainWindow* window) {
+    QMenuBar* bar = window->menuBar();
+    bar->setObjectName(QStringLiteral("menu_bar"));
+
+    m_file = menu(bar, "m_file", QStringLiteral("&File"));
+    m_print_drink = item(m_file, "m_print_drink", QStringLiteral("&Print Drink"),
+                         QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_blank_1 = separator(m_file, "m_blank_1");
+    m_exit = item(m_file, "m_exit", QStringLiteral("E&xit"));
+
+    m_edit = menu(bar, "m_edit", QStringLiteral("&Edit"));
+    m_cut = item(m_edit, "m_cut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    m_cut->setVisible(false);
+    m_copy = item(m_edit, "m_copy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_paste = item(m_edit, "m_paste", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    m_paste->setVisible(false);
+    m_blank_3 = separator(m_edit, "m_blank_3");
+    m_add_drink = item(m_edit, "m_add_drink", QStringLiteral("Add New Drink"),
+                       QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    m_unit = menu(bar, "m_unit", QStringLiteral("&Units"));
+    m_units[0] = item(m_unit, "m_units_0", QStringLiteral("&English"));
+    m_units[1] = item(m_unit, "m_units_1", QStringLiteral("&Metric"));
+    for (QAction* unit : m_units)
+        unit->setCheckable(true);
+    m_units[0]->setChecked(true);
+
+    m_drinklist = menu(bar, "m_drinklist", QStringLiteral("Re&call"));
+    for (int i = 1; i <= kRecallItems; ++i) {
+        const QByteArray name = "m_drink_" + QByteArray::number(i);
+        QAction* recall = item(m_drinklist, name.constData(), QStringLiteral("drink%1").arg(i));
+        recall->setData(QString());
+        recall->setVisible(i == 1);
+        m_drink[std::size_t(i - 1)] = recall;
+    }
+
+    m_reference_header = menu(bar, "m_reference_header", QStringLiteral("&Reference"));
+    m_stocked_bar = m_reference_header->addMenu(QStringLiteral("The Well &Stocked Bar"));
+    m_stocked_bar->setObjectName(QStringLiteral("m_stocked_bar"));
+    m_small_bar = item(m_stocked_bar, "m_small_bar", QStringLiteral("Dorm"));
+    m_medium_bar = item(m_stocked_bar, "m_medium_bar", QStringLiteral("Apartment"));
+    m_full_bar = item(m_stocked_bar, "m_full_bar", QStringLiteral("Fanatic"));
+    m_measures = item(m_reference_header, "m_measures", QStringLiteral("&Measures && Conversions"));
+    m_bac_info = item(m_reference_header, "m_bac_info", QStringLiteral("&When to Say When..."),
+                      QKeySequence(Qt::CTRL | Qt::Key_W));
+
+    m_help = menu(bar, "m_help", QStringLiteral("&Help"));
+    m_help_search = item(m_help, "m_help_search", QStringLiteral("Search for Help on..."),
+                         QKeySequence(Qt::Key_F1));
+    m_blank_2 = separator(m_help, "m_blank_2");
+    m_legal = item(m_help, "m_legal", QStringLiteral("The &Legal Stuff"));
+    m_about_drink = item(m_help, "m_about_drink",
+                         QStringLiteral("About &Tapwright Tobi's Drink Guide"));
+    m_about = item(m_help, "m_about", QStringLiteral("&About the Lantern Row Drinking Team"));
+    m_tobi_thank = item(m_help, "m_tobi_thank", QStringLiteral("Tobi's &Thanks"));
+    m_how_to_reach = item(m_help, "m_how_to_reach", QStringLiteral("&How to Reach Us"));
+}
+
+} // namespace forms

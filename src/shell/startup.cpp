@@ -1,0 +1,62 @@
+#include "shell/startup.h"
+
+#include "forms/splash_form.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "shell/view_drink.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+#include <memory>
+
+namespace shell {
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Tapwright Tobi's Drink Guide");
+
+} // namespace
+
+int run_program(int& argc, char** argv) {
+    return run_program(argc, argv, {});
+}
+
+int run_program(int& argc, char** argv, std::function<void(view_drink&)> after_shown) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tapwright"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tapwright.svg")));
+
+    auto splash = std::make_unique<forms::Splash>();
+    platform::Centre_Window(splash.get());
+    splash->show();
+    // Painted now: opening the database comes next and the title must be up meanwhile.
+    splash->repaint();
+    QApplication::processEvents();
+
+    auto window = std::make_unique<view_drink>();
+    QString error;
+    if (!window->open_database(platform::pristine_database_path(), &error)) {
+        window.reset();
+        splash.reset();
+        platform::dialogs().inform(
+            nullptr, kProgramTitle,
+            QStringLiteral("The drink database TPW77.ROL could not be opened.\n\n") + error,
+            platform::MessageIcon::Critical);
+        return 1;
+    }
+
+    window->show();
+    splash.reset();
+    if (after_shown)
+        after_shown(*window);
+
+    // From here the exit command deletes the window itself.
+    QPointer<view_drink> alive(window.release());
+    const int status = QApplication::exec();
+    delete alive.data();
+    return status;
+}
+
+} // namespace shell

@@ -1,0 +1,341 @@
+#include "shell/view_drink.h"
+
+#include "platform/command3d.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/panel3d.h"
+#include "platform/paths.h"
+#include "platform/text3d.h"
+#include "platform/window.h"
+#include "quantities/servings.h"
+#include "shell/recall_list.h"
+#include "store/store_error.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace shell {
+
+namespace {
+
+const QString kDatabaseName = QStringLiteral("TPW77.ROL");
+const QString kSecondFolder = QStringLiteral("C:\\POURBOOK\\");
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// No exception leaves a command: a database failure in the middle of one is told to the user
+// and the window stays as it is.
+template <typename Command>
+void guarded(QWidget* window, Command&& command) {
+    try {
+        command();
+    } catch (const store::StoreError& error) {
+        platform::dialogs().inform(window, QStringLiteral("Tapwright Tobi's Drink Guide"),
+                                   error.message(), platform::MessageIcon::Critical);
+    }
+}
+
+} // namespace
+
+view_drink::view_drink(QWidget* parent) : QMainWindow(parent), store_(*this) {
+    setup_view_drink(this);
+    platform::Centre_Window(this);
+    connect_commands();
+
+    // Menu shortcuts come before the text boxes' own editing keys.
+    for (platform::Text3D* box : {drink_rating, d_Tapwright, Number_People, d_directions})
+        box->editor()->installEventFilter(this);
+}
+
+view_drink::~view_drink() = default;
+
+void view_drink::connect_commands() {
+    connect(Next_Rec, &QAbstractButton::clicked, this, &view_drink::next_drink);
+    connect(Previous_Rec, &QAbstractButton::clicked, this, &view_drink::previous_drink);
+    connect(More_People, &QAbstractButton::clicked, this, &view_drink::more_people);
+    connect(Less_People, &QAbstractButton::clicked, this, &view_drink::less_people);
+    connect(Number_People, &platform::Text3D::changed, this, &view_drink::number_people_changed);
+    connect(Tried_Drink, &platform::Panel3D::clicked, this, &view_drink::tried_drink_clicked);
+    connect(My_Rating, &platform::Panel3D::clicked, this, &view_drink::rating_panel_clicked);
+    connect(Exit_Application, &QAbstractButton::clicked, this, &view_drink::Exit_Program);
+    connect(Search_Drinks, &QAbstractButton::clicked, this, &view_drink::search_drinks);
+    connect(drink_name, &platform::Panel3D::double_clicked, this, &view_drink::search_drinks);
+    connect(b_Edit_Drink, &QAbstractButton::clicked, this, &view_drink::edit_drink);
+    connect(Print_Drink, &QAbstractButton::clicked, this, &view_drink::print_drink);
+
+    connect(m_print_drink, &QAction::triggered, this, &view_drink::print_drink);
+    connect(m_exit, &QAction::triggered, this, &view_drink::Exit_Program);
+    connect(m_copy, &QAction::triggered, this, &view_drink::Copy_Drink_Text);
+    connect(m_add_drink, &QAction::triggered, this, &view_drink::add_new_drink);
+    for (int i = 0; i < int(m_units.size()); ++i)
+        connect(m_units[std::size_t(i)], &QAction::triggered, this, [this, i] { choose_units(i); });
+    for (int i = 1; i <= forms::kRecallItems; ++i)
+        connect(m_drink_at(i), &QAction::triggered, this, [this, i] { recall_choice(i); });
+    connect(m_small_bar, &QAction::triggered, this, [this] { show_bar_list(1); });
+    connect(m_medium_bar, &QAction::triggered, this, [this] { show_bar_list(2); });
+    connect(m_full_bar, &QAction::triggered, this, [this] { show_bar_list(3); });
+    connect(m_measures, &QAction::triggered, this, &view_drink::show_measures);
+    connect(m_bac_info, &QAction::triggered, this, &view_drink::show_when_to_say);
+    connect(m_help_search, &QAction::triggered, this, &view_drink::help_search);
+    connect(m_legal, &QAction::triggered, this, &view_drink::show_legal);
+    connect(m_about_drink, &QAction::triggered, this, &view_drink::show_about_drink);
+    connect(m_about, &QAction::triggered, this, &view_drink::show_about_team);
+    connect(m_tobi_thank, &QAction::triggered, this, &view_drink::show_thanks);
+    connect(m_how_to_reach, &QAction::triggered, this, &view_drink::show_how_to_reach);
+}
+
+bool view_drink::open_database(const QString& pristine_path, QString* error) {
+    const QString second_folder = platform::native_folder(kSecondFolder);
+    if (!QFileInfo::exists(kDatabaseName) && !QFileInfo::exists(second_folder + kDatabaseName)
+        && !pristine_path.isEmpty() && QFileInfo(pristine_path).isFile()) {
+        // The user's own copy: their marks and edits never touch the bundled file.
+        QDir().mkpath(second_folder);
+        const QString copy = second_folder + kDatabaseName;
+        if (QFile::copy(pristine_path, copy))
+            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    Database_Folder = QString();
+    try {
+        open_from_folder();
+    } catch (const store::StoreError&) {
+        Database_Folder = kSecondFolder;
+        store_.database().Close_Drink_Database();
+        try {
+            open_from_folder();
+        } catch (const store::StoreError& second) {
+            store_.database().Close_Drink_Database();
+            if (error)
+                *error = second.message();
+            return false;
+        }
+    }
+    store_.Load_Drink(1);
+    return true;
+}
+
+void view_drink::open_from_folder() {
+    store_.database().Open_Drink_Database(platform::native_folder(Database_Folder) + kDatabaseName);
+    store_.Find_Highest_Index();
+}
+
+void view_drink::register_window(OtherWindow which, QWidget* window) {
+    other_windows_[std::size_t(which)] = window;
+}
+
+void view_drink::show_drink_name(const QString& name) {
+    drink_name->set_caption(name);
+}
+
+QString view_drink::shown_drink_name() const {
+    return drink_name->caption();
+}
+
+void view_drink::show_ingredient_list(const QString& text) {
+    Ingredients->set_caption(text);
+}
+
+void view_drink::show_directions(const QString& text) {
+    d_directions->set_text(text);
+}
+
+void view_drink::show_comments(const QString& text) {
+    d_Tapwright->set_text(text);
+}
+
+void view_drink::show_tried_caption(const QString& caption) {
+    Tried_Drink->set_caption(caption);
+}
+
+QString view_drink::tried_caption() const {
+    return Tried_Drink->caption();
+}
+
+void view_drink::show_rating(const QString& rating) {
+    drink_rating->set_text(rating);
+}
+
+QString view_drink::rating() const {
+    return drink_rating->text();
+}
+
+void view_drink::enable_rating(bool enabled) {
+    drink_rating->setEnabled(enabled);
+}
+
+void view_drink::enable_previous(bool enabled) {
+    Previous_Rec->setEnabled(enabled);
+}
+
+void view_drink::enable_next(bool enabled) {
+    Next_Rec->setEnabled(enabled);
+}
+
+QString view_drink::servings_text() const {
+    return Number_People->text();
+}
+
+bool view_drink::english_units() const {
+    return m_units[0]->isChecked();
+}
+
+void view_drink::Update_Recall_List() {
+    update_recall_list(m_drink, store_.Current_Index, drink_name->caption());
+}
+
+void view_drink::next_drink() {
+    if (store_.Current_Index >= store_.Highest_Index)
+        return;
+    guarded(this, [this] {
+        store_.Save_Tried_Rating();
+        store_.Load_Drink(store_.Current_Index + 1);
+    });
+}
+
+void view_drink::previous_drink() {
+    if (store_.Current_Index <= 1)
+        return;
+    guarded(this, [this] {
+        store_.Save_Tried_Rating();
+        store_.Load_Drink(store_.Current_Index - 1);
+    });
+}
+
+void view_drink::recall_choice(int item) {
+    const int number = recall_number(m_drink_at(item));
+    guarded(this, [this, number] { store_.Load_Drink(number); });
+}
+
+void view_drink::choose_units(int item) {
+    m_units[std::size_t(item)]->setChecked(true);
+    m_units[std::size_t(1 - item)]->setChecked(false);
+    guarded(this, [this] { store_.Show_Ingredient_List(); });
+}
+
+void view_drink::set_servings_text(const QString& text) {
+    rewriting_servings_ = true;
+    Number_People->set_text(text);
+    rewriting_servings_ = false;
+}
+
+void view_drink::more_people() {
+    if (const auto text = quantities::More_People(Number_People->text().toStdString())) {
+        set_servings_text(QString::fromStdString(*text));
+        guarded(this, [this] { store_.Show_Ingredient_List(); });
+    }
+}
+
+void view_drink::less_people() {
+    if (const auto text = quantities::Less_People(Number_People->text().toStdString())) {
+        set_servings_text(QString::fromStdString(*text));
+        guarded(this, [this] { store_.Show_Ingredient_List(); });
+    }
+}
+
+void view_drink::number_people_changed() {
+    if (rewriting_servings_)
+        return;
+    if (const auto text = quantities::Number_People_Change(Number_People->text().toStdString()))
+        set_servings_text(QString::fromStdString(*text));
+    guarded(this, [this] { store_.Show_Ingredient_List(); });
+}
+
+void view_drink::tried_drink_clicked() {
+    const bool tried = Tried_Drink->caption().isEmpty();
+    Tried_Drink->set_caption(tried ? store::kTriedCaption : QString());
+    drink_rating->setEnabled(tried);
+}
+
+void view_drink::rating_panel_clicked() {
+    if (drink_rating->isEnabled())
+        return;
+    platform::dialogs().inform(this, QStringLiteral("Help on I Rate It a..."),
+                               QStringLiteral("To rate a drink, check the 'Tried Yet?' box."),
+                               platform::MessageIcon::Information);
+}
+
+void view_drink::Copy_Drink_Text() {
+    QString text = drink_name->caption() + kLineEnd;
+    const QString servings = Number_People->text();
+    if (quantities::serving_count(servings.toStdString()) > 1)
+        text += QStringLiteral("makes ") + servings + QStringLiteral(" servings") + kLineEnd;
+    text += Ingredients->caption() + kLineEnd;
+    text += d_directions->text() + kLineEnd;
+    platform::set_clipboard_text(text);
+}
+
+void view_drink::help_search() {
+    platform::dialogs().inform(
+        this, QStringLiteral("Help on Drinking"),
+        QStringLiteral("           -- Hey, this isn't brain surgery!! --\r"
+                       "Go to search to see a complete list of drinks."),
+        platform::MessageIcon::Information);
+}
+
+void view_drink::Exit_Program() {
+    if (!platform::dialogs().ask_yes_no(this, QStringLiteral("Exit..."),
+                                        QStringLiteral("Exit Tapwright Tobi?")))
+        return;
+
+    // The marks on screen belong to the shown drink; leaving must not lose them.
+    guarded(this, [this] { store_.Save_Tried_Rating(); });
+    for (QPointer<QWidget>& window : other_windows_)
+        delete window.data();
+    store_.database().Close_Drink_Database();
+
+    exiting_ = true;
+    close();
+    deleteLater();
+    QCoreApplication::exit(0);
+}
+
+void view_drink::closeEvent(QCloseEvent* event) {
+    if (exiting_) {
+        event->accept();
+        return;
+    }
+    // The window manager's close box asks like the Goodbye button does.
+    event->ignore();
+    Exit_Program();
+}
+
+bool view_drink::is_menu_shortcut(const QKeySequence& keys) const {
+    for (const QAction* action : {m_print_drink, m_copy, m_add_drink, m_bac_info, m_help_search}) {
+        if (action->isVisible() && action->isEnabled() && action->shortcut() == keys)
+            return true;
+    }
+    return false;
+}
+
+bool view_drink::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (is_menu_shortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key(key->key()))))) {
+            // Declined here, the key goes to the menu's shortcut instead of the text box.
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void view_drink::search_drinks() {}
+void view_drink::edit_drink() {}
+void view_drink::add_new_drink() {}
+void view_drink::print_drink() {}
+void view_drink::show_bar_list(int) {}
+void view_drink::show_measures() {}
+void view_drink::show_when_to_say() {}
+void view_drink::show_legal() {}
+void view_drink::show_about_drink() {}
+void view_drink::show_about_team() {}
+void view_drink::show_thanks() {}
+void view_drink::show_how_to_reach() {}
+
+} // namespace shell

@@ -1,0 +1,297 @@
+// The main window and the title window against their design: every control's place (twips
+// turned into pixels), kind, caption and font, and the whole menu.
+#include "forms/splash_form.h"
+#include "forms/view_drink_form.h"
+#include "platform/command3d.h"
+#include "platform/fonts.h"
+#include "platform/panel3d.h"
+#include "platform/text3d.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <set>
+
+namespace {
+
+enum class Kind { Panel, SingleText, MultiText, Button, Label };
+
+struct Font {
+    const char* family;
+    double points;
+    bool bold;
+    bool italic;
+};
+
+const Font kWindowFont{"Arial", 7.8, true, false};
+
+struct ExpectedControl {
+    const char* name;
+    const char* parent; // "" for the client area
+    int left, top, width, height;
+    Kind kind;
+    const char* caption;
+    Font font;
+};
+
+const ExpectedControl kControls[] = {
+    {"My_Rating", "", 6900, 1920, 1212, 852, Kind::Panel, "", {"MS Sans Serif", 7.8, true, false}},
+    {"drink_rating", "My_Rating", 48, 300, 1105, 492, Kind::SingleText, "10", {"MS Sans Serif", 7.8, false, false}},
+    {"drink_rating_label", "My_Rating", 60, 60, 852, 204, Kind::Label, "I Rate it a...", {"Arial", 7.8, true, true}},
+    {"Panel3D2", "", 5580, 1920, 1212, 852, Kind::Panel, "", {"MS Sans Serif", 7.8, true, false}},
+    {"Tried_Drink", "Panel3D2", 420, 360, 372, 372, Kind::Panel, "", {"Wingdings", 18, true, false}},
+    {"Label4", "Panel3D2", 36, 60, 1140, 252, Kind::Label, "Tried Yet?", {"Arial", 7.8, true, true}},
+    {"d_Tapwright", "", 4260, 3060, 3852, 2292, Kind::MultiText, "Tapwright", {"Arial", 9, false, false}},
+    {"drink_name", "", 120, 120, 4032, 432, Kind::Panel, "Drink Name", {"MS Sans Serif", 9.6, false, true}},
+    {"Ingredients", "", 120, 600, 4032, 2412, Kind::Panel, "Ingredients", {"Arial", 9, false, false}},
+    {"Panel3D3", "", 4260, 1920, 1212, 852, Kind::Panel, "", {"MS Sans Serif", 7.8, true, false}},
+    {"Number_People", "Panel3D3", 360, 385, 492, 312, Kind::SingleText, "1", {"MS Sans Serif", 9.6, false, false}},
+    {"Less_People", "Panel3D3", 0, 360, 372, 372, Kind::Button, "", kWindowFont},
+    {"More_People", "Panel3D3", 840, 360, 372, 372, Kind::Button, "", kWindowFont},
+    {"Label2", "Panel3D3", 60, 60, 1092, 252, Kind::Label, "# Servings", {"Arial", 7.8, true, true}},
+    {"d_directions", "", 120, 3060, 4032, 2292, Kind::MultiText, "Directions", {"Arial", 9, false, false}},
+    {"b_Edit_Drink", "", 4260, 1020, 1212, 852, Kind::Button, "Edit Drink", {"MS Sans Serif", 7.8, true, false}},
+    {"Exit_Application", "", 6900, 1020, 1212, 852, Kind::Button, "Goodbye", {"MS Sans Serif", 7.8, true, false}},
+    {"Search_Drinks", "", 5580, 120, 1212, 852, Kind::Button, "Search", {"MS Sans Serif", 7.8, true, false}},
+    {"Print_Drink", "", 5580, 1020, 1212, 852, Kind::Button, "Print Drink", {"MS Sans Serif", 7.8, true, false}},
+    {"Next_Rec", "", 6900, 120, 1212, 852, Kind::Button, "Next", {"MS Sans Serif", 7.8, true, false}},
+    {"Previous_Rec", "", 4260, 120, 1212, 852, Kind::Button, "Previous", {"MS Sans Serif", 7.8, true, false}},
+    {"Label1", "", 4260, 2820, 2652, 252, Kind::Label, "Tapwright Tobi Says...", {"Arial", 9, true, true}},
+};
+
+struct ExpectedItem {
+    const char* menu;
+    const char* name;
+    const char* caption; // nullptr for a separator
+    const char* shortcut;
+    bool visible;
+};
+
+const ExpectedItem kMenu[] = {
+    {"m_file", "m_print_drink", "&Print Drink", "Ctrl+P", true},
+    {"m_file", "m_blank_1", nullptr, "", true},
+    {"m_file", "m_exit", "E&xit", "", true},
+    {"m_edit", "m_cut", "Cut", "Ctrl+X", false},
+    {"m_edit", "m_copy", "Copy", "Ctrl+C", true},
+    {"m_edit", "m_paste", "Paste", "Ctrl+V", false},
+    {"m_edit", "m_blank_3", nullptr, "", true},
+    {"m_edit", "m_add_drink", "Add New Drink", "Ctrl+A", true},
+    {"m_unit", "m_units_0", "&English", "", true},
+    {"m_unit", "m_units_1", "&Metric", "", true},
+    {"m_drinklist", "m_drink_1", "drink1", "", true},
+    {"m_drinklist", "m_drink_2", "drink2", "", false},
+    {"m_drinklist", "m_drink_3", "drink3", "", false},
+    {"m_drinklist", "m_drink_4", "drink4", "", false},
+    {"m_drinklist", "m_drink_5", "drink5", "", false},
+    {"m_drinklist", "m_drink_6", "drink6", "", false},
+    {"m_drinklist", "m_drink_7", "drink7", "", false},
+    {"m_drinklist", "m_drink_8", "drink8", "", false},
+    {"m_drinklist", "m_drink_9", "drink9", "", false},
+    {"m_reference_header", "m_stocked_bar", "The Well &Stocked Bar", "", true},
+    {"m_reference_header", "m_measures", "&Measures && Conversions", "", true},
+    {"m_reference_header", "m_bac_info", "&When to Say When...", "Ctrl+W", true},
+    {"m_stocked_bar", "m_small_bar", "Dorm", "", true},
+    {"m_stocked_bar", "m_medium_bar", "Apartment", "", true},
+    {"m_stocked_bar", "m_full_bar", "Fanatic", "", true},
+    {"m_help", "m_help_search", "Search for Help on...", "F1", true},
+    {"m_help", "m_blank_2", nullptr, "", true},
+    {"m_help", "m_legal", "The &Legal Stuff", "", true},
+    {"m_help", "m_about_drink", "About &Tapwright Tobi's Drink Guide", "", true},
+    {"m_help", "m_about", "&About the Lantern Row Drinking Team", "", true},
+    {"m_help", "m_tobi_thank", "Tobi's &Thanks", "", true},
+    {"m_help", "m_how_to_reach", "&How to Reach Us", "", true},
+};
+
+QRect pixels(int left, int top, int width, int height) {
+    auto px = [](int t) { return (t + 7) / 15; };
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QString caption_of(QWidget* w) {
+    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
+        return panel->caption();
+    if (auto* text = qobject_cast<platform::Text3D*>(w))
+        return text->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    return QStringLiteral("<unknown kind>");
+}
+
+bool has_kind(QWidget* w, Kind kind) {
+    auto* text = qobject_cast<platform::Text3D*>(w);
+    switch (kind) {
+    case Kind::Panel:
+        return qobject_cast<platform::Panel3D*>(w) != nullptr;
+    case Kind::SingleText:
+        return text && !text->is_multi_line();
+    case Kind::MultiText:
+        return text && text->is_multi_line();
+    case Kind::Button:
+        return qobject_cast<platform::Command3D*>(w) != nullptr;
+    case Kind::Label:
+        return qobject_cast<QLabel*>(w) != nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
+class ViewDrinkFormTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        window_ = std::make_unique<QMainWindow>();
+        form_ = std::make_unique<forms::view_drink_form>();
+        form_->setup_view_drink(window_.get());
+    }
+    void cleanup() {
+        form_.reset();
+        window_.reset();
+    }
+
+    void window() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Tapwright Tobi's Drink Guide"));
+        QCOMPARE(window_->centralWidget()->size(), QSize(550, 363));
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        QCOMPARE(window_->height(), 363 + window_->menuBar()->sizeHint().height());
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinMaxButtonsHint)));
+        QVERIFY(!window_->windowIcon().isNull());
+        const QFont font = window_->font();
+        QCOMPARE(font.family(), platform::mapped_family(QStringLiteral("Arial")));
+        QCOMPARE(font.pointSizeF(), 7.8);
+        QVERIFY(font.bold());
+    }
+
+    void controls_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kControls)); ++i)
+            QTest::newRow(kControls[i].name) << i;
+    }
+    void controls() {
+        QFETCH(int, row);
+        const ExpectedControl& c = kControls[row];
+        auto* w = window_->findChild<QWidget*>(QString::fromLatin1(c.name));
+        QVERIFY(w);
+        const QString parent = *c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("client_area");
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
+        QVERIFY(has_kind(w, c.kind));
+        QCOMPARE(caption_of(w), QString::fromUtf8(c.caption));
+        QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(c.font.family)));
+        QCOMPARE(w->font().pointSizeF(), c.font.points);
+        QCOMPARE(w->font().bold(), c.font.bold);
+        QCOMPARE(w->font().italic(), c.font.italic);
+    }
+
+    void every_control_is_designed() {
+        std::set<QString> expected;
+        for (const ExpectedControl& c : kControls)
+            expected.insert(QString::fromLatin1(c.name));
+        std::set<QString> exported;
+        for (const forms::ControlPlace& p : forms::kViewDrinkPlaces)
+            exported.insert(QString::fromLatin1(p.name.data(), qsizetype(p.name.size())));
+        QCOMPARE(exported, expected);
+    }
+
+    void control_details() {
+        QCOMPARE(form_->drink_rating->max_length(), 20);
+        QCOMPARE(form_->Number_People->max_length(), 0);
+        for (platform::Command3D* arrow : {form_->Less_People, form_->More_People}) {
+            QCOMPARE(arrow->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            QVERIFY(!arrow->icon().isNull());
+        }
+        for (platform::Command3D* big : {form_->b_Edit_Drink, form_->Exit_Application,
+                                         form_->Search_Drinks, form_->Print_Drink,
+                                         form_->Next_Rec, form_->Previous_Rec}) {
+            QCOMPARE(big->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            QCOMPARE(big->iconSize(), QSize(32, 32));
+        }
+    }
+
+    void menu_bar() {
+        QStringList titles;
+        for (QAction* a : window_->menuBar()->actions())
+            titles << a->menu()->objectName() + QLatin1Char('=') + a->text();
+        QCOMPARE(titles, QStringList({"m_file=&File", "m_edit=&Edit", "m_unit=&Units",
+                                      "m_drinklist=Re&call", "m_reference_header=&Reference",
+                                      "m_help=&Help"}));
+    }
+
+    void menu_items() {
+        // Each menu's items in order, separators included.
+        std::map<QString, QStringList> expected;
+        for (const ExpectedItem& e : kMenu)
+            expected[QString::fromLatin1(e.menu)] << QString::fromLatin1(e.name);
+        for (const auto& [menu_name, names] : expected) {
+            auto* menu = window_->findChild<QMenu*>(menu_name);
+            QVERIFY2(menu, qPrintable(menu_name));
+            QStringList actual;
+            for (QAction* a : menu->actions())
+                actual << (a->menu() ? a->menu()->objectName() : a->objectName());
+            QCOMPARE(actual, names);
+        }
+
+        for (const ExpectedItem& e : kMenu) {
+            const QString name = QString::fromLatin1(e.name);
+            QAction* a = window_->findChild<QAction*>(name);
+            if (!a) {
+                auto* sub = window_->findChild<QMenu*>(name);
+                QVERIFY2(sub, e.name);
+                a = sub->menuAction();
+            }
+            QCOMPARE(a->isSeparator(), e.caption == nullptr);
+            if (e.caption)
+                QCOMPARE(a->text(), QString::fromUtf8(e.caption));
+            QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(e.shortcut));
+            QCOMPARE(a->isVisible(), e.visible);
+            // Qt disables hidden actions itself, so only the visible ones are checked.
+            if (e.visible)
+                QVERIFY2(a->isEnabled(), e.name);
+        }
+    }
+
+    void units_and_recall_state() {
+        QVERIFY(form_->m_units[0]->isCheckable() && form_->m_units[1]->isCheckable());
+        QVERIFY(form_->m_units[0]->isChecked());
+        QVERIFY(!form_->m_units[1]->isChecked());
+        for (int i = 1; i <= 9; ++i) {
+            QCOMPARE(form_->m_drink_at(i)->objectName(), QStringLiteral("m_drink_%1").arg(i));
+            QCOMPARE(form_->m_drink_at(i)->data().toString(), QString());
+        }
+    }
+
+    void splash() {
+        forms::Splash splash;
+        QCOMPARE(splash.windowTitle(), QStringLiteral("Tapwright Tobi's Drink Guide"));
+        QCOMPARE(splash.size(), QSize(540, 310));
+        QCOMPARE(splash.minimumSize(), splash.maximumSize());
+        QVERIFY(!(splash.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(splash.Image1->geometry(), pixels(0, 0, 8136, 4692));
+        const QPixmap picture = splash.Image1->pixmap();
+        QVERIFY(!picture.isNull());
+        // Drawn, not left blank: the title picture has more than one colour.
+        const QImage image = picture.toImage();
+        const QRgb first = image.pixel(0, 0);
+        bool varied = false;
+        for (int y = 0; y < image.height() && !varied; y += 7)
+            for (int x = 0; x < image.width() && !varied; x += 7)
+                varied = image.pixel(x, y) != first;
+        QVERIFY(varied);
+    }
+
+private:
+    std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<forms::view_drink_form> form_;
+};
+
+QTEST_MAIN(ViewDrinkFormTest)
+#include "view_drink_form_test.moc"

@@ -1,0 +1,145 @@
+// Where the main window finds its database: the current directory, then the user's data
+// folder, a first start that copies the bundled database there, and the failure of both.
+#include "platform/command3d.h"
+#include "platform/panel3d.h"
+#include "shell_fixture.h"
+#include "store/drink_database.h"
+#include "store/store_error.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QFile>
+
+using namespace testing_support;
+
+namespace {
+
+bool write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray digest(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+std::vector<TestDrink> one_drink(const QString& name) {
+    return {{1, name, QStringLiteral("Shake."), QStringLiteral("Nice."), false, {}},
+            {2, QStringLiteral("Second"), QStringLiteral("Stir."), QVariant(), false, {}}};
+}
+
+} // namespace
+
+class OpenDatabaseTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void current_directory_comes_first() {
+        ShellFixture f;
+        QVERIFY(QDir().mkpath(f.second_folder()));
+        QVERIFY(write_test_database(f.cwd_file(), one_drink(QStringLiteral("Here")), {}));
+        QVERIFY(write_test_database(f.second_file(), one_drink(QStringLiteral("There")), {}));
+        shell::view_drink* w = f.make_window();
+        QString error;
+        QVERIFY(w->open_database(QString(), &error));
+        QCOMPARE(w->Database_Folder, QString());
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Here"));
+        QCOMPARE(w->store().Current_Index, 1);
+        QCOMPARE(w->store().Highest_Index, 2);
+
+        // The Recall menu right after start-up: one item for drink 1.
+        QCOMPARE(w->m_drink_at(1)->text(), QStringLiteral("&1. Here"));
+        QCOMPARE(w->m_drink_at(1)->data().toString(), QStringLiteral(" 1"));
+        QVERIFY(w->m_drink_at(1)->isVisible());
+        for (int i = 2; i <= 9; ++i)
+            QVERIFY(!w->m_drink_at(i)->isVisible());
+    }
+
+    // Whatever makes the first file unusable, the second folder is tried once.
+    void second_folder_when_first_fails_data() {
+        QTest::addColumn<QByteArray>("first_file"); // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("random bytes") << QByteArray("\x13\x37 not a database at all \x01\x02", 28);
+    }
+    void second_folder_when_first_fails() {
+        QFETCH(QByteArray, first_file);
+        ShellFixture f;
+        if (!first_file.isEmpty())
+            QVERIFY(write_bytes(f.cwd_file(), first_file));
+        QVERIFY(QDir().mkpath(f.second_folder()));
+        QVERIFY(write_test_database(f.second_file(), one_drink(QStringLiteral("There")), {}));
+
+        shell::view_drink* w = f.make_window();
+        QString error;
+        QVERIFY(w->open_database(QString(), &error));
+        QCOMPARE(w->Database_Folder, QStringLiteral("C:\\POURBOOK\\"));
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("There"));
+        QCOMPARE(w->m_drink_at(1)->text(), QStringLiteral("&1. There"));
+        if (!first_file.isEmpty())
+            QCOMPARE(QFile(f.cwd_file()).size(), qint64(first_file.size()));
+    }
+
+    void first_start_copies_the_pristine_database() {
+        ShellFixture f;
+        const QString pristine = f.spare_path(QStringLiteral("pristine.ROL"));
+        QVERIFY(write_test_database(pristine, one_drink(QStringLiteral("Bundled")), {}));
+        QVERIFY(QFile::setPermissions(pristine, QFileDevice::ReadOwner)); // as installed
+        const QByteArray before = digest(pristine);
+
+        shell::view_drink* w = f.make_window();
+        QString error;
+        QVERIFY2(w->open_database(pristine, &error), qPrintable(error));
+        QCOMPARE(w->Database_Folder, QStringLiteral("C:\\POURBOOK\\"));
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Bundled"));
+        QVERIFY(QFile::exists(f.second_file()));
+        QVERIFY(QFileInfo(f.second_file()).isWritable());
+
+        // Marks go into the user's copy, never into the bundled file.
+        w->show();
+        QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QCOMPARE(w->store().Current_Index, 2);
+        delete w;
+        QCOMPARE(query_file(f.second_file(),
+                            QStringLiteral("SELECT \"Tried?\" FROM Rolodex WHERE Drink_Index = 1")),
+                 std::vector<QVariant>{QVariant(1)});
+        QCOMPARE(digest(pristine), before);
+    }
+
+    void a_file_in_either_place_is_never_replaced() {
+        ShellFixture f;
+        const QString pristine = f.spare_path(QStringLiteral("pristine.ROL"));
+        QVERIFY(write_test_database(pristine, one_drink(QStringLiteral("Bundled")), {}));
+        QVERIFY(write_test_database(f.cwd_file(), one_drink(QStringLiteral("Mine")), {}));
+        shell::view_drink* w = f.make_window();
+        QVERIFY(w->open_database(pristine, nullptr));
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Mine"));
+        QVERIFY(!QFile::exists(f.second_file()));
+    }
+
+    void neither_place_fails_with_the_engine_text() {
+        ShellFixture f;
+        QString expected;
+        try {
+            store::DrinkDatabase probe;
+            probe.Open_Drink_Database(f.second_file());
+        } catch (const store::StoreError& e) {
+            expected = e.message();
+        }
+        QVERIFY(!expected.isEmpty());
+
+        shell::view_drink* w = f.make_window();
+        QString error;
+        QVERIFY(!w->open_database(f.spare_path(QStringLiteral("absent.ROL")), &error));
+        QCOMPARE(error, expected);
+        QVERIFY(!w->store().database().is_open());
+        QVERIFY(!QFile::exists(f.second_file()));
+        QVERIFY(!QFile::exists(f.cwd_file()));
+    }
+};
+
+QTEST_MAIN(OpenDatabaseTest)
+#include "open_database_test.moc"
