@@ -1,6 +1,7 @@
 // Whole-process start-up of the drink guide, from exec to the first drink on screen, on the
-// offscreen platform, beside an empty Qt main window started the same way. Prints the median
-// wall time and the peak resident memory of each case.
+// offscreen platform, beside an empty Qt main window started the same way (and one with a
+// menu bar and a line of text). Prints the median wall time and the peak resident memory of
+// each case.
 //
 //   startup_bench PROBE EMPTY_PROBE RUNS DATABASE [DATABASE ...]
 //
@@ -27,11 +28,12 @@ struct Sample {
     long max_rss_kib;
 };
 
-Sample run_once(const std::string& program, const std::filesystem::path& folder) {
+Sample run_once(const std::string& program, const std::filesystem::path& folder,
+                const char* argument) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
@@ -50,11 +52,12 @@ Sample run_once(const std::string& program, const std::filesystem::path& folder)
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
 }
 
-Sample median_of(const std::string& program, const std::filesystem::path& folder, int runs) {
+Sample median_of(const std::string& program, const std::filesystem::path& folder, int runs,
+                 const char* argument = nullptr) {
     std::vector<Sample> samples;
-    run_once(program, folder); // warms the page cache
+    run_once(program, folder, argument); // warms the page cache
     for (int i = 0; i < runs; ++i)
-        samples.push_back(run_once(program, folder));
+        samples.push_back(run_once(program, folder, argument));
     std::sort(samples.begin(), samples.end(),
               [](const Sample& a, const Sample& b) { return a.milliseconds < b.milliseconds; });
     Sample median = samples[samples.size() / 2];
@@ -87,6 +90,10 @@ int main(int argc, char** argv) {
                 "x memory");
     std::printf("%-34s %10.1f %12ld %8s %8s\n", "empty Qt main window", base.milliseconds,
                 base.max_rss_kib, "1.00", "1.00");
+    const Sample text = median_of(empty, scratch, runs, "text");
+    std::printf("%-34s %10.1f %12ld %8.2f %8.2f\n", "main window with menu and text",
+                text.milliseconds, text.max_rss_kib, text.milliseconds / base.milliseconds,
+                double(text.max_rss_kib) / double(base.max_rss_kib));
     for (int i = 4; i < argc; ++i) {
         const std::filesystem::path database = argv[i];
         const auto folder = scratch / ("case" + std::to_string(i));

@@ -3,12 +3,12 @@
 #include "platform/command3d.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
+#include "platform/pictures.h"
 #include "platform/text3d.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -85,7 +85,7 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
 void view_drink_form::setup_view_drink(QMainWindow* window) {
     window->setObjectName(QStringLiteral("view_drink"));
     window->setWindowTitle(kCaption);
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/tapwright.svg")));
+    window->setWindowIcon(platform::svg_icon(QStringLiteral(":/icons/tapwright.svg"), {32, 64}));
     window->setFont(platform::design_font(QStringLiteral("Arial"), 7.8, true));
 
     auto* client = new QWidget(window);

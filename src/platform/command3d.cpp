@@ -1,6 +1,6 @@
 #include "platform/command3d.h"
 
-#include <QIcon>
+#include "platform/pictures.h"
 
 namespace platform {
 
@@ -10,7 +10,7 @@ Command3D::Command3D(const QString& caption, const QString& picture, QWidget* pa
     // setText also takes the access key from "&".
     setText(caption);
     if (!picture.isEmpty()) {
-        setIcon(QIcon(picture));
+        setIcon(svg_icon(picture, {picture_size}));
         setIconSize(QSize(picture_size, picture_size));
     }
 

@@ -3,11 +3,11 @@
 #include "forms/splash_form.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/pictures.h"
 #include "platform/window.h"
 #include "shell/view_drink.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPointer>
 #include <memory>
 
@@ -26,7 +26,7 @@ int run_program(int& argc, char** argv) {
 int run_program(int& argc, char** argv, std::function<void(view_drink&)> after_shown) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tapwright"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tapwright.svg")));
+    QApplication::setWindowIcon(platform::svg_icon(QStringLiteral(":/icons/tapwright.svg"), {32, 64}));
 
     auto splash = std::make_unique<forms::Splash>();
     platform::Centre_Window(splash.get());

@@ -1,0 +1,17 @@
+#pragma once
+// The program's pictures are SVG resources. They are drawn here with the SVG renderer into
+// pixmaps, which spares start-up the loading of Qt's icon-engine and image-format plugins.
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <initializer_list>
+
+namespace platform {
+
+// The picture drawn at size (in device-independent pixels) for the screen's pixel density.
+QPixmap svg_pixmap(const QString& resource, QSize size);
+// An icon holding the picture at each of the sizes (square).
+QIcon svg_icon(const QString& resource, std::initializer_list<int> sizes);
+
+} // namespace platform
