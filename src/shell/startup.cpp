@@ -8,6 +8,7 @@
 #include "shell/view_drink.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <memory>
 
@@ -26,7 +27,8 @@ int run_program(int& argc, char** argv) {
 int run_program(int& argc, char** argv, std::function<void(view_drink&)> after_shown) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tapwright"));
-    QApplication::setWindowIcon(platform::svg_icon(QStringLiteral(":/icons/tapwright.svg"), {32, 64}));
+    QApplication::setWindowIcon(
+        platform::svg_icon(QStringLiteral(":/icons/tapwright.svg"), {32, 64}));
 
     auto splash = std::make_unique<forms::Splash>();
     platform::Centre_Window(splash.get());
@@ -42,7 +44,9 @@ int run_program(int& argc, char** argv, std::function<void(view_drink&)> after_s
         splash.reset();
         platform::dialogs().inform(
             nullptr, kProgramTitle,
-            QStringLiteral("The drink database TPW77.ROL could not be opened.\n\n") + error,
+            QStringLiteral("The drink database TPW77.ROL could not be opened, neither in the "
+                           "current folder nor in %1.\n\n%2")
+                .arg(QDir::toNativeSeparators(platform::native_folder(kSecondFolder)), error),
             platform::MessageIcon::Critical);
         return 1;
     }

@@ -25,7 +25,6 @@ namespace shell {
 namespace {
 
 const QString kDatabaseName = QStringLiteral("TPW77.ROL");
-const QString kSecondFolder = QStringLiteral("C:\\POURBOOK\\");
 const QString kLineEnd = QStringLiteral("\r\n");
 
 // No exception leaves a command: a database failure in the middle of one is told to the user

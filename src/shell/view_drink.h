@@ -17,6 +17,9 @@
 
 namespace shell {
 
+// The folder tried when TPW77.ROL is not in the current directory (native_folder maps it).
+inline const QString kSecondFolder = QStringLiteral("C:\\POURBOOK\\");
+
 // The windows that the exit command destroys, in the order it destroys them.
 enum class OtherWindow { About_Box, Edit_Drink, Tobis_Thanks, Select_Screen, When_To_Say, When_Chart };
 
