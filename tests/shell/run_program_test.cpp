@@ -76,9 +76,11 @@ void unusable_files_end_with_the_message(int& argc, char** argv) {
     check(boxes->shown.size() == 1, "one message");
     if (boxes->shown.size() == 1) {
         const auto& box = boxes->shown[0];
-        const QString lead = QStringLiteral("The drink database TPW77.ROL could not be opened.\n\n");
         check(box.title == QStringLiteral("Tapwright Tobi's Drink Guide"), "message title");
-        check(box.text.startsWith(lead) && box.text.size() > lead.size(), "message carries the engine text");
+        check(box.text.startsWith(QStringLiteral("The drink database TPW77.ROL could not be opened")),
+              "message says what failed");
+        check(box.text.contains(places.second_folder()), "message names the second folder");
+        check(box.text.contains(QStringLiteral("file is not a database")), "message carries the engine text");
         check(box.icon == platform::MessageIcon::Critical, "critical icon");
     }
     QFile second(places.second_file());
