@@ -79,7 +79,7 @@ void unusable_files_end_with_the_message(int& argc, char** argv) {
         check(box.title == QStringLiteral("Tapwright Tobi's Drink Guide"), "message title");
         check(box.text.startsWith(QStringLiteral("The drink database TPW77.ROL could not be opened")),
               "message says what failed");
-        check(box.text.contains(places.second_folder()), "message names the second folder");
+        check(box.text.contains(places.data_home.filePath(QStringLiteral("pourbook"))), "message names the second folder");
         check(box.text.contains(QStringLiteral("file is not a database")), "message carries the engine text");
         check(box.icon == platform::MessageIcon::Critical, "critical icon");
     }
