@@ -64,6 +64,11 @@ private:
         QFile::remove(path_);
         return testing_support::write_test_database(path_, drinks, lines);
     }
+    bool write_numbered(int count) {
+        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
+        QFile::remove(path_);
+        return testing_support::write_numbered_database(path_, count);
+    }
     void open(DrinkStore& store) {
         store.database().Open_Drink_Database(path_);
         store.Find_Highest_Index();
@@ -124,9 +129,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(bool, previous);
         QFETCH(bool, next);
-        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::remove(path_);
-        QVERIFY(testing_support::write_numbered_database(path_, 3));
+        QVERIFY(write_numbered(3));
         RecordingView view;
         DrinkStore store(view);
         open(store);
@@ -137,9 +140,7 @@ private Q_SLOTS:
     }
 
     void a_missing_number_shows_the_current_drink_again() {
-        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::remove(path_);
-        QVERIFY(testing_support::write_numbered_database(path_, 3));
+        QVERIFY(write_numbered(3));
         RecordingView view;
         DrinkStore store(view);
         open(store);
@@ -159,9 +160,7 @@ private Q_SLOTS:
     }
 
     void neither_drink_existing_keeps_the_window() {
-        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::remove(path_);
-        QVERIFY(testing_support::write_numbered_database(path_, 3));
+        QVERIFY(write_numbered(3));
         RecordingView view;
         DrinkStore store(view);
         open(store);
@@ -248,9 +247,7 @@ private Q_SLOTS:
     }
 
     void find_highest_index_keeps_the_position() {
-        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::remove(path_);
-        QVERIFY(testing_support::write_numbered_database(path_, 5));
+        QVERIFY(write_numbered(5));
         RecordingView view;
         DrinkStore store(view);
         store.database().Open_Drink_Database(path_);
@@ -268,9 +265,7 @@ private Q_SLOTS:
     }
 
     void marks_are_stored_into_the_drink_shown() {
-        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::remove(path_);
-        QVERIFY(testing_support::write_numbered_database(path_, 3));
+        QVERIFY(write_numbered(3));
         RecordingView view;
         DrinkStore store(view);
         open(store);
@@ -323,9 +318,7 @@ private Q_SLOTS:
     }
 
     void nothing_is_written_for_a_drink_that_is_gone() {
-        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::remove(path_);
-        QVERIFY(testing_support::write_numbered_database(path_, 3));
+        QVERIFY(write_numbered(3));
         RecordingView view;
         DrinkStore store(view);
         open(store);
