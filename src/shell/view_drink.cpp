@@ -190,19 +190,15 @@ void view_drink::Update_Recall_List() {
 void view_drink::next_drink() {
     if (store_.Current_Index >= store_.Highest_Index)
         return;
-    guarded(this, [this] {
-        store_.Save_Tried_Rating();
-        store_.Load_Drink(store_.Current_Index + 1);
-    });
+    // Load_Drink stores the marks of the drink it replaces first.
+    guarded(this, [this] { store_.Load_Drink(store_.Current_Index + 1); });
 }
 
 void view_drink::previous_drink() {
     if (store_.Current_Index <= 1)
         return;
-    guarded(this, [this] {
-        store_.Save_Tried_Rating();
-        store_.Load_Drink(store_.Current_Index - 1);
-    });
+    // Load_Drink stores the marks of the drink it replaces first.
+    guarded(this, [this] { store_.Load_Drink(store_.Current_Index - 1); });
 }
 
 void view_drink::recall_choice(int item) {
