@@ -31,6 +31,15 @@ void exec_or_throw(QSqlQuery& query, const QString& sql, const QString& what) {
     query.finish();
 }
 
+// Qt keeps a connection alive while any handle to it exists, so the handle goes first.
+void drop_connection(const QString& name) {
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 } // namespace
 
 DrinkDatabase::DrinkDatabase() = default;
@@ -106,11 +115,7 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
     } catch (...) {
         drinks_.reset();
         ingredients_.reset();
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
+        drop_connection(name);
         throw;
     }
 }
@@ -126,11 +131,7 @@ void DrinkDatabase::Close_Drink_Database() {
     }
     if (connection_.isEmpty())
         return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection_);
+    drop_connection(connection_);
     connection_.clear();
 }
 
