@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/line_breaks.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,21 +9,18 @@ namespace platform {
 
 namespace {
 
-// Texts of the program break lines with CR LF or with a carriage return alone; a plain-text
-// label breaks only at line feeds.
-QString with_line_feeds(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 QMessageBox::Icon box_icon(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }

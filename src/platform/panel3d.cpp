@@ -1,5 +1,7 @@
 #include "platform/panel3d.h"
 
+#include "platform/line_breaks.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,12 +15,6 @@ constexpr int kTextMargin = 2;
 // The symbol font's "ü" is its heavy check mark.
 const QChar kSymbolTick(0x00fc);
 const QChar kHeavyCheckMark(0x2714);
-
-QString with_line_feeds(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 // Two lines each side: the outer one light and dark, the inner one a softer pair, so the
 // panel reads as lifted out of (or pressed into) the window.

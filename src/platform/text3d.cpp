@@ -1,5 +1,7 @@
 #include "platform/text3d.h"
 
+#include "platform/line_breaks.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,12 +16,6 @@ namespace {
 
 constexpr int kEditorMargin = 1;
 constexpr int kLineEditDefaultLimit = 32767;
-
-QString with_line_feeds(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 // The program's texts end lines with CR LF, so a line break counts as two characters.
 int stored_length(QStringView text) {
@@ -121,13 +117,13 @@ void Text3D::on_multi_line_edit() {
         while (prefix < shorter && now[prefix] == accepted_[prefix])
             ++prefix;
         qsizetype suffix = 0;
-        while (suffix < shorter - prefix
-               && now[now.size() - 1 - suffix] == accepted_[accepted_.size() - 1 - suffix])
+        while (suffix < shorter - prefix &&
+               now[now.size() - 1 - suffix] == accepted_[accepted_.size() - 1 - suffix])
             ++suffix;
 
         const QStringView inserted = QStringView(now).mid(prefix, now.size() - prefix - suffix);
-        const int kept_around = stored_length(QStringView(now).left(prefix))
-                                + stored_length(QStringView(now).right(suffix));
+        const int kept_around = stored_length(QStringView(now).left(prefix)) +
+                                stored_length(QStringView(now).right(suffix));
         qsizetype keep_from = prefix + fitting_prefix(inserted, max_length_ - kept_around);
         qsizetype keep_to = prefix + inserted.size();
         if (kept_around > max_length_) {
@@ -161,7 +157,8 @@ bool Text3D::eventFilter(QObject* watched, QEvent* event) {
             // A message box, another window or a menu taking the keyboard for a moment is no
             // move of the focus between this window's controls.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool lent = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            const bool lent =
+                reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
             if (event->type() == QEvent::FocusOut) {
                 if (lent)
                     focus_lent_ = true;
