@@ -10,9 +10,9 @@ namespace {
 
 const char* const kUnits[] = {"oz", "cup", "dash", "gallon", "pint", "quart", "tsp", "", "Cat"};
 const char* const kAmounts[] = {"1", "1 1/2", "1/2", "3/4", "2", "2 3/8", "0.25", "6", "12"};
-const char* const kSpirits[] = {"Gin", "Light rum", "Vodka", "Tequila", "Bourbon",
-                                "Orange liqueur", "Lime juice", "Simple syrup", "Soda water",
-                                "Angostura bitters", "Cream", "Ginger ale"};
+const char* const kSpirits[] = {"Gin",        "Light rum",         "Vodka",      "Tequila",
+                                "Bourbon",    "Orange liqueur",    "Lime juice", "Simple syrup",
+                                "Soda water", "Angostura bitters", "Cream",      "Ginger ale"};
 
 } // namespace
 

@@ -56,9 +56,15 @@ void load_drink(benchmark::State& state, int first, int stride) {
     }
 }
 
-void BM_LoadDrink_Stepping(benchmark::State& state) { load_drink(state, 1, 1); }
-void BM_LoadDrink_LastAgain(benchmark::State& state) { load_drink(state, 2000, 0); }
-void BM_LoadDrink_Scattered(benchmark::State& state) { load_drink(state, 1, 733); }
+void BM_LoadDrink_Stepping(benchmark::State& state) {
+    load_drink(state, 1, 1);
+}
+void BM_LoadDrink_LastAgain(benchmark::State& state) {
+    load_drink(state, 2000, 0);
+}
+void BM_LoadDrink_Scattered(benchmark::State& state) {
+    load_drink(state, 1, 733);
+}
 
 void BM_ShowIngredientList(benchmark::State& state) {
     OpenCopy copy;

@@ -6,17 +6,16 @@
 //   startup_bench PROBE EMPTY_PROBE RUNS DATABASE [DATABASE ...]
 //
 // PROBE is run in a fresh folder holding a copy of each DATABASE as TPW77.ROL.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <spawn.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -80,8 +79,8 @@ int main(int argc, char** argv) {
     const std::string empty = std::filesystem::absolute(argv[2]);
     const int runs = std::max(1, std::atoi(argv[3]));
 
-    const auto scratch = std::filesystem::temp_directory_path() /
-                         ("tapwright-startup-" + std::to_string(getpid()));
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("tapwright-startup-" + std::to_string(getpid()));
     std::filesystem::create_directories(scratch);
     setenv("XDG_DATA_HOME", (scratch / "data-home").c_str(), 1);
 
@@ -101,8 +100,8 @@ int main(int argc, char** argv) {
         std::filesystem::copy_file(database, folder / "TPW77.ROL",
                                    std::filesystem::copy_options::overwrite_existing);
         const Sample s = median_of(probe, folder, runs);
-        std::printf("%-34s %10.1f %12ld %8.2f %8.2f\n", database.filename().c_str(),
-                    s.milliseconds, s.max_rss_kib, s.milliseconds / base.milliseconds,
+        std::printf("%-34s %10.1f %12ld %8.2f %8.2f\n", database.filename().c_str(), s.milliseconds,
+                    s.max_rss_kib, s.milliseconds / base.milliseconds,
                     double(s.max_rss_kib) / double(base.max_rss_kib));
     }
     std::filesystem::remove_all(scratch);

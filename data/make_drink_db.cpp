@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -23,7 +22,8 @@
 
 namespace {
 
-// The program keeps a drink's lines in tables of 24 and its drink numbers in a search table of 2000.
+// The program keeps a drink's lines in tables of 24 and its drink numbers in a search table of
+// 2000.
 constexpr int kMaxLinesPerDrink = 24;
 constexpr int kMaxDrinks = 2000;
 
@@ -69,14 +69,15 @@ double read_quantity(const QString& text, int line_number) {
         if (m.hasMatch()) {
             const int numerator = m.captured(2).toInt();
             const int denominator = m.captured(3).toInt();
-            well_formed = (denominator == 2 || denominator == 4 || denominator == 8) && numerator > 0 &&
-                          numerator < denominator;
+            well_formed = (denominator == 2 || denominator == 4 || denominator == 8) &&
+                          numerator > 0 && numerator < denominator;
         }
     }
     if (!well_formed)
-        throw InputError(line_number, QStringLiteral("quantity '%1' is not a decimal or a mixed number "
-                                                     "in halves, quarters or eighths")
-                                          .arg(text));
+        throw InputError(line_number,
+                         QStringLiteral("quantity '%1' is not a decimal or a mixed number "
+                                        "in halves, quarters or eighths")
+                             .arg(text));
     return quantities::Parse_Quantity(text.toStdString());
 }
 
@@ -91,17 +92,21 @@ IngredientLine read_ingredient_line(const QString& value, int line_number) {
     line.unit = fields[1].trimmed();
     line.ingredient = fields[2].trimmed();
     if (!is_known_unit(line.unit))
-        throw InputError(line_number, QStringLiteral("unit '%1' is not one of oz, cup, dash, gallon, "
-                                                     "pint, quart, tsp, Cat or empty")
-                                          .arg(line.unit));
+        throw InputError(line_number,
+                         QStringLiteral("unit '%1' is not one of oz, cup, dash, gallon, "
+                                        "pint, quart, tsp, Cat or empty")
+                             .arg(line.unit));
     if (line.ingredient.isEmpty())
-        throw InputError(line_number, QStringLiteral("an ingredient line needs an ingredient name"));
+        throw InputError(line_number,
+                         QStringLiteral("an ingredient line needs an ingredient name"));
     return line;
 }
 
-void set_once(std::optional<QString>& field, const QString& value, const QString& key, int line_number) {
+void set_once(std::optional<QString>& field, const QString& value, const QString& key,
+              int line_number) {
     if (field)
-        throw InputError(line_number, QStringLiteral("a second '%1:' line for the same drink").arg(key));
+        throw InputError(line_number,
+                         QStringLiteral("a second '%1:' line for the same drink").arg(key));
     field = value;
 }
 
@@ -129,11 +134,13 @@ std::vector<Drink> parse_drinks(const QString& text) {
 
         if (key == QLatin1String("drink")) {
             if (in_block)
-                throw InputError(line_number, QStringLiteral("a new drink must follow a blank line"));
+                throw InputError(line_number,
+                                 QStringLiteral("a new drink must follow a blank line"));
             if (value.isEmpty())
                 throw InputError(line_number, QStringLiteral("drink without name"));
             if (static_cast<int>(drinks.size()) == kMaxDrinks)
-                throw InputError(line_number, QStringLiteral("more than %1 drinks").arg(kMaxDrinks));
+                throw InputError(line_number,
+                                 QStringLiteral("more than %1 drinks").arg(kMaxDrinks));
             drinks.push_back(Drink{value, {}, {}, {}});
             in_block = true;
             continue;
@@ -142,14 +149,17 @@ std::vector<Drink> parse_drinks(const QString& text) {
             key != QLatin1String("comments"))
             throw InputError(line_number, QStringLiteral("unknown key '%1'").arg(key));
         if (!in_block)
-            throw InputError(line_number, QStringLiteral("drink without name: a block must start with 'drink:'"));
+            throw InputError(
+                line_number,
+                QStringLiteral("drink without name: a block must start with 'drink:'"));
 
         Drink& drink = drinks.back();
         if (key == QLatin1String("line")) {
             if (static_cast<int>(drink.lines.size()) == kMaxLinesPerDrink)
-                throw InputError(line_number, QStringLiteral("more than %1 ingredient lines for '%2'")
-                                                  .arg(kMaxLinesPerDrink)
-                                                  .arg(drink.name));
+                throw InputError(line_number,
+                                 QStringLiteral("more than %1 ingredient lines for '%2'")
+                                     .arg(kMaxLinesPerDrink)
+                                     .arg(drink.name));
             drink.lines.push_back(read_ingredient_line(value, line_number));
         } else if (key == QLatin1String("directions")) {
             set_once(drink.directions, value, key, line_number);
@@ -166,7 +176,8 @@ QVariant text_or_null(const std::optional<QString>& text) {
 
 void run(QSqlQuery& query, const QString& what) {
     if (!query.exec())
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(what, query.lastError().text()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1: %2").arg(what, query.lastError().text()).toStdString());
 }
 
 void write_database(const std::vector<Drink>& drinks, const QString& path) {
@@ -175,26 +186,31 @@ void write_database(const std::vector<Drink>& drinks, const QString& path) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
         if (!db.open())
-            throw std::runtime_error(("cannot create " + path + ": " + db.lastError().text()).toStdString());
+            throw std::runtime_error(
+                ("cannot create " + path + ": " + db.lastError().text()).toStdString());
 
         QSqlQuery query(db);
         for (const char* ddl :
-             {"CREATE TABLE Rolodex (Drink_Index INTEGER NOT NULL, Drink_Name TEXT, Instructions TEXT, "
+             {"CREATE TABLE Rolodex (Drink_Index INTEGER NOT NULL, Drink_Name TEXT, Instructions "
+              "TEXT, "
               "Tapwright TEXT, \"Tried?\" INTEGER NOT NULL DEFAULT 0, Rating TEXT)",
               "CREATE TABLE Ingredients (Drink_Index INTEGER NOT NULL, Quantity REAL, Unit TEXT, "
               "Ingredient TEXT)"}) {
             if (!query.exec(QString::fromLatin1(ddl)))
-                throw std::runtime_error(("creating tables: " + query.lastError().text()).toStdString());
+                throw std::runtime_error(
+                    ("creating tables: " + query.lastError().text()).toStdString());
         }
 
         if (!db.transaction())
-            throw std::runtime_error(("starting the transaction: " + db.lastError().text()).toStdString());
+            throw std::runtime_error(
+                ("starting the transaction: " + db.lastError().text()).toStdString());
         QSqlQuery drink_insert(db);
-        drink_insert.prepare(QStringLiteral("INSERT INTO Rolodex (Drink_Index, Drink_Name, Instructions, "
-                                            "Tapwright, \"Tried?\") VALUES (?, ?, ?, ?, 0)"));
+        drink_insert.prepare(
+            QStringLiteral("INSERT INTO Rolodex (Drink_Index, Drink_Name, Instructions, "
+                           "Tapwright, \"Tried?\") VALUES (?, ?, ?, ?, 0)"));
         QSqlQuery line_insert(db);
-        line_insert.prepare(QStringLiteral(
-            "INSERT INTO Ingredients (Drink_Index, Quantity, Unit, Ingredient) VALUES (?, ?, ?, ?)"));
+        line_insert.prepare(QStringLiteral("INSERT INTO Ingredients (Drink_Index, Quantity, Unit, "
+                                           "Ingredient) VALUES (?, ?, ?, ?)"));
 
         // Rows go in drink order and line order: the program reads both tables in stored order.
         int index = 0;
@@ -235,20 +251,23 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path temporary = output.string() + ".tmp";
 
     try {
-        // Removing the old file first means a failed run never leaves a stale database looking current.
+        // Removing the old file first means a failed run never leaves a stale database looking
+        // current.
         std::filesystem::remove(output);
         std::filesystem::remove(temporary);
 
         QFile input(input_path);
         if (!input.open(QIODevice::ReadOnly))
-            throw std::runtime_error(("cannot read " + input_path + ": " + input.errorString()).toStdString());
+            throw std::runtime_error(
+                ("cannot read " + input_path + ": " + input.errorString()).toStdString());
         const std::vector<Drink> drinks = parse_drinks(QString::fromUtf8(input.readAll()));
 
         write_database(drinks, QString::fromStdString(temporary.string()));
         std::filesystem::rename(temporary, output);
         return 0;
     } catch (const InputError& e) {
-        std::fprintf(stderr, "make_drink_db: %s:%d: %s\n", qPrintable(input_path), e.line_number(), e.what());
+        std::fprintf(stderr, "make_drink_db: %s:%d: %s\n", qPrintable(input_path), e.line_number(),
+                     e.what());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_drink_db: %s\n", e.what());
     }

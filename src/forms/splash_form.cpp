@@ -19,7 +19,8 @@ void splash_form::setup_splash(QWidget* window) {
     Image1->setGeometry(platform::twips_rect(0, 0, 8136, 4692));
     Image1->setPixmap(platform::svg_pixmap(QStringLiteral(":/title.svg"), Image1->size()));
 
-    platform::make_fixed_window(window, platform::twips_size(kSplashClientWidth, kSplashClientHeight));
+    platform::make_fixed_window(window,
+                                platform::twips_size(kSplashClientWidth, kSplashClientHeight));
 }
 
 Splash::Splash(QWidget* parent) : QWidget(parent) {

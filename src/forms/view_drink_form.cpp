@@ -32,8 +32,7 @@ const ControlPlace& place_of(std::string_view name) {
     return *found;
 }
 
-template <typename Widget>
-Widget* placed(Widget* widget, std::string_view name) {
+template <typename Widget> Widget* placed(Widget* widget, std::string_view name) {
     const ControlPlace& p = place_of(name);
     widget->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
     widget->setGeometry(platform::twips_rect(p.left, p.top, p.width, p.height));
@@ -96,8 +95,8 @@ void view_drink_form::setup_view_drink(QMainWindow* window) {
     setup_controls(client);
     setup_menu(window);
     // After the menu exists: the fixed size adds the menu bar's height to the client area.
-    platform::make_fixed_window(window,
-                                platform::twips_size(kViewDrinkClientWidth, kViewDrinkClientHeight));
+    platform::make_fixed_window(
+        window, platform::twips_size(kViewDrinkClientWidth, kViewDrinkClientHeight));
 }
 
 void view_drink_form::setup_controls(QWidget* client) {
@@ -107,13 +106,13 @@ void view_drink_form::setup_controls(QWidget* client) {
     const QFont panel_heading = design_font(arial, 7.8, true, true);
 
     My_Rating = container(client, "My_Rating");
-    drink_rating = placed(new platform::Text3D(platform::Text3D::Lines::Single, My_Rating),
-                          "drink_rating");
+    drink_rating =
+        placed(new platform::Text3D(platform::Text3D::Lines::Single, My_Rating), "drink_rating");
     drink_rating->set_max_length(20);
     drink_rating->set_text(QStringLiteral("10"));
     drink_rating->setFont(design_font(ms_sans, 7.8));
-    drink_rating_label = label(My_Rating, "drink_rating_label", QStringLiteral("I Rate it a..."),
-                               panel_heading);
+    drink_rating_label =
+        label(My_Rating, "drink_rating_label", QStringLiteral("I Rate it a..."), panel_heading);
 
     Panel3D2 = container(client, "Panel3D2");
     Tried_Drink = placed(new platform::Panel3D(Panel3D2), "Tried_Drink");
@@ -124,8 +123,8 @@ void view_drink_form::setup_controls(QWidget* client) {
     Tried_Drink->setCursor(Qt::PointingHandCursor);
     Label4 = label(Panel3D2, "Label4", QStringLiteral("Tried Yet?"), panel_heading);
 
-    d_Tapwright = placed(new platform::Text3D(platform::Text3D::Lines::Multi, client),
-                         "d_Tapwright");
+    d_Tapwright =
+        placed(new platform::Text3D(platform::Text3D::Lines::Multi, client), "d_Tapwright");
     d_Tapwright->set_text(QStringLiteral("Tapwright"));
     d_Tapwright->setFont(design_font(arial, 9));
 
@@ -140,20 +139,21 @@ void view_drink_form::setup_controls(QWidget* client) {
     Ingredients->set_alignment(Qt::AlignLeft | Qt::AlignTop);
 
     Panel3D3 = container(client, "Panel3D3");
-    Number_People = placed(new platform::Text3D(platform::Text3D::Lines::Single, Panel3D3),
-                           "Number_People");
+    Number_People =
+        placed(new platform::Text3D(platform::Text3D::Lines::Single, Panel3D3), "Number_People");
     Number_People->set_text(QStringLiteral("1"));
     Number_People->setFont(design_font(ms_sans, 9.6));
-    Less_People = placed(new platform::Command3D(QString(), QStringLiteral(":/icons/arrow_down.svg"),
-                                                 Panel3D3, kArrowPicture),
-                         "Less_People");
+    Less_People =
+        placed(new platform::Command3D(QString(), QStringLiteral(":/icons/arrow_down.svg"),
+                                       Panel3D3, kArrowPicture),
+               "Less_People");
     More_People = placed(new platform::Command3D(QString(), QStringLiteral(":/icons/arrow_up.svg"),
                                                  Panel3D3, kArrowPicture),
                          "More_People");
     Label2 = label(Panel3D3, "Label2", QStringLiteral("# Servings"), panel_heading);
 
-    d_directions = placed(new platform::Text3D(platform::Text3D::Lines::Multi, client),
-                          "d_directions");
+    d_directions =
+        placed(new platform::Text3D(platform::Text3D::Lines::Multi, client), "d_directions");
     d_directions->set_text(QStringLiteral("Directions"));
     d_directions->setFont(design_font(arial, 9));
 
@@ -165,8 +165,8 @@ void view_drink_form::setup_controls(QWidget* client) {
                                QStringLiteral(":/icons/search.svg"));
     Print_Drink = big_button(client, "Print_Drink", QStringLiteral("Print Drink"),
                              QStringLiteral(":/icons/print.svg"));
-    Next_Rec = big_button(client, "Next_Rec", QStringLiteral("Next"),
-                          QStringLiteral(":/icons/next.svg"));
+    Next_Rec =
+        big_button(client, "Next_Rec", QStringLiteral("Next"), QStringLiteral(":/icons/next.svg"));
     Previous_Rec = big_button(client, "Previous_Rec", QStringLiteral("Previous"),
                               QStringLiteral(":/icons/previous.svg"));
 
@@ -225,8 +225,8 @@ void view_drink_form::setup_menu(QMainWindow* window) {
                          QKeySequence(Qt::Key_F1));
     m_blank_2 = separator(m_help, "m_blank_2");
     m_legal = item(m_help, "m_legal", QStringLiteral("The &Legal Stuff"));
-    m_about_drink = item(m_help, "m_about_drink",
-                         QStringLiteral("About &Tapwright Tobi's Drink Guide"));
+    m_about_drink =
+        item(m_help, "m_about_drink", QStringLiteral("About &Tapwright Tobi's Drink Guide"));
     m_about = item(m_help, "m_about", QStringLiteral("&About the Lantern Row Drinking Team"));
     m_tobi_thank = item(m_help, "m_tobi_thank", QStringLiteral("Tobi's &Thanks"));
     m_how_to_reach = item(m_help, "m_how_to_reach", QStringLiteral("&How to Reach Us"));

@@ -15,7 +15,7 @@ namespace platform {
 class Command3D;
 class Panel3D;
 class Text3D;
-}
+} // namespace platform
 
 namespace forms {
 
@@ -33,28 +33,17 @@ inline constexpr int kViewDrinkClientWidth = 8244;
 inline constexpr int kViewDrinkClientHeight = 5448;
 
 inline constexpr std::array<ControlPlace, 22> kViewDrinkPlaces{{
-    {"My_Rating", 6900, 1920, 1212, 852},
-    {"drink_rating", 48, 300, 1105, 492},
-    {"drink_rating_label", 60, 60, 852, 204},
-    {"Panel3D2", 5580, 1920, 1212, 852},
-    {"Tried_Drink", 420, 360, 372, 372},
-    {"Label4", 36, 60, 1140, 252},
-    {"d_Tapwright", 4260, 3060, 3852, 2292},
-    {"drink_name", 120, 120, 4032, 432},
-    {"Ingredients", 120, 600, 4032, 2412},
-    {"Panel3D3", 4260, 1920, 1212, 852},
-    {"Number_People", 360, 385, 492, 312},
-    {"Less_People", 0, 360, 372, 372},
-    {"More_People", 840, 360, 372, 372},
-    {"Label2", 60, 60, 1092, 252},
-    {"d_directions", 120, 3060, 4032, 2292},
-    {"b_Edit_Drink", 4260, 1020, 1212, 852},
-    {"Exit_Application", 6900, 1020, 1212, 852},
-    {"Search_Drinks", 5580, 120, 1212, 852},
-    {"Print_Drink", 5580, 1020, 1212, 852},
-    {"Next_Rec", 6900, 120, 1212, 852},
-    {"Previous_Rec", 4260, 120, 1212, 852},
-    {"Label1", 4260, 2820, 2652, 252},
+    {"My_Rating", 6900, 1920, 1212, 852},        {"drink_rating", 48, 300, 1105, 492},
+    {"drink_rating_label", 60, 60, 852, 204},    {"Panel3D2", 5580, 1920, 1212, 852},
+    {"Tried_Drink", 420, 360, 372, 372},         {"Label4", 36, 60, 1140, 252},
+    {"d_Tapwright", 4260, 3060, 3852, 2292},     {"drink_name", 120, 120, 4032, 432},
+    {"Ingredients", 120, 600, 4032, 2412},       {"Panel3D3", 4260, 1920, 1212, 852},
+    {"Number_People", 360, 385, 492, 312},       {"Less_People", 0, 360, 372, 372},
+    {"More_People", 840, 360, 372, 372},         {"Label2", 60, 60, 1092, 252},
+    {"d_directions", 120, 3060, 4032, 2292},     {"b_Edit_Drink", 4260, 1020, 1212, 852},
+    {"Exit_Application", 6900, 1020, 1212, 852}, {"Search_Drinks", 5580, 120, 1212, 852},
+    {"Print_Drink", 5580, 1020, 1212, 852},      {"Next_Rec", 6900, 120, 1212, 852},
+    {"Previous_Rec", 4260, 120, 1212, 852},      {"Label1", 4260, 2820, 2652, 252},
 }};
 
 inline constexpr int kRecallItems = 9;

@@ -41,7 +41,7 @@ private:
     Bevel bevel_ = Bevel::Raised;
     Qt::Alignment alignment_ = Qt::AlignCenter;
     bool symbol_font_ = false;
-    QColor background_; // invalid: the palette's window colour
+    QColor background_;  // invalid: the palette's window colour
     QColor text_colour_; // invalid: the palette's window text colour
     bool release_ends_double_click_ = false;
 };

@@ -18,15 +18,15 @@ QString native_folder(const QString& folder_text) {
 
     if (folder.compare(QLatin1String("C:/POURBOOK/"), Qt::CaseInsensitive) == 0) {
         // GenericDataLocation follows $XDG_DATA_HOME, falling back to ~/.local/share.
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-               + QLatin1String("/pourbook/");
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+               QLatin1String("/pourbook/");
     }
     return folder;
 }
 
 QString pristine_database_path() {
-    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                         + QLatin1String("/../share/tapwright/TPW77.ROL"));
+    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                         QLatin1String("/../share/tapwright/TPW77.ROL"));
     return QFileInfo(path).isFile() ? path : QString();
 }
 

@@ -45,7 +45,7 @@ private:
     int max_length_ = 0;
     bool guard_ = false;
     bool focus_lent_ = false; // the focus went to another window or a popup, and comes back
-    QString accepted_; // the multi-line text as last notified, with line feeds
+    QString accepted_;        // the multi-line text as last notified, with line feeds
 };
 
 } // namespace platform

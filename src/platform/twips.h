@@ -8,10 +8,14 @@ namespace platform {
 
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int twips(int t) { return (t + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int twips(int t) {
+    return (t + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 constexpr QRect twips_rect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
-constexpr QSize twips_size(int width, int height) { return QSize(twips(width), twips(height)); }
+constexpr QSize twips_size(int width, int height) {
+    return QSize(twips(width), twips(height));
+}
 
 } // namespace platform

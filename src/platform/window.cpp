@@ -26,8 +26,8 @@ void Centre_Window(QWidget* window) {
 
 void make_fixed_window(QWidget* window, QSize client_size) {
     // Dialogs stay dialogs so that their modality and stacking keep working.
-    const Qt::WindowFlags type =
-        window->windowType() == Qt::Dialog ? Qt::WindowFlags(Qt::Dialog) : Qt::WindowFlags(Qt::Window);
+    const Qt::WindowFlags type = window->windowType() == Qt::Dialog ? Qt::WindowFlags(Qt::Dialog)
+                                                                    : Qt::WindowFlags(Qt::Window);
     window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     // The designed client area lies below the menu bar, while a QMainWindow's size includes it.

@@ -29,8 +29,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 
 // No exception leaves a command: a database failure in the middle of one is told to the user
 // and the window stays as it is.
-template <typename Command>
-void guarded(QWidget* window, Command&& command) {
+template <typename Command> void guarded(QWidget* window, Command&& command) {
     try {
         command();
     } catch (const store::StoreError& error) {
@@ -90,8 +89,8 @@ void view_drink::connect_commands() {
 
 bool view_drink::open_database(const QString& pristine_path, QString* error) {
     const QString second_folder = platform::native_folder(kSecondFolder);
-    if (!QFileInfo::exists(kDatabaseName) && !QFileInfo::exists(second_folder + kDatabaseName)
-        && !pristine_path.isEmpty() && QFileInfo(pristine_path).isFile()) {
+    if (!QFileInfo::exists(kDatabaseName) && !QFileInfo::exists(second_folder + kDatabaseName) &&
+        !pristine_path.isEmpty() && QFileInfo(pristine_path).isFile()) {
         // The user's own copy: their marks and edits never touch the bundled file.
         QDir().mkpath(second_folder);
         const QString copy = second_folder + kDatabaseName;
@@ -265,11 +264,10 @@ void view_drink::Copy_Drink_Text() {
 }
 
 void view_drink::help_search() {
-    platform::dialogs().inform(
-        this, QStringLiteral("Help on Drinking"),
-        QStringLiteral("           -- Hey, this isn't brain surgery!! --\r"
-                       "Go to search to see a complete list of drinks."),
-        platform::MessageIcon::Information);
+    platform::dialogs().inform(this, QStringLiteral("Help on Drinking"),
+                               QStringLiteral("           -- Hey, this isn't brain surgery!! --\r"
+                                              "Go to search to see a complete list of drinks."),
+                               platform::MessageIcon::Information);
 }
 
 void view_drink::Exit_Program() {

@@ -21,7 +21,14 @@ namespace shell {
 inline const QString kSecondFolder = QStringLiteral("C:\\POURBOOK\\");
 
 // The windows that the exit command destroys, in the order it destroys them.
-enum class OtherWindow { About_Box, Edit_Drink, Tobis_Thanks, Select_Screen, When_To_Say, When_Chart };
+enum class OtherWindow {
+    About_Box,
+    Edit_Drink,
+    Tobis_Thanks,
+    Select_Screen,
+    When_To_Say,
+    When_Chart
+};
 
 class view_drink : public QMainWindow, public forms::view_drink_form, public store::DrinkView {
     Q_OBJECT

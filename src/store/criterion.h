@@ -22,7 +22,9 @@ struct Criterion {
         return {field, Op::Contains, word};
     }
     // "drink_index =" and the number: a drink or its lines by number.
-    static Criterion drink_number(int index) { return equals(QStringLiteral("drink_index"), index); }
+    static Criterion drink_number(int index) {
+        return equals(QStringLiteral("drink_index"), index);
+    }
 };
 
 } // namespace store

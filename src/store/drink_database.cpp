@@ -14,9 +14,9 @@ namespace store {
 
 namespace {
 
-const QStringList kDrinkFields{QStringLiteral("Drink_Index"), QStringLiteral("Drink_Name"),
+const QStringList kDrinkFields{QStringLiteral("Drink_Index"),  QStringLiteral("Drink_Name"),
                                QStringLiteral("Instructions"), QStringLiteral("Tapwright"),
-                               QStringLiteral("Tried?"), QStringLiteral("Rating")};
+                               QStringLiteral("Tried?"),       QStringLiteral("Rating")};
 const QStringList kLineFields{QStringLiteral("Drink_Index"), QStringLiteral("Quantity"),
                               QStringLiteral("Unit"), QStringLiteral("Ingredient")};
 

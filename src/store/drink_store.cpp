@@ -15,8 +15,7 @@ namespace {
 const QString kIndexField = QStringLiteral("drink_index");
 
 // A step of loading that fails is left out; the rest of the drink still shows.
-template <typename Step>
-void skip_on_failure(Step&& step) {
+template <typename Step> void skip_on_failure(Step&& step) {
     try {
         step();
     } catch (const std::exception&) {
@@ -102,11 +101,11 @@ void DrinkStore::Load_Drink(int index) {
         skip_on_failure([&] { Show_Ingredient_List(); });
 
         RecordSet& drinks = database_.drinks();
-        skip_on_failure([&] {
-            view_.show_drink_name(drinks.field(QStringLiteral("drink_name")).toString());
-        });
         skip_on_failure(
-            [&] { view_.show_directions(text_or_blank(drinks.field(QStringLiteral("instructions")))); });
+            [&] { view_.show_drink_name(drinks.field(QStringLiteral("drink_name")).toString()); });
+        skip_on_failure([&] {
+            view_.show_directions(text_or_blank(drinks.field(QStringLiteral("instructions"))));
+        });
         skip_on_failure(
             [&] { view_.show_comments(text_or_blank(drinks.field(QStringLiteral("tapwright")))); });
         skip_on_failure([&] {
@@ -130,9 +129,8 @@ void DrinkStore::Load_Drink(int index) {
 
 void DrinkStore::Show_Ingredient_List() {
     const double servings = quantities::serving_count(view_.servings_text().toStdString());
-    const quantities::UnitSystem system = view_.english_units()
-                                              ? quantities::UnitSystem::English
-                                              : quantities::UnitSystem::Metric;
+    const quantities::UnitSystem system =
+        view_.english_units() ? quantities::UnitSystem::English : quantities::UnitSystem::Metric;
     const QString hidden = QString::fromUtf8(quantities::kHiddenUnit.data(),
                                              qsizetype(quantities::kHiddenUnit.size()));
     QString text;

@@ -66,8 +66,7 @@ RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& r
         throw StoreError(QStringLiteral("The table %1 is missing.").arg(table));
     for (const QString& field : required_fields) {
         if (!columns_.contains(field.toLower()))
-            throw StoreError(
-                QStringLiteral("The table %1 has no field %2.").arg(table, field));
+            throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table, field));
     }
     select_list_ = select.join(QLatin1String(", "));
     // A table without rowids cannot keep a stored order for us.
@@ -303,7 +302,8 @@ void RecordSet::remove() {
     require_current();
     pending_ = Pending::None;
     changes_.clear();
-    QSqlQuery& query = prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
+    QSqlQuery& query =
+        prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
     query.addBindValue(*current_);
     run(query);
     query.finish();

@@ -28,7 +28,7 @@ public:
     bool has_current() const { return current_.has_value(); }
 
     int row_count() const;
-    Bookmark bookmark() const;        // the current row; throws when there is none
+    Bookmark bookmark() const; // the current row; throws when there is none
     void go_to(Bookmark bookmark);
     void move_last();
 
@@ -36,7 +36,7 @@ public:
     // row or no such field.
     QVariant field(const QString& name) const;
 
-    void edit();   // starts changing the current row
+    void edit();    // starts changing the current row
     void add_new(); // starts a new row, appended at the end of the order on update
     void set_field(const QString& name, const QVariant& value);
     void update(); // writes the pending row; a new row becomes the current one
@@ -66,9 +66,9 @@ private:
     // Prepared once per query shape: start-up and stepping run the same few queries again
     // and again.
     mutable QHash<QString, QSqlQuery> queries_;
-    QStringList column_order_;        // lower-case names in table order
+    QStringList column_order_; // lower-case names in table order
     std::optional<qint64> current_;
-    QHash<QString, QVariant> row_;    // lower-case name -> value of the current row
+    QHash<QString, QVariant> row_; // lower-case name -> value of the current row
     enum class Pending { None, Edit, New } pending_ = Pending::None;
     QHash<QString, QVariant> changes_;
     bool no_match_ = false;

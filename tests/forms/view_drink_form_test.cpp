@@ -39,27 +39,163 @@ struct ExpectedControl {
 
 const ExpectedControl kControls[] = {
     {"My_Rating", "", 6900, 1920, 1212, 852, Kind::Panel, "", {"MS Sans Serif", 7.8, true, false}},
-    {"drink_rating", "My_Rating", 48, 300, 1105, 492, Kind::SingleText, "10", {"MS Sans Serif", 7.8, false, false}},
-    {"drink_rating_label", "My_Rating", 60, 60, 852, 204, Kind::Label, "I Rate it a...", {"Arial", 7.8, true, true}},
+    {"drink_rating",
+     "My_Rating",
+     48,
+     300,
+     1105,
+     492,
+     Kind::SingleText,
+     "10",
+     {"MS Sans Serif", 7.8, false, false}},
+    {"drink_rating_label",
+     "My_Rating",
+     60,
+     60,
+     852,
+     204,
+     Kind::Label,
+     "I Rate it a...",
+     {"Arial", 7.8, true, true}},
     {"Panel3D2", "", 5580, 1920, 1212, 852, Kind::Panel, "", {"MS Sans Serif", 7.8, true, false}},
-    {"Tried_Drink", "Panel3D2", 420, 360, 372, 372, Kind::Panel, "", {"Wingdings", 18, true, false}},
-    {"Label4", "Panel3D2", 36, 60, 1140, 252, Kind::Label, "Tried Yet?", {"Arial", 7.8, true, true}},
-    {"d_Tapwright", "", 4260, 3060, 3852, 2292, Kind::MultiText, "Tapwright", {"Arial", 9, false, false}},
-    {"drink_name", "", 120, 120, 4032, 432, Kind::Panel, "Drink Name", {"MS Sans Serif", 9.6, false, true}},
-    {"Ingredients", "", 120, 600, 4032, 2412, Kind::Panel, "Ingredients", {"Arial", 9, false, false}},
+    {"Tried_Drink",
+     "Panel3D2",
+     420,
+     360,
+     372,
+     372,
+     Kind::Panel,
+     "",
+     {"Wingdings", 18, true, false}},
+    {"Label4",
+     "Panel3D2",
+     36,
+     60,
+     1140,
+     252,
+     Kind::Label,
+     "Tried Yet?",
+     {"Arial", 7.8, true, true}},
+    {"d_Tapwright",
+     "",
+     4260,
+     3060,
+     3852,
+     2292,
+     Kind::MultiText,
+     "Tapwright",
+     {"Arial", 9, false, false}},
+    {"drink_name",
+     "",
+     120,
+     120,
+     4032,
+     432,
+     Kind::Panel,
+     "Drink Name",
+     {"MS Sans Serif", 9.6, false, true}},
+    {"Ingredients",
+     "",
+     120,
+     600,
+     4032,
+     2412,
+     Kind::Panel,
+     "Ingredients",
+     {"Arial", 9, false, false}},
     {"Panel3D3", "", 4260, 1920, 1212, 852, Kind::Panel, "", {"MS Sans Serif", 7.8, true, false}},
-    {"Number_People", "Panel3D3", 360, 385, 492, 312, Kind::SingleText, "1", {"MS Sans Serif", 9.6, false, false}},
+    {"Number_People",
+     "Panel3D3",
+     360,
+     385,
+     492,
+     312,
+     Kind::SingleText,
+     "1",
+     {"MS Sans Serif", 9.6, false, false}},
     {"Less_People", "Panel3D3", 0, 360, 372, 372, Kind::Button, "", kWindowFont},
     {"More_People", "Panel3D3", 840, 360, 372, 372, Kind::Button, "", kWindowFont},
-    {"Label2", "Panel3D3", 60, 60, 1092, 252, Kind::Label, "# Servings", {"Arial", 7.8, true, true}},
-    {"d_directions", "", 120, 3060, 4032, 2292, Kind::MultiText, "Directions", {"Arial", 9, false, false}},
-    {"b_Edit_Drink", "", 4260, 1020, 1212, 852, Kind::Button, "Edit Drink", {"MS Sans Serif", 7.8, true, false}},
-    {"Exit_Application", "", 6900, 1020, 1212, 852, Kind::Button, "Goodbye", {"MS Sans Serif", 7.8, true, false}},
-    {"Search_Drinks", "", 5580, 120, 1212, 852, Kind::Button, "Search", {"MS Sans Serif", 7.8, true, false}},
-    {"Print_Drink", "", 5580, 1020, 1212, 852, Kind::Button, "Print Drink", {"MS Sans Serif", 7.8, true, false}},
-    {"Next_Rec", "", 6900, 120, 1212, 852, Kind::Button, "Next", {"MS Sans Serif", 7.8, true, false}},
-    {"Previous_Rec", "", 4260, 120, 1212, 852, Kind::Button, "Previous", {"MS Sans Serif", 7.8, true, false}},
-    {"Label1", "", 4260, 2820, 2652, 252, Kind::Label, "Tapwright Tobi Says...", {"Arial", 9, true, true}},
+    {"Label2",
+     "Panel3D3",
+     60,
+     60,
+     1092,
+     252,
+     Kind::Label,
+     "# Servings",
+     {"Arial", 7.8, true, true}},
+    {"d_directions",
+     "",
+     120,
+     3060,
+     4032,
+     2292,
+     Kind::MultiText,
+     "Directions",
+     {"Arial", 9, false, false}},
+    {"b_Edit_Drink",
+     "",
+     4260,
+     1020,
+     1212,
+     852,
+     Kind::Button,
+     "Edit Drink",
+     {"MS Sans Serif", 7.8, true, false}},
+    {"Exit_Application",
+     "",
+     6900,
+     1020,
+     1212,
+     852,
+     Kind::Button,
+     "Goodbye",
+     {"MS Sans Serif", 7.8, true, false}},
+    {"Search_Drinks",
+     "",
+     5580,
+     120,
+     1212,
+     852,
+     Kind::Button,
+     "Search",
+     {"MS Sans Serif", 7.8, true, false}},
+    {"Print_Drink",
+     "",
+     5580,
+     1020,
+     1212,
+     852,
+     Kind::Button,
+     "Print Drink",
+     {"MS Sans Serif", 7.8, true, false}},
+    {"Next_Rec",
+     "",
+     6900,
+     120,
+     1212,
+     852,
+     Kind::Button,
+     "Next",
+     {"MS Sans Serif", 7.8, true, false}},
+    {"Previous_Rec",
+     "",
+     4260,
+     120,
+     1212,
+     852,
+     Kind::Button,
+     "Previous",
+     {"MS Sans Serif", 7.8, true, false}},
+    {"Label1",
+     "",
+     4260,
+     2820,
+     2652,
+     252,
+     Kind::Label,
+     "Tapwright Tobi Says...",
+     {"Arial", 9, true, true}},
 };
 
 struct ExpectedItem {
@@ -162,8 +298,8 @@ private Q_SLOTS:
         QCOMPARE(window_->height(), 363 + window_->menuBar()->sizeHint().height());
         const Qt::WindowFlags flags = window_->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinMaxButtonsHint)));
+        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinMaxButtonsHint)));
         QVERIFY(!window_->windowIcon().isNull());
         const QFont font = window_->font();
         QCOMPARE(font.family(), platform::mapped_family(QStringLiteral("Arial")));
@@ -181,7 +317,8 @@ private Q_SLOTS:
         const ExpectedControl& c = kControls[row];
         auto* w = window_->findChild<QWidget*>(QString::fromLatin1(c.name));
         QVERIFY(w);
-        const QString parent = *c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("client_area");
+        const QString parent =
+            *c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("client_area");
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
         QVERIFY(has_kind(w, c.kind));
@@ -209,9 +346,9 @@ private Q_SLOTS:
             QCOMPARE(arrow->toolButtonStyle(), Qt::ToolButtonIconOnly);
             QVERIFY(!arrow->icon().isNull());
         }
-        for (platform::Command3D* big : {form_->b_Edit_Drink, form_->Exit_Application,
-                                         form_->Search_Drinks, form_->Print_Drink,
-                                         form_->Next_Rec, form_->Previous_Rec}) {
+        for (platform::Command3D* big :
+             {form_->b_Edit_Drink, form_->Exit_Application, form_->Search_Drinks,
+              form_->Print_Drink, form_->Next_Rec, form_->Previous_Rec}) {
             QCOMPARE(big->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
             QCOMPARE(big->iconSize(), QSize(32, 32));
         }
@@ -251,7 +388,8 @@ private Q_SLOTS:
             QCOMPARE(a->isSeparator(), e.caption == nullptr);
             if (e.caption)
                 QCOMPARE(a->text(), QString::fromUtf8(e.caption));
-            QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(e.shortcut));
+            QCOMPARE(a->shortcut().toString(QKeySequence::PortableText),
+                     QString::fromLatin1(e.shortcut));
             QCOMPARE(a->isVisible(), e.visible);
             // Qt disables hidden actions itself, so only the visible ones are checked.
             if (e.visible)

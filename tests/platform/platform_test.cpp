@@ -19,9 +19,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,12 +138,17 @@ void PlatformTest::text_limit_data() {
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("single, typing past the end") << false << "" << 0 << "abcdefg" << "abcde";
-    QTest::newRow("single, typing in the middle") << false << "abcd" << 2 << "XYZ" << "abXcd";
-    QTest::newRow("multi, typing past the end") << true << "" << 0 << "abcdefg" << "abcde";
-    QTest::newRow("multi, typing in the middle") << true << "abcd" << 2 << "XYZ" << "abXcd";
+    QTest::newRow("single, typing past the end") << false << "" << 0 << "abcdefg"
+                                                 << "abcde";
+    QTest::newRow("single, typing in the middle") << false << "abcd" << 2 << "XYZ"
+                                                  << "abXcd";
+    QTest::newRow("multi, typing past the end") << true << "" << 0 << "abcdefg"
+                                                << "abcde";
+    QTest::newRow("multi, typing in the middle") << true << "abcd" << 2 << "XYZ"
+                                                 << "abXcd";
     // A line break is stored as CR LF, two of the five characters.
-    QTest::newRow("multi, line break counts twice") << true << "ab" << 2 << "\ncde" << "ab\r\nc";
+    QTest::newRow("multi, line break counts twice") << true << "ab" << 2 << "\ncde"
+                                                    << "ab\r\nc";
 }
 
 void PlatformTest::text_limit() {
@@ -337,10 +342,12 @@ void PlatformTest::command_button_styles_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("style");
-    QTest::newRow("picture and caption") << "&Next" << ":/icons/next.svg"
-                                         << int(Qt::ToolButtonTextUnderIcon);
-    QTest::newRow("picture only") << "" << ":/icons/arrow_up.svg" << int(Qt::ToolButtonIconOnly);
-    QTest::newRow("caption only") << "Start &Over" << "" << int(Qt::ToolButtonTextOnly);
+    QTest::newRow("picture and caption") << "&Next"
+                                         << ":/icons/next.svg" << int(Qt::ToolButtonTextUnderIcon);
+    QTest::newRow("picture only") << ""
+                                  << ":/icons/arrow_up.svg" << int(Qt::ToolButtonIconOnly);
+    QTest::newRow("caption only") << "Start &Over"
+                                  << "" << int(Qt::ToolButtonTextOnly);
 }
 
 void PlatformTest::command_button_styles() {
@@ -367,12 +374,18 @@ void PlatformTest::command_button_styles() {
 void PlatformTest::font_mapping_data() {
     QTest::addColumn<QString>("design");
     QTest::addColumn<QString>("family");
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
-    QTest::newRow("Century Schoolbook") << "Century Schoolbook" << "C059";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-    QTest::newRow("Wingdings") << "Wingdings" << "DejaVu Sans";
-    QTest::newRow("unknown name") << "DejaVu Serif" << "DejaVu Serif";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Courier New") << "Courier New"
+                                 << "Liberation Mono";
+    QTest::newRow("Century Schoolbook") << "Century Schoolbook"
+                                        << "C059";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
+    QTest::newRow("Wingdings") << "Wingdings"
+                               << "DejaVu Sans";
+    QTest::newRow("unknown name") << "DejaVu Serif"
+                                  << "DejaVu Serif";
 }
 
 void PlatformTest::font_mapping() {
@@ -393,10 +406,18 @@ void PlatformTest::native_folder_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("in_data_home");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("current directory") << "" << "" << "";
-    QTest::newRow("second folder") << "C:\\POURBOOK\\" << "/pourbook/" << "";
-    QTest::newRow("second folder, other case, no slash") << "c:\\PourBook" << "/pourbook/" << "";
-    QTest::newRow("any other folder") << "D:\\BAR\\TABS" << "" << "D:/BAR/TABS/";
+    QTest::newRow("current directory") << ""
+                                       << ""
+                                       << "";
+    QTest::newRow("second folder") << "C:\\POURBOOK\\"
+                                   << "/pourbook/"
+                                   << "";
+    QTest::newRow("second folder, other case, no slash") << "c:\\PourBook"
+                                                         << "/pourbook/"
+                                                         << "";
+    QTest::newRow("any other folder") << "D:\\BAR\\TABS"
+                                      << ""
+                                      << "D:/BAR/TABS/";
 }
 
 void PlatformTest::native_folder() {
@@ -452,8 +473,8 @@ void PlatformTest::message_box_question() {
         QCOMPARE(box->text(), QStringLiteral("Leave?\nReally?"));
         box->button(press_yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    const bool answer =
-        platform::dialogs().ask_yes_no(nullptr, QStringLiteral("Exit"), QStringLiteral("Leave?\rReally?"));
+    const bool answer = platform::dialogs().ask_yes_no(nullptr, QStringLiteral("Exit"),
+                                                       QStringLiteral("Leave?\rReally?"));
     QVERIFY(seen);
     QCOMPARE(answer, press_yes);
 }

@@ -56,14 +56,16 @@ void first_start_runs_until_exit(int& argc, char** argv) {
     });
     check(shown, "the hook ran");
     check(status == 0, "status 0 after the exit command");
-    check(boxes->shown.size() == 1 && boxes->shown[0].text == QStringLiteral("Exit Tapwright Tobi?"),
+    check(boxes->shown.size() == 1 &&
+              boxes->shown[0].text == QStringLiteral("Exit Tapwright Tobi?"),
           "only the exit question was asked");
 }
 
 void unusable_files_end_with_the_message(int& argc, char** argv) {
     Places places;
     QDir().mkpath(places.data_home.filePath(QStringLiteral("pourbook")));
-    for (const QString& path : {places.cwd.filePath(QStringLiteral("TPW77.ROL")), places.second_file()}) {
+    for (const QString& path :
+         {places.cwd.filePath(QStringLiteral("TPW77.ROL")), places.second_file()}) {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write("not a database");
@@ -77,10 +79,13 @@ void unusable_files_end_with_the_message(int& argc, char** argv) {
     if (boxes->shown.size() == 1) {
         const auto& box = boxes->shown[0];
         check(box.title == QStringLiteral("Tapwright Tobi's Drink Guide"), "message title");
-        check(box.text.startsWith(QStringLiteral("The drink database TPW77.ROL could not be opened")),
-              "message says what failed");
-        check(box.text.contains(places.data_home.filePath(QStringLiteral("pourbook"))), "message names the second folder");
-        check(box.text.contains(QStringLiteral("file is not a database")), "message carries the engine text");
+        check(
+            box.text.startsWith(QStringLiteral("The drink database TPW77.ROL could not be opened")),
+            "message says what failed");
+        check(box.text.contains(places.data_home.filePath(QStringLiteral("pourbook"))),
+              "message names the second folder");
+        check(box.text.contains(QStringLiteral("file is not a database")),
+              "message carries the engine text");
         check(box.icon == platform::MessageIcon::Critical, "critical icon");
     }
     QFile second(places.second_file());
@@ -93,6 +98,7 @@ void unusable_files_end_with_the_message(int& argc, char** argv) {
 int main(int argc, char** argv) {
     first_start_runs_until_exit(argc, argv);
     unusable_files_end_with_the_message(argc, argv);
-    std::printf("%s\n", failures == 0 ? "run_program: all checks passed" : "run_program: checks failed");
+    std::printf("%s\n",
+                failures == 0 ? "run_program: all checks passed" : "run_program: checks failed");
     return failures == 0 ? 0 : 1;
 }

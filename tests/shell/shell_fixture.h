@@ -40,7 +40,8 @@ public:
     bool window_deleted() const { return window_.isNull(); }
 
     // Writes the database into the current directory and opens the window on it, shown.
-    shell::view_drink* open(const std::vector<TestDrink>& drinks, const std::vector<TestLine>& lines) {
+    shell::view_drink* open(const std::vector<TestDrink>& drinks,
+                            const std::vector<TestLine>& lines) {
         if (!write_test_database(cwd_file(), drinks, lines))
             return nullptr;
         return open_written();

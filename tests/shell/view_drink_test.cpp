@@ -35,9 +35,10 @@ QString recall_entry(int item, int drink) {
 QVariant stored(view_drink* w, const QString& file, const char* field, int drink) {
     if (w)
         w->store().database().Close_Drink_Database();
-    const auto rows = query_file(file, QStringLiteral("SELECT \"%1\" FROM Rolodex WHERE Drink_Index = %2")
-                                           .arg(QLatin1String(field))
-                                           .arg(drink));
+    const auto rows =
+        query_file(file, QStringLiteral("SELECT \"%1\" FROM Rolodex WHERE Drink_Index = %2")
+                             .arg(QLatin1String(field))
+                             .arg(drink));
     return rows.empty() ? QVariant() : rows.front();
 }
 
@@ -51,7 +52,12 @@ void type_into(platform::Text3D* box, const QString& text) {
 }
 
 const std::vector<TestDrink> kRecipes = {
-    {1, QStringLiteral("Gin Fizz"), QStringLiteral("Shake hard."), QStringLiteral("Fizzy!"), false, {}},
+    {1,
+     QStringLiteral("Gin Fizz"),
+     QStringLiteral("Shake hard."),
+     QStringLiteral("Fizzy!"),
+     false,
+     {}},
     {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."), true,
      QStringLiteral("8")},
 };
@@ -87,13 +93,15 @@ private Q_SLOTS:
         QVERIFY(w);
         for (int i = 0; i < 4; ++i)
             QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
-        QCOMPARE(recall_menu(*w), QStringList({recall_entry(1, 5), recall_entry(2, 4), recall_entry(3, 3),
-                                               recall_entry(4, 2), recall_entry(5, 1)}));
+        QCOMPARE(recall_menu(*w),
+                 QStringList({recall_entry(1, 5), recall_entry(2, 4), recall_entry(3, 3),
+                              recall_entry(4, 2), recall_entry(5, 1)}));
         w->m_drink_at(3)->trigger();
         QCOMPARE(w->store().Current_Index, 3);
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 3"));
-        QCOMPARE(recall_menu(*w), QStringList({recall_entry(1, 3), recall_entry(2, 5), recall_entry(3, 4),
-                                               recall_entry(4, 2), recall_entry(5, 1)}));
+        QCOMPARE(recall_menu(*w),
+                 QStringList({recall_entry(1, 3), recall_entry(2, 5), recall_entry(3, 4),
+                              recall_entry(4, 2), recall_entry(5, 1)}));
         // The top item chosen again: nothing moves.
         w->m_drink_at(1)->trigger();
         QCOMPARE(recall_menu(*w)[0], recall_entry(1, 3));
@@ -102,17 +110,18 @@ private Q_SLOTS:
 
     void names_show_literally_in_the_recall_menu() {
         ShellFixture f;
-        view_drink* w = f.open({{1, QStringLiteral("Salt & Pepper"), QVariant(), QVariant(), false, {}},
-                                {2, QVariant(), QVariant(), QVariant(), false, {}}},
-                               {});
+        view_drink* w =
+            f.open({{1, QStringLiteral("Salt & Pepper"), QVariant(), QVariant(), false, {}},
+                    {2, QVariant(), QVariant(), QVariant(), false, {}}},
+                   {});
         QVERIFY(w);
         QCOMPARE(recall_menu(*w), QStringList({QStringLiteral("&1. Salt && Pepper| 1")}));
         QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
-        QCOMPARE(recall_menu(*w), QStringList({QStringLiteral("&1. | 2"),
-                                               QStringLiteral("&2. Salt && Pepper| 1")}));
+        QCOMPARE(recall_menu(*w),
+                 QStringList({QStringLiteral("&1. | 2"), QStringLiteral("&2. Salt && Pepper| 1")}));
         w->m_drink_at(2)->trigger();
-        QCOMPARE(recall_menu(*w), QStringList({QStringLiteral("&1. Salt && Pepper| 1"),
-                                               QStringLiteral("&2. | 2")}));
+        QCOMPARE(recall_menu(*w),
+                 QStringList({QStringLiteral("&1. Salt && Pepper| 1"), QStringLiteral("&2. | 2")}));
     }
 
     void stepping_stops_at_both_ends() {
@@ -141,14 +150,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("action"); // "more", "less" or text to type
         QTest::addColumn<QString>("result");
-        QTest::newRow("more at 199") << "199" << "more" << "200";
-        QTest::newRow("more at 200") << "200" << "more" << "200";
-        QTest::newRow("less at 1") << "1" << "less" << "1";
-        QTest::newRow("less at 500") << "500" << "less" << "499";
-        QTest::newRow("typing 0") << "1" << "0" << "1";
-        QTest::newRow("typing 1000") << "1" << "1000" << "999";
-        QTest::newRow("typing a word") << "4" << "abc" << "1";
-        QTest::newRow("typing 2.") << "1" << "2." << "2";
+        QTest::newRow("more at 199") << "199"
+                                     << "more"
+                                     << "200";
+        QTest::newRow("more at 200") << "200"
+                                     << "more"
+                                     << "200";
+        QTest::newRow("less at 1") << "1"
+                                   << "less"
+                                   << "1";
+        QTest::newRow("less at 500") << "500"
+                                     << "less"
+                                     << "499";
+        QTest::newRow("typing 0") << "1"
+                                  << "0"
+                                  << "1";
+        QTest::newRow("typing 1000") << "1"
+                                     << "1000"
+                                     << "999";
+        QTest::newRow("typing a word") << "4"
+                                       << "abc"
+                                       << "1";
+        QTest::newRow("typing 2.") << "1"
+                                   << "2."
+                                   << "2";
     }
     void servings_buttons_and_typing() {
         QFETCH(QString, start);
@@ -175,11 +200,13 @@ private Q_SLOTS:
         ShellFixture f;
         view_drink* w = f.open(kRecipes, kRecipeLines);
         QVERIFY(w);
-        QCOMPARE(w->Ingredients->caption(), QStringLiteral("2 Oz Gin\r\n1 Tsp Sugar\r\n1 Egg white"));
+        QCOMPARE(w->Ingredients->caption(),
+                 QStringLiteral("2 Oz Gin\r\n1 Tsp Sugar\r\n1 Egg white"));
         QTest::mouseClick(w->More_People, Qt::LeftButton);
         QTest::mouseClick(w->More_People, Qt::LeftButton);
         QCOMPARE(w->Number_People->text(), QStringLiteral("3"));
-        QCOMPARE(w->Ingredients->caption(), QStringLiteral("6 Oz Gin\r\n3 Tsp Sugar\r\n3 Egg white"));
+        QCOMPARE(w->Ingredients->caption(),
+                 QStringLiteral("6 Oz Gin\r\n3 Tsp Sugar\r\n3 Egg white"));
         QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
         QCOMPARE(w->Number_People->text(), QStringLiteral("3"));
         QCOMPARE(w->Ingredients->caption(), QStringLiteral("4 1/2 Oz Whiskey"));
@@ -276,12 +303,14 @@ private Q_SLOTS:
         QVERIFY(w);
         w->m_copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Gin Fizz\r\n2 Oz Gin\r\n1 Tsp Sugar\r\n1 Egg white\r\nShake hard.\r\n"));
+                 QStringLiteral(
+                     "Gin Fizz\r\n2 Oz Gin\r\n1 Tsp Sugar\r\n1 Egg white\r\nShake hard.\r\n"));
         QTest::mouseClick(w->More_People, Qt::LeftButton);
         w->m_copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Gin Fizz\r\nmakes 2 servings\r\n4 Oz Gin\r\n2 Tsp Sugar\r\n2 Egg white\r\n"
-                                "Shake hard.\r\n"));
+                 QStringLiteral(
+                     "Gin Fizz\r\nmakes 2 servings\r\n4 Oz Gin\r\n2 Tsp Sugar\r\n2 Egg white\r\n"
+                     "Shake hard.\r\n"));
     }
 
     void menu_shortcuts_win_over_the_text_boxes() {
@@ -296,7 +325,8 @@ private Q_SLOTS:
             QStringLiteral("Gin Fizz\r\n2 Oz Gin\r\n1 Tsp Sugar\r\n1 Egg white\r\nShake hard.\r\n");
 
         int presses = 0;
-        for (platform::Text3D* box : {w->drink_rating, w->d_Tapwright, w->Number_People, w->d_directions}) {
+        for (platform::Text3D* box :
+             {w->drink_rating, w->d_Tapwright, w->Number_People, w->d_directions}) {
             box->editor()->setFocus();
             QVERIFY(box->editor()->hasFocus());
             QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
@@ -375,8 +405,10 @@ private Q_SLOTS:
         QStringList destroyed;
         auto* chart = new QWidget;
         auto* team = new QWidget;
-        QObject::connect(chart, &QObject::destroyed, [&] { destroyed << QStringLiteral("When_Chart"); });
-        QObject::connect(team, &QObject::destroyed, [&] { destroyed << QStringLiteral("About_Box"); });
+        QObject::connect(chart, &QObject::destroyed,
+                         [&] { destroyed << QStringLiteral("When_Chart"); });
+        QObject::connect(team, &QObject::destroyed,
+                         [&] { destroyed << QStringLiteral("About_Box"); });
         w->register_window(shell::OtherWindow::When_Chart, chart);
         w->register_window(shell::OtherWindow::About_Box, team);
         QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
@@ -389,7 +421,8 @@ private Q_SLOTS:
         else
             w->close();
         QCOMPARE(boxes->shown.size(), std::size_t(1));
-        QCOMPARE(destroyed, QStringList({QStringLiteral("About_Box"), QStringLiteral("When_Chart")}));
+        QCOMPARE(destroyed,
+                 QStringList({QStringLiteral("About_Box"), QStringLiteral("When_Chart")}));
         QVERIFY(!w->store().database().is_open());
         QTRY_VERIFY(f.window_deleted());
         QCOMPARE(stored(nullptr, f.cwd_file(), "Tried?", 1), QVariant(1));

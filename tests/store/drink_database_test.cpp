@@ -64,8 +64,8 @@ private Q_SLOTS:
         // Characters that mean something in a URI must stay part of the file name.
         const QString path = good_file(QStringLiteral("my drinks #1?%20.ROL"));
         QVERIFY(!path.isEmpty());
-        QVERIFY(query_file(path, QStringLiteral("ALTER TABLE Rolodex ADD COLUMN Glass TEXT"))
-                    .empty());
+        QVERIFY(
+            query_file(path, QStringLiteral("ALTER TABLE Rolodex ADD COLUMN Glass TEXT")).empty());
         const QByteArray before = bytes_of(path);
         {
             DrinkDatabase db;
@@ -93,14 +93,22 @@ private Q_SLOTS:
     void bad_files_fail_unchanged_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("told");
-        QTest::newRow("zero bytes") << "zero" << "Rolodex";
-        QTest::newRow("random bytes") << "random" << "file is not a database";
-        QTest::newRow("no Rolodex") << "DROP TABLE Rolodex" << "Rolodex";
-        QTest::newRow("no Ingredients") << "DROP TABLE Ingredients" << "Ingredients";
-        QTest::newRow("no Tried?") << "ALTER TABLE Rolodex DROP COLUMN \"Tried?\"" << "Tried?";
-        QTest::newRow("no Rating") << "ALTER TABLE Rolodex DROP COLUMN Rating" << "Rating";
-        QTest::newRow("no Unit") << "ALTER TABLE Ingredients DROP COLUMN Unit" << "Unit";
-        QTest::newRow("read-only") << "chmod 444" << "read-only";
+        QTest::newRow("zero bytes") << "zero"
+                                    << "Rolodex";
+        QTest::newRow("random bytes") << "random"
+                                      << "file is not a database";
+        QTest::newRow("no Rolodex") << "DROP TABLE Rolodex"
+                                    << "Rolodex";
+        QTest::newRow("no Ingredients") << "DROP TABLE Ingredients"
+                                        << "Ingredients";
+        QTest::newRow("no Tried?") << "ALTER TABLE Rolodex DROP COLUMN \"Tried?\""
+                                   << "Tried?";
+        QTest::newRow("no Rating") << "ALTER TABLE Rolodex DROP COLUMN Rating"
+                                   << "Rating";
+        QTest::newRow("no Unit") << "ALTER TABLE Ingredients DROP COLUMN Unit"
+                                 << "Unit";
+        QTest::newRow("read-only") << "chmod 444"
+                                   << "read-only";
     }
     void bad_files_fail_unchanged() {
         QFETCH(QString, fault);
@@ -148,8 +156,7 @@ private Q_SLOTS:
         QVERIFY(!second.is_open());
 
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--try-open"), path});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--try-open"), path});
         QVERIFY(child.waitForFinished(30000));
         const QString told = QString::fromLocal8Bit(child.readAllStandardOutput());
         QCOMPARE(child.exitCode(), 0);

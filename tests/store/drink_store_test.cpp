@@ -74,10 +74,10 @@ private:
         store.Find_Highest_Index();
     }
     QString stored(int drink, const QString& expression) {
-        const auto rows = query_file(
-            path_, QStringLiteral("SELECT %1 FROM Rolodex WHERE Drink_Index = %2")
-                       .arg(expression)
-                       .arg(drink));
+        const auto rows =
+            query_file(path_, QStringLiteral("SELECT %1 FROM Rolodex WHERE Drink_Index = %2")
+                                  .arg(expression)
+                                  .arg(drink));
         return rows.empty() ? QStringLiteral("(no row)") : rows.front().toString();
     }
 
@@ -224,7 +224,8 @@ private Q_SLOTS:
     }
 
     void lists_ingredients_scaled_and_converted() {
-        QVERIFY(write({{1, QStringLiteral("Flip"), {}, {}, false, {}}, {2, QStringLiteral("Kind"), {}, {}, false, {}}},
+        QVERIFY(write({{1, QStringLiteral("Flip"), {}, {}, false, {}},
+                       {2, QStringLiteral("Kind"), {}, {}, false, {}}},
                       {{1, 1.0, QStringLiteral(" oz "), QStringLiteral("Gin")},
                        {1, 1.0, QStringLiteral("Cat"), QStringLiteral("Shooter")},
                        {1, 2.0, QVariant(), QStringLiteral("Eggs")},

@@ -79,37 +79,37 @@ private Q_SLOTS:
         QTest::addColumn<Criterion>("criterion");
         QTest::addColumn<QList<int>>("expected");
         const QString name = QStringLiteral("drink_name");
-        QTest::newRow("equals quote") << Criterion::equals(name, QStringLiteral("Say \"When\""))
-                                      << QList<int>{1};
+        QTest::newRow("equals quote")
+            << Criterion::equals(name, QStringLiteral("Say \"When\"")) << QList<int>{1};
         QTest::newRow("equals ignores case")
             << Criterion::equals(QStringLiteral("DRINK_NAME"), QStringLiteral("say \"when\""))
             << QList<int>{1};
-        QTest::newRow("equals percent") << Criterion::equals(name, QStringLiteral("100% Agave"))
-                                        << QList<int>{3};
+        QTest::newRow("equals percent")
+            << Criterion::equals(name, QStringLiteral("100% Agave")) << QList<int>{3};
         QTest::newRow("equals underscore")
             << Criterion::equals(name, QStringLiteral("Gin_Fizz")) << QList<int>{5};
-        QTest::newRow("equals star") << Criterion::equals(name, QStringLiteral("Star*"))
-                                     << QList<int>{7};
+        QTest::newRow("equals star")
+            << Criterion::equals(name, QStringLiteral("Star*")) << QList<int>{7};
         QTest::newRow("equals apostrophe")
             << Criterion::equals(name, QStringLiteral("O'Brien's")) << QList<int>{17};
-        QTest::newRow("equals no partial") << Criterion::equals(name, QStringLiteral("Say"))
-                                           << QList<int>{};
-        QTest::newRow("contains quote") << Criterion::contains(name, QStringLiteral("\"W"))
-                                        << QList<int>{1};
-        QTest::newRow("contains percent") << Criterion::contains(name, QStringLiteral("%"))
-                                          << QList<int>{3};
-        QTest::newRow("contains underscore") << Criterion::contains(name, QStringLiteral("n_f"))
-                                             << QList<int>{5};
-        QTest::newRow("contains star") << Criterion::contains(name, QStringLiteral("*"))
-                                       << QList<int>{7};
-        QTest::newRow("contains question") << Criterion::contains(name, QStringLiteral("?"))
-                                           << QList<int>{9};
-        QTest::newRow("contains hash") << Criterion::contains(name, QStringLiteral("#"))
-                                       << QList<int>{11};
-        QTest::newRow("contains bracket") << Criterion::contains(name, QStringLiteral("[b"))
-                                          << QList<int>{13};
-        QTest::newRow("contains backslash") << Criterion::contains(name, QStringLiteral("k\\s"))
-                                            << QList<int>{15};
+        QTest::newRow("equals no partial")
+            << Criterion::equals(name, QStringLiteral("Say")) << QList<int>{};
+        QTest::newRow("contains quote")
+            << Criterion::contains(name, QStringLiteral("\"W")) << QList<int>{1};
+        QTest::newRow("contains percent")
+            << Criterion::contains(name, QStringLiteral("%")) << QList<int>{3};
+        QTest::newRow("contains underscore")
+            << Criterion::contains(name, QStringLiteral("n_f")) << QList<int>{5};
+        QTest::newRow("contains star")
+            << Criterion::contains(name, QStringLiteral("*")) << QList<int>{7};
+        QTest::newRow("contains question")
+            << Criterion::contains(name, QStringLiteral("?")) << QList<int>{9};
+        QTest::newRow("contains hash")
+            << Criterion::contains(name, QStringLiteral("#")) << QList<int>{11};
+        QTest::newRow("contains bracket")
+            << Criterion::contains(name, QStringLiteral("[b")) << QList<int>{13};
+        QTest::newRow("contains backslash")
+            << Criterion::contains(name, QStringLiteral("k\\s")) << QList<int>{15};
         QTest::newRow("contains ignores case")
             << Criterion::contains(name, QStringLiteral("AGAVE")) << QList<int>{3, 4};
         QTest::newRow("number") << Criterion::drink_number(12) << QList<int>{12};
@@ -128,8 +128,8 @@ private Q_SLOTS:
         rows.find_next(first);
         QCOMPARE(rows.field(QStringLiteral("ingredient")).toString(), QStringLiteral("Bitters"));
 
-        const Criterion percent = Criterion::contains(QStringLiteral("ingredient"),
-                                                      QStringLiteral("0%"));
+        const Criterion percent =
+            Criterion::contains(QStringLiteral("ingredient"), QStringLiteral("0%"));
         rows.find_first(percent);
         QVERIFY(!rows.no_match());
         QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 1);
@@ -147,8 +147,8 @@ private Q_SLOTS:
         QCOMPARE(rows.bookmark(), at);
         QCOMPARE(rows.field(QStringLiteral("drink_name")).toString(), QStringLiteral("Gin_Fizz"));
 
-        const Criterion agave = Criterion::contains(QStringLiteral("drink_name"),
-                                                    QStringLiteral("agave"));
+        const Criterion agave =
+            Criterion::contains(QStringLiteral("drink_name"), QStringLiteral("agave"));
         rows.find_first(agave);
         rows.find_next(agave);
         QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 4);

@@ -11,8 +11,7 @@ namespace {
 
 class Connection {
 public:
-    explicit Connection(const QString& path)
-        : name_(QUuid::createUuid().toString()) {
+    explicit Connection(const QString& path) : name_(QUuid::createUuid().toString()) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setDatabaseName(path);
         db.open();

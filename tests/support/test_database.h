@@ -8,7 +8,7 @@ namespace testing_support {
 
 struct TestDrink {
     int index;
-    QVariant name;         // a null QVariant stores NULL
+    QVariant name; // a null QVariant stores NULL
     QVariant instructions;
     QVariant comments;
     bool tried = false;
