@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
-    libgtest-dev libbenchmark-dev
+    libsqlite3-dev libgtest-dev libbenchmark-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
 )
 

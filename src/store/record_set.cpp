@@ -1,6 +1,7 @@
 #include "store/record_set.h"
 
 #include "store/store_error.h"
+#include "store/text_matching.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,24 +34,11 @@ bool is_number(const QVariant& value) {
     }
 }
 
-// LIKE gives % and _ a meaning; the word must match as it stands.
-QString like_pattern(const QString& word) {
-    QString escaped;
-    escaped.reserve(word.size() + 2);
-    escaped += QLatin1Char('%');
-    for (QChar c : word) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    escaped += QLatin1Char('%');
-    return escaped;
-}
-
 } // namespace
 
 RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& required_fields)
     : db_(std::move(db)), table_(table), quoted_table_(quoted(table)) {
+    register_text_matching(db_);
     QSqlQuery info(db_);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted_table_)))
         throw StoreError(info.lastError().text());
@@ -131,19 +119,24 @@ bool RecordSet::take_row(QSqlQuery& query) {
 }
 
 QString RecordSet::where_clause(const Criterion& criterion) const {
+    if (criterion.op == Criterion::Op::Any)
+        return QStringLiteral("1");
     const QString col = column(criterion.field);
+    // The word is a plain substring to the function: no character of it is a pattern.
     if (criterion.op == Criterion::Op::Contains)
-        return col + QLatin1String(" LIKE ? ESCAPE '\\'");
+        return QStringLiteral("%1(%2, ?)").arg(QLatin1String(kContainsFunction), col);
     if (criterion.value.isNull())
         return col + QLatin1String(" IS NULL");
     if (is_number(criterion.value))
         return col + QLatin1String(" = ?");
-    return col + QLatin1String(" = ? COLLATE NOCASE");
+    return QStringLiteral("%1 = ? COLLATE %2").arg(col, QLatin1String(kNoCaseCollation));
 }
 
 void RecordSet::bind_criterion(QSqlQuery& query, const Criterion& criterion) const {
+    if (criterion.op == Criterion::Op::Any)
+        return;
     if (criterion.op == Criterion::Op::Contains)
-        query.addBindValue(like_pattern(criterion.value.toString()));
+        query.addBindValue(criterion.value.toString());
     else if (!criterion.value.isNull())
         query.addBindValue(criterion.value);
 }

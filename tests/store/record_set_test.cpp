@@ -112,12 +112,38 @@ private Q_SLOTS:
             << Criterion::contains(name, QStringLiteral("k\\s")) << QList<int>{15};
         QTest::newRow("contains ignores case")
             << Criterion::contains(name, QStringLiteral("AGAVE")) << QList<int>{3, 4};
+        QTest::newRow("every row")
+            << Criterion::any()
+            << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
         QTest::newRow("number") << Criterion::drink_number(12) << QList<int>{12};
     }
     void criteria_match_literally() {
         QFETCH(Criterion, criterion);
         QFETCH(QList<int>, expected);
         QCOMPARE(matching_drinks(db_.drinks(), criterion), expected);
+    }
+
+    // SQLite's own LIKE and NOCASE fold A to Z only.
+    void case_folding_covers_accented_letters() {
+        db_.Close_Drink_Database();
+        QFile::remove(path_);
+        const std::vector<TestDrink> drinks = {
+            {1, QStringLiteral("Creme Brulee"), {}, {}, false, {}},
+            {2, QStringLiteral("Crème de Cacao"), {}, {}, false, {}},
+            {3, QStringLiteral("ÉCLAIR"), {}, {}, false, {}},
+        };
+        QVERIFY(testing_support::write_test_database(path_, drinks, {}));
+        db_.Open_Drink_Database(path_);
+        const QString name = QStringLiteral("drink_name");
+        QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("CRÈME"))),
+                 QList<int>{2});
+        QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("crem"))),
+                 QList<int>{1});
+        QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("éclair"))),
+                 QList<int>{3});
+        QCOMPARE(matching_drinks(db_.drinks(),
+                                 Criterion::equals(name, QStringLiteral("CRÈME DE CACAO"))),
+                 QList<int>{2});
     }
 
     void ingredient_lines_of_a_drink_in_stored_order() {

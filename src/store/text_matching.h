@@ -1,0 +1,17 @@
+#pragma once
+// Case-blind text comparison for the record sets' criteria. SQLite's LIKE and NOCASE fold only
+// A to Z, so the store gives each connection its own contains-function and collation that fold
+// every letter ("CRÈME" finds "Crème") and give no character a pattern meaning.
+#include <QSqlDatabase>
+
+namespace store {
+
+// SQL function tapwright_contains(text, word): 1 when text holds word, ignoring letter case.
+inline constexpr const char* kContainsFunction = "tapwright_contains";
+// Collation for text equality that ignores letter case.
+inline constexpr const char* kNoCaseCollation = "tapwright_nocase";
+
+// Installs both on the connection; throws StoreError when the engine refuses.
+void register_text_matching(const QSqlDatabase& db);
+
+} // namespace store
