@@ -8,6 +8,7 @@
 #include "platform/text3d.h"
 #include "platform/window.h"
 #include "quantities/servings.h"
+#include "search/select_screen.h"
 #include "shell/recall_list.h"
 #include "store/store_error.h"
 
@@ -50,7 +51,10 @@ view_drink::view_drink(QWidget* parent) : QMainWindow(parent), store_(*this) {
         box->editor()->installEventFilter(this);
 }
 
-view_drink::~view_drink() = default;
+view_drink::~view_drink() {
+    // The search window has no parent; it goes with the main window.
+    delete select_screen_.data();
+}
 
 void view_drink::connect_commands() {
     connect(Next_Rec, &QAbstractButton::clicked, this, &view_drink::next_drink);
@@ -318,7 +322,14 @@ bool view_drink::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void view_drink::search_drinks() {}
+void view_drink::search_drinks() {
+    if (!select_screen_) {
+        select_screen_ = new search::Select_Screen(store_, *this);
+        register_window(OtherWindow::Select_Screen, select_screen_);
+    }
+    select_screen_->open();
+}
+
 void view_drink::edit_drink() {}
 void view_drink::add_new_drink() {}
 void view_drink::print_drink() {}

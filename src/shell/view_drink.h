@@ -15,6 +15,10 @@
 #include <QString>
 #include <array>
 
+namespace search {
+class Select_Screen;
+}
+
 namespace shell {
 
 // The folder tried when TPW77.ROL is not in the current directory (native_folder maps it).
@@ -107,6 +111,7 @@ private:
 
     store::DrinkStore store_;
     std::array<QPointer<QWidget>, 6> other_windows_;
+    QPointer<search::Select_Screen> select_screen_;
     bool rewriting_servings_ = false;
     bool exiting_ = false;
 };

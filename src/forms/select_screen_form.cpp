@@ -1,0 +1,96 @@
+#include "forms/select_screen_form.h"
+
+#include "platform/command3d.h"
+#include "platform/fonts.h"
+#include "platform/gauge.h"
+#include "platform/list_box.h"
+#include "platform/option3d.h"
+#include "platform/panel3d.h"
+#include "platform/text_box.h"
+#include "platform/twips.h"
+#include "platform/window.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+const QColor kLightGrey(192, 192, 192);
+
+template <typename Widget> Widget* placed(Widget* widget, std::string_view name) {
+    const auto found = std::find_if(kSelectScreenPlaces.begin(), kSelectScreenPlaces.end(),
+                                    [name](const ControlPlace& p) { return p.name == name; });
+    Q_ASSERT(found != kSelectScreenPlaces.end());
+    widget->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    widget->setGeometry(platform::twips_rect(found->left, found->top, found->width, found->height));
+    return widget;
+}
+
+platform::Command3D* button(QWidget* parent, std::string_view name, const QString& caption,
+                            const QString& picture = QString()) {
+    return placed(new platform::Command3D(caption, picture, parent), name);
+}
+
+} // namespace
+
+void select_screen_form::setup_select_screen(QWidget* window) {
+    window->setObjectName(QStringLiteral("Select_Screen"));
+    window->setWindowTitle(kSelectScreenCaption);
+    window->setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8, true));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, kLightGrey);
+    palette.setColor(QPalette::Button, kLightGrey);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+
+    // The search panel and the gauge come first, so that the list lies over them and they
+    // show only while it is hidden.
+    Search_Panel = placed(new platform::Panel3D(window), "Search_Panel");
+    Search_Panel->set_caption(kSearchPanelCaption);
+    PctDone = placed(new platform::Gauge(window), "PctDone");
+
+    Select_Drink = placed(new platform::SortedListBox(window), "Select_Drink");
+
+    Num_Drink = placed(new platform::Panel3D(window), "Num_Drink");
+    Num_Drink->set_caption(QStringLiteral("Panel3D1"));
+    Num_Drink->setFont(platform::design_font(QStringLiteral("Arial"), 10.2, true, true));
+
+    Criterion = placed(new platform::TextBox(window), "Criterion");
+
+    Search_Frame = placed(new platform::Frame3D(QStringLiteral(" Search Database for: "), window),
+                          "Search_Frame");
+    Search_What[2] =
+        placed(new platform::Option3D(QStringLiteral("Ingredients on Hand"), Search_Frame),
+               "Search_What_2");
+    Search_What[1] = placed(new platform::Option3D(QStringLiteral("Drink Names"), Search_Frame),
+                            "Search_What_1");
+    Search_What[0] = placed(new platform::Option3D(QStringLiteral("Ingredients"), Search_Frame),
+                            "Search_What_0");
+
+    Search = button(window, "Search", QStringLiteral("Search"));
+    Search_Data = button(window, "Search_Data", QStringLiteral("Start Over"));
+    Select_Button = button(window, "Select_Button", QStringLiteral("Select Drink"));
+    Cancel_Button = button(window, "Cancel_Button", QStringLiteral("Cancel"),
+                           QStringLiteral(":/icons/cancel.svg"));
+
+    Label1 = placed(new QLabel(QStringLiteral("Search for..."), window), "Label1");
+    Label1->setTextFormat(Qt::PlainText);
+
+    // Design order is the keyboard order: the list, the box, the modes, then the buttons.
+    QWidget::setTabOrder(Select_Drink, Criterion);
+    QWidget::setTabOrder(Criterion, Search_What[2]);
+    QWidget::setTabOrder(Search_What[2], Search_What[1]);
+    QWidget::setTabOrder(Search_What[1], Search_What[0]);
+    QWidget::setTabOrder(Search_What[0], Search);
+    QWidget::setTabOrder(Search, Search_Data);
+    QWidget::setTabOrder(Search_Data, Select_Button);
+    QWidget::setTabOrder(Select_Button, Cancel_Button);
+
+    platform::make_fixed_window(
+        window, platform::twips_size(kSelectScreenClientWidth, kSelectScreenClientHeight));
+}
+
+} // namespace forms

@@ -1,0 +1,34 @@
+#pragma once
+// A horizontal progress bar: a green bar on light grey, filled to value out of maximum. It keeps
+// whatever value it is given (no clamping), so the window decides how the range grows.
+#include <QColor>
+#include <QWidget>
+
+namespace platform {
+
+class Gauge : public QWidget {
+    Q_OBJECT
+public:
+    explicit Gauge(QWidget* parent = nullptr);
+
+    int value() const { return value_; }
+    int maximum() const { return maximum_; }
+    // Notifies changed() only when the value is really different.
+    void set_value(int value);
+    void set_maximum(int maximum);
+
+    static inline const QColor kBarColour{0, 128, 0};
+    static inline const QColor kBackColour{192, 192, 192};
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int value_ = 0;
+    int maximum_ = 100;
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// A plain single-line text box with the focus and key notifications the windows listen to.
+// Enter is handed to the window and never reaches the text.
+#include <QLineEdit>
+
+namespace platform {
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void got_focus();
+    void lost_focus();
+    // Enter or Return was pressed; nothing was inserted.
+    void enter_pressed();
+    // A key that types a character (or edits with one, as Backspace does) was pressed.
+    void character_typed();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool focus_lent_ = false; // the focus went to another window or a popup, and comes back
+};
+
+} // namespace platform

@@ -1,0 +1,189 @@
+#include "search/search_engine.h"
+
+#include "platform/desktop.h"
+#include "platform/gauge.h"
+#include "platform/list_box.h"
+#include "platform/option3d.h"
+#include "platform/panel3d.h"
+#include "platform/text_box.h"
+#include "store/criterion.h"
+#include "store/drink_store.h"
+#include "store/drink_view.h"
+
+#include <QWidget>
+
+namespace search {
+
+namespace {
+
+const QString kIndexField = QStringLiteral("drink_index");
+const QString kNameField = QStringLiteral("drink_name");
+const QString kIngredientField = QStringLiteral("ingredient");
+
+// A null name lists as empty text.
+QString name_text(const QVariant& value) {
+    return value.isNull() ? QStringLiteral("") : value.toString();
+}
+
+// While the list is filled it stays hidden behind nothing but the search panel and the gauge;
+// it comes back however the filling ends.
+class HiddenList {
+public:
+    explicit HiddenList(QWidget* list) : list_(list) { list_->hide(); }
+    ~HiddenList() { list_->show(); }
+    HiddenList(const HiddenList&) = delete;
+    HiddenList& operator=(const HiddenList&) = delete;
+
+private:
+    QWidget* list_;
+};
+
+} // namespace
+
+SearchEngine::SearchEngine(store::DrinkStore& store, const store::DrinkView& main_view,
+                           forms::select_screen_form& form, QWidget& window)
+    : store_(store), main_view_(main_view), form_(form), window_(window) {}
+
+forms::SearchMode SearchEngine::selected_mode() const {
+    for (int i = 0; i < int(form_.Search_What.size()); ++i) {
+        if (form_.Search_What[std::size_t(i)]->isChecked())
+            return forms::SearchMode(i);
+    }
+    return forms::SearchMode::Ingredients;
+}
+
+void SearchEngine::Increment_Value() {
+    platform::Gauge& gauge = *form_.PctDone;
+    if (gauge.value() == gauge.maximum())
+        gauge.set_maximum(gauge.maximum() + 1);
+    // The change runs the repaint rule with the counter as it stood before this step.
+    gauge.set_value(gauge.value() + 1);
+    ++repaint_counter_;
+}
+
+void SearchEngine::gauge_changed() {
+    if (repaint_counter_ != kStepsPerRepaint)
+        return;
+    repaint_counter_ = 0;
+    window_.repaint();
+}
+
+void SearchEngine::Reset_Drinks() {
+    {
+        HiddenList hidden(form_.Select_Drink);
+        form_.Select_Drink->clear_entries();
+        form_.Num_Drink->set_caption(count_caption(0, kAllWords));
+        window_.show();
+        window_.repaint();
+
+        words_.clear();
+        previous_results_.clear();
+
+        form_.PctDone->set_value(0);
+        form_.PctDone->set_maximum(store_.Highest_Index);
+
+        drink_list_names_.clear();
+        store::RecordSet& drinks = store_.database().drinks();
+        const store::Criterion every_drink = store::Criterion::any();
+        drinks.find_first(every_drink);
+        while (!drinks.no_match()) {
+            const int drink = drinks.field(kIndexField).toInt();
+            const QString name = name_text(drinks.field(kNameField));
+            form_.Select_Drink->add_entry(name, drink);
+            drink_list_names_.insert(drink, name);
+            Increment_Value();
+            drinks.find_next(every_drink);
+        }
+
+        form_.Num_Drink->set_caption(count_caption(form_.Select_Drink->entry_count(), kAllWords));
+        select_shown_drink();
+    }
+    form_.Search_What[std::size_t(forms::SearchMode::Ingredients_On_Hand)]->setChecked(true);
+    form_.Criterion->setText(QString());
+    form_.Criterion->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchEngine::select_shown_drink() {
+    // Binary search over the sorted list, in the list's own order, which ignores letter case.
+    const QString shown = main_view_.shown_drink_name();
+    const platform::SortedListBox& list = *form_.Select_Drink;
+    int low = 0;
+    int high = list.entry_count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (platform::SortedListBox::compare(list.entry_text(middle), shown) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const bool found = low < list.entry_count() &&
+                       platform::SortedListBox::compare(list.entry_text(low), shown) == 0;
+    form_.Select_Drink->select_row(found ? low : -1);
+}
+
+void SearchEngine::Run_Search() {
+    const platform::WaitCursor hourglass;
+    form_.PctDone->set_value(0);
+    form_.PctDone->set_maximum(store_.Highest_Index);
+
+    const forms::SearchMode mode = selected_mode();
+    QSet<int> found;
+    {
+        HiddenList hidden(form_.Select_Drink);
+        form_.Select_Drink->clear_entries();
+        form_.PctDone->repaint();
+        form_.Search_Panel->repaint();
+
+        const QString text = form_.Criterion->text();
+        words_.add(text.toLower(), mode);
+
+        if (mode == forms::SearchMode::Drink_Names)
+            search_names(text);
+        else
+            search_ingredients(text, mode, found);
+
+        form_.PctDone->set_value(form_.PctDone->maximum());
+        form_.PctDone->repaint();
+    }
+
+    form_.Num_Drink->set_caption(
+        count_caption(form_.Select_Drink->entry_count(), Selections_Text().mid(2)));
+    // After a name search the next narrowing starts unrestricted.
+    previous_results_ = found;
+}
+
+void SearchEngine::search_ingredients(const QString& text, forms::SearchMode mode,
+                                      QSet<int>& found) {
+    store::RecordSet& lines = store_.database().ingredients();
+    const store::Criterion matching = store::Criterion::contains(kIngredientField, text);
+    lines.find_first(matching);
+    form_.PctDone->set_maximum(ingredient_gauge_maximum(lines.row_count()));
+    const bool narrowing =
+        mode == forms::SearchMode::Ingredients_On_Hand && !previous_results_.isEmpty();
+    while (!lines.no_match()) {
+        const int drink = lines.field(kIndexField).toInt();
+        if (!found.contains(drink) && (!narrowing || previous_results_.contains(drink))) {
+            form_.Select_Drink->add_entry(listed_name(drink), drink);
+            found.insert(drink);
+        }
+        Increment_Value();
+        lines.find_next(matching);
+    }
+}
+
+void SearchEngine::search_names(const QString& text) {
+    store::RecordSet& drinks = store_.database().drinks();
+    const store::Criterion matching = store::Criterion::contains(kNameField, text);
+    drinks.find_first(matching);
+    if (drinks.no_match())
+        return;
+    form_.PctDone->set_maximum(drinks.row_count());
+    while (!drinks.no_match()) {
+        form_.Select_Drink->add_entry(name_text(drinks.field(kNameField)),
+                                      drinks.field(kIndexField).toInt());
+        Increment_Value();
+        drinks.find_next(matching);
+    }
+}
+
+} // namespace search

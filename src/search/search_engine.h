@@ -1,0 +1,63 @@
+#pragma once
+// What fills the search window's list: every drink (Reset_Drinks), the drinks matching one word
+// in one of the three modes (Run_Search), and the gauge that shows the progress of both
+// (Increment_Value and the repaint rule). It works the window's own controls; the window calls
+// it from its event handlers. Store failures leave as store::StoreError.
+#include "forms/select_screen_form.h"
+#include "search/search_words.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+class QWidget;
+
+namespace store {
+class DrinkStore;
+class DrinkView;
+} // namespace store
+
+namespace search {
+
+class SearchEngine {
+public:
+    // Gauge steps between two repaints of the whole window.
+    static constexpr int kStepsPerRepaint = 15;
+
+    SearchEngine(store::DrinkStore& store, const store::DrinkView& main_view,
+                 forms::select_screen_form& form, QWidget& window);
+
+    void Reset_Drinks();
+    // Searches for the word in Criterion in the selected mode; the caller has checked that the
+    // word is not blank.
+    void Run_Search();
+    void Increment_Value();
+    // The gauge's value changed.
+    void gauge_changed();
+
+    forms::SearchMode selected_mode() const;
+    QString Selections_Text() const { return words_.Selections_Text(); }
+    const QSet<int>& Previous_Results() const { return previous_results_; }
+    int repaint_counter() const { return repaint_counter_; }
+    // The name of the drink as the last listing saw it; empty text for a drink added since.
+    QString listed_name(int drink) const { return drink_list_names_.value(drink); }
+
+private:
+    void search_ingredients(const QString& text, forms::SearchMode mode, QSet<int>& found);
+    void search_names(const QString& text);
+    void select_shown_drink();
+
+    store::DrinkStore& store_;
+    const store::DrinkView& main_view_;
+    forms::select_screen_form& form_;
+    QWidget& window_;
+
+    // Drink_List_Names: the name of each drink at the last listing, by drink number. It grows
+    // with the database rather than stopping at a fixed count.
+    QHash<int, QString> drink_list_names_;
+    SearchWords words_;
+    QSet<int> previous_results_;
+    int repaint_counter_ = 0;
+};
+
+} // namespace search

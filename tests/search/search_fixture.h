@@ -1,0 +1,115 @@
+#pragma once
+// The search window opened on a real drink file, beside a store whose drinks are shown in a view
+// that records what it is given (the main window's part in a search).
+#include "platform/command3d.h"
+#include "platform/gauge.h"
+#include "platform/list_box.h"
+#include "platform/option3d.h"
+#include "platform/panel3d.h"
+#include "platform/text_box.h"
+#include "search/select_screen.h"
+#include "store/drink_store.h"
+#include "test_database.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace testing_support {
+
+struct RecordingView : store::DrinkView {
+    QString name;
+    QString caption;
+    QString rating_text;
+
+    void show_drink_name(const QString& text) override { name = text; }
+    QString shown_drink_name() const override { return name; }
+    void show_ingredient_list(const QString&) override {}
+    void show_directions(const QString&) override {}
+    void show_comments(const QString&) override {}
+    void show_tried_caption(const QString& text) override { caption = text; }
+    QString tried_caption() const override { return caption; }
+    void show_rating(const QString& text) override { rating_text = text; }
+    QString rating() const override { return rating_text; }
+    void enable_rating(bool) override {}
+    void enable_previous(bool) override {}
+    void enable_next(bool) override {}
+    QString servings_text() const override { return QStringLiteral("1"); }
+    bool english_units() const override { return true; }
+    void Update_Recall_List() override {}
+};
+
+class SearchFixture {
+public:
+    // Writes the file, opens the store on it and shows drink `shown`; the window is made but not
+    // yet opened.
+    bool write(const std::vector<TestDrink>& drinks, const std::vector<TestLine>& lines,
+               int shown = 1) {
+        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
+        QString error;
+        if (!write_test_database(path_, drinks, lines, &error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        store_.database().Open_Drink_Database(path_);
+        store_.Find_Highest_Index();
+        store_.Load_Drink(shown);
+        window_ = std::make_unique<search::Select_Screen>(store_, view_);
+        return true;
+    }
+
+    // Opens the window and waits until it has the keyboard.
+    bool open() {
+        window_->open();
+        if (!QTest::qWaitForWindowActive(window_.get()))
+            return false;
+        // The offscreen platform keeps its focus window through a hide, so showing the window
+        // again does not activate it the way a window manager would.
+        if (QApplication::activeWindow() != window_.get())
+            QApplication::setActiveWindow(window_.get());
+        return QApplication::activeWindow() == window_.get();
+    }
+
+    search::Select_Screen& w() { return *window_; }
+    store::DrinkStore& store() { return store_; }
+    RecordingView& view() { return view_; }
+    const QString& path() const { return path_; }
+
+    QStringList entries() const {
+        QStringList texts;
+        for (int i = 0; i < window_->Select_Drink->entry_count(); ++i)
+            texts << window_->Select_Drink->entry_text(i);
+        return texts;
+    }
+    QString count_text() const { return window_->Num_Drink->caption(); }
+
+    // Types the word into Criterion and presses Enter.
+    void search_for(const QString& word) {
+        window_->Criterion->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(window_->Criterion, word);
+        QTest::keyClick(window_->Criterion, Qt::Key_Return);
+    }
+    void choose_mode(forms::SearchMode mode) {
+        platform::Option3D* button = window_->Search_What[std::size_t(mode)];
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    RecordingView view_;
+    store::DrinkStore store_{view_};
+    std::unique_ptr<search::Select_Screen> window_;
+};
+
+// The caption of Num_Drink for count drinks and the words shown under "Selections:".
+inline QString caption_for(int count, const QString& words) {
+    return QStringLiteral("%1 Drinks Currently Selected in Database\r\rSelections:\r%2")
+        .arg(count)
+        .arg(words);
+}
+
+} // namespace testing_support
