@@ -1,5 +1,8 @@
 // Writes a large drink list in the text format of data/drinks.txt, for building databases
-// of any size with make_drink_db: generate_drinks COUNT OUTPUT.txt
+// of any size with make_drink_db: generate_drinks COUNT OUTPUT.txt [LINES]
+// Without LINES each drink gets 1 to 24 lines from twelve common ingredients. With LINES every
+// drink gets exactly that many lines and a fuller bar: common bottles that thousands of lines
+// share, and rare ones that only a handful of drinks use, under names like "Golden Mule 17".
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,28 +17,118 @@ const char* const kSpirits[] = {"Gin",        "Light rum",         "Vodka",     
                                 "Bourbon",    "Orange liqueur",    "Lime juice", "Simple syrup",
                                 "Soda water", "Angostura bitters", "Cream",      "Ginger ale"};
 
+// A fuller bar: the first twelve come up in most drinks, the rest now and then.
+const char* const kBar[] = {"Gin",
+                            "Light rum",
+                            "Vodka",
+                            "Tequila",
+                            "Bourbon",
+                            "Orange liqueur",
+                            "Lime juice",
+                            "Simple syrup",
+                            "Soda water",
+                            "Angostura bitters",
+                            "Cream",
+                            "Ginger ale",
+                            "Dark rum",
+                            "Rye whiskey",
+                            "Dry vermouth",
+                            "Sweet vermouth",
+                            "Campari",
+                            "Lemon juice",
+                            "Orange juice",
+                            "Pineapple juice",
+                            "Cranberry juice",
+                            "Grenadine",
+                            "Egg white",
+                            "Mint leaves",
+                            "Sugar cube",
+                            "Coffee liqueur",
+                            "Cola",
+                            "Tonic water",
+                            "Honey syrup",
+                            "Coconut cream",
+                            "Peach schnapps",
+                            "Apricot brandy",
+                            "Cherry brandy",
+                            "Scotch whisky",
+                            "Brandy",
+                            "Absinthe",
+                            "Maraschino liqueur",
+                            "Grapefruit juice",
+                            "Espresso",
+                            "Ice"};
+// Each of these stands in only a few drinks.
+const char* const kRare[] = {
+    "Saffron tincture",    "Yuzu juice",      "Smoked sea salt",  "Black cardamom", "Pandan syrup",
+    "Elderflower cordial", "Szechuan pepper", "Lavender bitters", "Tamarind paste", "Sumac syrup"};
+const char* const kAdjectives[] = {"Velvet",  "Golden", "Smoky", "Midnight", "Tropical", "Frozen",
+                                   "Spiced",  "Royal",  "Dirty", "Lazy",     "Bitter",   "Silver",
+                                   "Crimson", "Salty",  "Wild",  "Electric"};
+const char* const kNouns[] = {"Sour",  "Fizz",   "Mule",    "Punch",   "Sling",    "Cooler",
+                              "Julep", "Smash",  "Flip",    "Collins", "Highball", "Martini",
+                              "Daisy", "Rickey", "Cobbler", "Swizzle"};
+
+template <typename T, std::size_t N> constexpr int count_of(T (&)[N]) {
+    return int(N);
+}
+
+void write_simple(std::ofstream& out, int d) {
+    out << "drink: Generated Drink " << d << "\n";
+    const int lines = 1 + (d * 7) % 24;
+    for (int k = 0; k < lines; ++k) {
+        const int pick = (d + k * 5) % 9;
+        out << "line: " << kAmounts[(d + k) % 9] << " | " << kUnits[pick] << " | "
+            << kSpirits[(d * 3 + k) % 12] << "\n";
+    }
+}
+
+void write_full(std::ofstream& out, int d, int lines) {
+    const int names = count_of(kAdjectives) * count_of(kNouns);
+    const int n = d - 1;
+    out << "drink: " << kAdjectives[n % count_of(kAdjectives)] << " "
+        << kNouns[(n / count_of(kAdjectives)) % count_of(kNouns)];
+    if (n >= names)
+        out << " " << (n / names + 1);
+    out << "\n";
+    for (int k = 0; k < lines; ++k) {
+        // A hidden kind line first, as the bundled drinks have.
+        if (k == 0) {
+            out << "line: 0 | Cat | Cocktail\n";
+            continue;
+        }
+        std::string name;
+        if (k == lines - 1 && d % 97 == 0)
+            name = kRare[(d / 97) % count_of(kRare)];
+        else if (k < 7)
+            name = kBar[(d * 5 + k * 3) % 12];
+        else
+            name = kBar[12 + (d * 7 + k * 11) % (count_of(kBar) - 12)];
+        out << "line: " << kAmounts[(d + k) % 8] << " | " << kUnits[(d + k * 5) % 8] << " | "
+            << name << "\n";
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: generate_drinks COUNT OUTPUT.txt\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: generate_drinks COUNT OUTPUT.txt [LINES]\n";
         return 2;
     }
     const int count = std::atoi(argv[1]);
+    const int lines = argc == 4 ? std::atoi(argv[3]) : 0;
     std::ofstream out(argv[2]);
-    if (count < 1 || !out) {
-        std::cerr << "generate_drinks: bad count or output\n";
+    if (count < 1 || !out || (argc == 4 && (lines < 1 || lines > 24))) {
+        std::cerr << "generate_drinks: bad count, lines or output\n";
         return 2;
     }
     // A fixed pattern rather than random numbers, so every run builds the same file.
     for (int d = 1; d <= count; ++d) {
-        out << "drink: Generated Drink " << d << "\n";
-        const int lines = 1 + (d * 7) % 24;
-        for (int k = 0; k < lines; ++k) {
-            const int pick = (d + k * 5) % 9;
-            out << "line: " << kAmounts[(d + k) % 9] << " | " << kUnits[pick] << " | "
-                << kSpirits[(d * 3 + k) % 12] << "\n";
-        }
+        if (lines > 0)
+            write_full(out, d, lines);
+        else
+            write_simple(out, d);
         out << "directions: Shake number " << d << " with ice and strain into a chilled glass.\n";
         if (d % 2 == 0)
             out << "comments: Number " << d << " of the house specials.\n";

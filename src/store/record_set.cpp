@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace store {
 
@@ -47,6 +48,7 @@ RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& r
         const QString name = info.value(1).toString();
         const QString key = name.toLower();
         columns_.insert(key, quoted(name));
+        column_index_.insert(key, int(column_order_.size()));
         column_order_.append(key);
         select.append(quoted(name));
     }
@@ -102,20 +104,41 @@ void RecordSet::run(QSqlQuery& query) const {
     }
 }
 
-bool RecordSet::take_row(QSqlQuery& query) {
+int RecordSet::read_rows(QSqlQuery& query, std::deque<Row>& rows) const {
     run(query);
-    if (!query.next()) {
-        query.finish();
-        return false;
+    const int fields = int(column_order_.size());
+    int read = 0;
+    while (query.next()) {
+        Row row;
+        row.rowid = query.value(0).toLongLong();
+        row.values.reserve(std::size_t(fields));
+        for (int i = 0; i < fields; ++i)
+            row.values.push_back(query.value(i + 1));
+        rows.push_back(std::move(row));
+        ++read;
     }
-    QHash<QString, QVariant> row;
-    for (int i = 0; i < column_order_.size(); ++i)
-        row.insert(column_order_[i], query.value(i + 1));
-    current_ = query.value(0).toLongLong();
-    row_ = std::move(row);
     // Releases the statement so that it holds nothing open between uses.
     query.finish();
+    return read;
+}
+
+bool RecordSet::take_row(QSqlQuery& query) {
+    std::deque<Row> rows;
+    if (read_rows(query, rows) == 0)
+        return false;
+    make_current(std::move(rows.front()));
     return true;
+}
+
+void RecordSet::make_current(Row&& row) {
+    current_ = row.rowid;
+    row_ = std::move(row.values);
+}
+
+void RecordSet::forget_walk() {
+    walk_key_.clear();
+    ahead_.clear();
+    walk_ended_ = false;
 }
 
 QString RecordSet::where_clause(const Criterion& criterion) const {
@@ -141,20 +164,61 @@ void RecordSet::bind_criterion(QSqlQuery& query, const Criterion& criterion) con
         query.addBindValue(criterion.value);
 }
 
+namespace {
+
+// The first find-next reads this many matches ahead, each later one eight times as many up to
+// the last size: a drink's few lines cost one or two queries, a search's thousands a handful.
+constexpr int kFirstBatch = 8;
+constexpr int kLastBatch = 4096;
+
+} // namespace
+
 void RecordSet::find(const Criterion& criterion, std::optional<qint64> after) {
     require_open();
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                      .arg(select_list_, quoted_table_, where_clause(criterion));
-    if (after)
-        sql += QLatin1String(" AND rowid > ?");
-    sql += QLatin1String(" ORDER BY rowid LIMIT 1");
-    QSqlQuery& query = prepared(sql);
-    bind_criterion(query, criterion);
-    if (after)
-        query.addBindValue(*after);
     pending_ = Pending::None;
     changes_.clear();
-    no_match_ = !take_row(query);
+    const QString where = where_clause(criterion);
+    const QString key = where + QChar(0x1f) + QString::number(criterion.value.typeId()) +
+                        QChar(0x1f) + criterion.value.toString();
+
+    if (!after) {
+        forget_walk();
+        QSqlQuery& query =
+            prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1")
+                         .arg(select_list_, quoted_table_, where));
+        bind_criterion(query, criterion);
+        no_match_ = !take_row(query);
+        if (!no_match_) {
+            walk_key_ = key;
+            walk_row_ = *current_;
+            next_batch_ = kFirstBatch;
+        }
+        return;
+    }
+
+    if (key != walk_key_ || walk_row_ != *after) {
+        forget_walk();
+        walk_key_ = key;
+        next_batch_ = kFirstBatch;
+    }
+    if (ahead_.empty() && !walk_ended_) {
+        QSqlQuery& query = prepared(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND rowid > ? ORDER BY rowid LIMIT ?")
+                .arg(select_list_, quoted_table_, where));
+        bind_criterion(query, criterion);
+        query.addBindValue(*after);
+        query.addBindValue(next_batch_);
+        walk_ended_ = read_rows(query, ahead_) < next_batch_;
+        next_batch_ = std::min(next_batch_ * 8, kLastBatch);
+    }
+    if (ahead_.empty()) {
+        no_match_ = true;
+        return;
+    }
+    make_current(std::move(ahead_.front()));
+    ahead_.pop_front();
+    walk_row_ = *current_;
+    no_match_ = false;
 }
 
 void RecordSet::find_first(const Criterion& criterion) {
@@ -190,6 +254,7 @@ void RecordSet::load_row(qint64 rowid) {
 
 void RecordSet::go_to(Bookmark bookmark) {
     require_open();
+    forget_walk();
     pending_ = Pending::None;
     changes_.clear();
     load_row(bookmark);
@@ -197,6 +262,7 @@ void RecordSet::go_to(Bookmark bookmark) {
 
 void RecordSet::move_last() {
     require_open();
+    forget_walk();
     pending_ = Pending::None;
     changes_.clear();
     QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
@@ -209,20 +275,22 @@ void RecordSet::move_last() {
 
 QVariant RecordSet::field(const QString& name) const {
     require_current();
-    auto it = row_.constFind(name.toLower());
-    if (it == row_.constEnd())
+    auto it = column_index_.constFind(name.toLower());
+    if (it == column_index_.constEnd())
         throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table_, name));
-    return it.value();
+    return row_[std::size_t(it.value())];
 }
 
 void RecordSet::edit() {
     require_current();
+    forget_walk();
     pending_ = Pending::Edit;
     changes_.clear();
 }
 
 void RecordSet::add_new() {
     require_open();
+    forget_walk();
     pending_ = Pending::New;
     changes_.clear();
 }
@@ -250,6 +318,7 @@ void RecordSet::update() {
             values.append(it.value());
         }
     }
+    forget_walk();
     const Pending pending = pending_;
     pending_ = Pending::None;
     changes_.clear();
@@ -293,6 +362,7 @@ void RecordSet::update() {
 
 void RecordSet::remove() {
     require_current();
+    forget_walk();
     pending_ = Pending::None;
     changes_.clear();
     QSqlQuery& query =
@@ -305,6 +375,7 @@ void RecordSet::remove() {
 }
 
 void RecordSet::close() {
+    forget_walk();
     queries_.clear();
     current_.reset();
     row_.clear();

@@ -240,6 +240,61 @@ private Q_SLOTS:
                     .empty());
     }
 
+    // A walk reads its matches ahead in batches; what it hands out must be what one query per
+    // find-next would give, also when the record set is used in between.
+    void a_walk_stays_exact_when_interrupted() {
+        db_.Close_Drink_Database();
+        QFile::remove(path_);
+        std::vector<TestDrink> drinks;
+        for (int d = 1; d <= 200; ++d)
+            drinks.push_back(
+                {d,
+                 d % 3 == 0 ? QStringLiteral("Fizz %1").arg(d) : QStringLiteral("Sour %1").arg(d),
+                 {},
+                 {},
+                 false,
+                 {}});
+        QVERIFY(testing_support::write_test_database(path_, drinks, {}));
+        db_.Open_Drink_Database(path_);
+        RecordSet& rows = db_.drinks();
+        const Criterion fizz =
+            Criterion::contains(QStringLiteral("drink_name"), QStringLiteral("fizz"));
+
+        QList<int> every_third;
+        for (int d = 3; d <= 200; d += 3)
+            every_third.append(d);
+        QCOMPARE(matching_drinks(rows, fizz), every_third);
+
+        // Another criterion in between: the walk goes on from wherever that one stopped.
+        rows.find_first(fizz);
+        rows.find_next(fizz);
+        QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 6);
+        rows.find_first(Criterion::drink_number(100));
+        rows.find_next(fizz);
+        QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 102);
+
+        // A row ahead changed through the record set is seen as it is now.
+        rows.find_first(Criterion::drink_number(105));
+        const RecordSet::Bookmark later = rows.bookmark();
+        rows.find_first(Criterion::drink_number(102));
+        const RecordSet::Bookmark here = rows.bookmark();
+        rows.find_next(fizz);
+        QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 105);
+        rows.go_to(later);
+        rows.edit();
+        rows.set_field(QStringLiteral("drink_name"), QStringLiteral("Flat"));
+        rows.update();
+        rows.go_to(here);
+        rows.find_next(fizz);
+        QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 108);
+
+        // A failed find-next at the end keeps the last row.
+        rows.find_first(Criterion::drink_number(198));
+        rows.find_next(fizz);
+        QVERIFY(rows.no_match());
+        QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 198);
+    }
+
     void update_without_edit_is_refused() {
         RecordSet& rows = db_.drinks();
         rows.find_first(Criterion::drink_number(1));

@@ -1,0 +1,215 @@
+// The search window's listing and searches on 2000 drinks of 24 lines each, offscreen, beside
+// bare SQLite queries that find the same drinks.
+//   search_bench DATABASE
+// Each search runs twice: with the window hidden, where the repaints of the gauge rule cost
+// nothing, and shown, where they are drawn; the difference is what the repaints cost.
+#include "platform/gauge.h"
+#include "platform/list_box.h"
+#include "platform/option3d.h"
+#include "platform/text_box.h"
+#include "search/select_screen.h"
+#include "store/drink_store.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QString g_database;
+
+struct QuietView : store::DrinkView {
+    QString name = QStringLiteral("Golden Mule");
+    void show_drink_name(const QString&) override {}
+    QString shown_drink_name() const override { return name; }
+    void show_ingredient_list(const QString&) override {}
+    void show_directions(const QString&) override {}
+    void show_comments(const QString&) override {}
+    void show_tried_caption(const QString&) override {}
+    QString tried_caption() const override { return {}; }
+    void show_rating(const QString&) override {}
+    QString rating() const override { return {}; }
+    void enable_rating(bool) override {}
+    void enable_previous(bool) override {}
+    void enable_next(bool) override {}
+    QString servings_text() const override { return QStringLiteral("1"); }
+    bool english_units() const override { return true; }
+    void Update_Recall_List() override {}
+};
+
+// The search window on its own copy of the file, listed once.
+struct OpenWindow {
+    QTemporaryDir dir;
+    QuietView view;
+    store::DrinkStore store{view};
+    std::unique_ptr<search::Select_Screen> window;
+    OpenWindow() {
+        const QString path = dir.filePath(QStringLiteral("TPW77.ROL"));
+        QFile::copy(g_database, path);
+        store.database().Open_Drink_Database(path);
+        store.Find_Highest_Index();
+        window = std::make_unique<search::Select_Screen>(store, view);
+        window->Reset_Drinks();
+    }
+    void search(forms::SearchMode mode, const QString& word) {
+        window->Search_What[std::size_t(mode)]->setChecked(true);
+        window->Criterion->setText(word);
+        window->engine().Run_Search();
+    }
+};
+
+// A second, plain connection to a copy of the file for the bare queries.
+struct BareConnection {
+    QTemporaryDir dir;
+    QString name = QStringLiteral("bare");
+    BareConnection() {
+        const QString path = dir.filePath(QStringLiteral("bare.ROL"));
+        QFile::copy(g_database, path);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~BareConnection() { QSqlDatabase::removeDatabase(name); }
+    int count_rows(const QString& sql, const QString& word) {
+        QSqlQuery query(QSqlDatabase::database(name));
+        query.setForwardOnly(true);
+        query.prepare(sql);
+        query.addBindValue(QStringLiteral("%") + word + QStringLiteral("%"));
+        query.exec();
+        int rows = 0;
+        while (query.next())
+            ++rows;
+        return rows;
+    }
+};
+
+const QString kCommon = QStringLiteral("juice");
+const QString kRare = QStringLiteral("saffron");
+const QString kName = QStringLiteral("mule");
+
+void BM_ResetDrinks(benchmark::State& state) {
+    OpenWindow w;
+    w.window->setVisible(state.range(0) != 0);
+    for (auto _ : state)
+        w.window->Reset_Drinks();
+    state.counters["entries"] = w.window->Select_Drink->entry_count();
+}
+
+void search_bench(benchmark::State& state, forms::SearchMode mode, const QString& word) {
+    OpenWindow w;
+    const bool shown = state.range(0) != 0;
+    w.window->setVisible(shown);
+    for (auto _ : state)
+        w.search(mode, word);
+    state.counters["entries"] = w.window->Select_Drink->entry_count();
+    state.counters["steps"] = w.window->PctDone->value();
+}
+
+void BM_Search_Ingredients_Common(benchmark::State& state) {
+    search_bench(state, forms::SearchMode::Ingredients, kCommon);
+}
+void BM_Search_Ingredients_Rare(benchmark::State& state) {
+    search_bench(state, forms::SearchMode::Ingredients, kRare);
+}
+void BM_Search_Names(benchmark::State& state) {
+    search_bench(state, forms::SearchMode::Drink_Names, kName);
+}
+// "lime", then "bitters" narrowing it: the first word lists freely, the second keeps only the
+// drinks the first found.
+void BM_Search_OnHand_TwoWords(benchmark::State& state) {
+    OpenWindow w;
+    w.window->setVisible(state.range(0) != 0);
+    for (auto _ : state) {
+        w.search(forms::SearchMode::Ingredients, QStringLiteral("lime"));
+        w.search(forms::SearchMode::Ingredients_On_Hand, QStringLiteral("bitters"));
+    }
+    state.counters["entries"] = w.window->Select_Drink->entry_count();
+}
+
+void BM_Bare_Ingredients(benchmark::State& state, const QString& word) {
+    BareConnection bare;
+    int rows = 0;
+    for (auto _ : state)
+        rows = bare.count_rows(QStringLiteral("SELECT DISTINCT Drink_Index FROM Ingredients "
+                                              "WHERE Ingredient LIKE ?"),
+                               word);
+    state.counters["drinks"] = rows;
+}
+void BM_Bare_Ingredients_Common(benchmark::State& state) {
+    BM_Bare_Ingredients(state, kCommon);
+}
+void BM_Bare_Ingredients_Rare(benchmark::State& state) {
+    BM_Bare_Ingredients(state, kRare);
+}
+void BM_Bare_Names(benchmark::State& state) {
+    BareConnection bare;
+    int rows = 0;
+    for (auto _ : state)
+        rows = bare.count_rows(
+            QStringLiteral("SELECT DISTINCT Drink_Index FROM Rolodex WHERE Drink_Name LIKE ?"),
+            kName);
+    state.counters["drinks"] = rows;
+}
+void BM_Bare_OnHand_TwoWords(benchmark::State& state) {
+    BareConnection bare;
+    for (auto _ : state) {
+        bare.count_rows(QStringLiteral("SELECT DISTINCT Drink_Index FROM Ingredients "
+                                       "WHERE Ingredient LIKE ?"),
+                        QStringLiteral("lime"));
+        bare.count_rows(QStringLiteral("SELECT DISTINCT Drink_Index FROM Ingredients "
+                                       "WHERE Ingredient LIKE ? AND Drink_Index IN (SELECT "
+                                       "Drink_Index FROM Ingredients WHERE Ingredient LIKE "
+                                       "'%lime%')"),
+                        QStringLiteral("bitters"));
+    }
+}
+// The yardstick of the full listing: the names by a bare SELECT, into a list that sorts itself.
+void BM_Bare_ListNames(benchmark::State& state) {
+    BareConnection bare;
+    QListWidget list;
+    for (auto _ : state) {
+        list.clear();
+        QSqlQuery query(QSqlDatabase::database(bare.name));
+        query.setForwardOnly(true);
+        query.exec(QStringLiteral("SELECT Drink_Name FROM Rolodex"));
+        QStringList names;
+        while (query.next())
+            names.append(query.value(0).toString());
+        list.addItems(names);
+        list.sortItems();
+    }
+    state.counters["entries"] = list.count();
+}
+
+BENCHMARK(BM_ResetDrinks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_ListNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Ingredients_Common)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_Ingredients_Common)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Ingredients_Rare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_Ingredients_Rare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_OnHand_TwoWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_OnHand_TwoWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search_Names)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bare_Names)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: search_bench DATABASE\n");
+        return 2;
+    }
+    g_database = QString::fromLocal8Bit(argv[1]);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
