@@ -1,8 +1,10 @@
 // The main window's commands on a real database file: stepping, the Recall menu, servings,
 // units, the tried mark and rating, Copy, the help message, menu shortcuts and exit.
+#include "forms/splash_form.h"
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
+#include "platform/window.h"
 #include "scripted_dialogs.h"
 #include "shell_fixture.h"
 
@@ -10,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 
 using namespace testing_support;
@@ -416,6 +419,16 @@ private Q_SLOTS:
         QTest::keyClick(w->Number_People->editor(), Qt::Key_End);
         QTest::keyClick(w->Number_People->editor(), Qt::Key_5);
         QCOMPARE(w->Number_People->text(), QStringLiteral("15"));
+    }
+
+    // Windows open in the middle of the area the desktop leaves free of panels and docks.
+    void the_main_window_opens_centred_on_the_available_area() {
+        ShellFixture f;
+        QWidget& window = f.make_program()->main_window();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize size = window.size();
+        QCOMPARE(window.pos(), QPoint(area.x() + std::max(0, (area.width() - size.width()) / 2),
+                                      area.y() + std::max(0, (area.height() - size.height()) / 2)));
     }
 
     void help_message() {

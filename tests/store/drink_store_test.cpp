@@ -194,6 +194,67 @@ private Q_SLOTS:
         QCOMPARE(view.list, QString());
     }
 
+    // Reading is a value of its own: no view is needed, and a missing number falls back to
+    // the drink of Current_Index.
+    void reads_a_drink_without_a_window() {
+        QVERIFY(write({{1,
+                        QStringLiteral("Flip"),
+                        QStringLiteral("Shake."),
+                        {},
+                        true,
+                        QStringLiteral("Fine")},
+                       {2, QStringLiteral("Nog"), {}, {}, false, QStringLiteral("left over")}},
+                      {{1, 1.0, QStringLiteral("oz"), QStringLiteral("Rum")},
+                       {2, 2.0, QStringLiteral("cup"), QStringLiteral("Milk")}}));
+        DrinkStore store;
+        open(store);
+        std::optional<DrinkRecord> two = store.Read_Drink(2);
+        QVERIFY(two);
+        QCOMPARE(two->index, 2);
+        QCOMPARE(*two->name, QStringLiteral("Nog"));
+        QCOMPARE(*two->directions, QStringLiteral(" "));
+        QCOMPARE(*two->tried, false);
+        QCOMPARE(two->rating, QString());
+        QCOMPARE(two->lines.count, 1);
+        QCOMPARE(two->lines.ingredients[1], QStringLiteral("Milk"));
+
+        store.Current_Index = 1;
+        std::optional<DrinkRecord> fallback = store.Read_Drink(7);
+        QVERIFY(fallback);
+        QCOMPARE(fallback->index, 1);
+        QCOMPARE(fallback->rating, QStringLiteral("Fine"));
+        store.Current_Index = 9;
+        QVERIFY(!store.Read_Drink(8));
+    }
+
+    // A failed write of the marks is reported, and the drink on screen stays as it was.
+    void a_failed_mark_write_stops_the_load() {
+        QVERIFY(write({{1, QStringLiteral("One"), {}, {}, false, {}},
+                       {2, QStringLiteral("Two"), {}, {}, false, {}}},
+                      {}));
+        query_file(path_, QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON Rolodex BEGIN "
+                                         "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+        RecordingView view;
+        DrinkStore store(view);
+        open(store);
+        store.Load_Drink(1);
+        view.tried = true;
+        view.rating_text = QStringLiteral("7");
+        const QByteArray before = bytes_of(path_);
+        try {
+            store.Load_Drink(2);
+            QFAIL("the failed write went unreported");
+        } catch (const StoreError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("database or disk is full")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(store.Current_Index, 1);
+        QCOMPARE(view.name, QStringLiteral("One"));
+        QCOMPARE(view.recall_updates, 1);
+        store.database().Close_Drink_Database();
+        QCOMPARE(bytes_of(path_), before);
+    }
+
     void lists_ingredients_scaled_and_converted() {
         QVERIFY(write({{1, QStringLiteral("Flip"), {}, {}, false, {}},
                        {2, QStringLiteral("Kind"), {}, {}, false, {}}},
