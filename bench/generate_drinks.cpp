@@ -58,8 +58,10 @@ const char* const kBar[] = {"Gin",
                             "Grapefruit juice",
                             "Espresso",
                             "Ice"};
-// Each of these stands in only a few drinks.
-const char* const kRare[] = {
+// Words that a search finds in few drinks, whatever the size of the list.
+const char* const kRare[] = {"Saffron cordial", "Smoked pear brandy", "Yuzu kosho syrup"};
+// For the fuller bar: each of these stands in only a few drinks.
+const char* const kRareBar[] = {
     "Saffron tincture",    "Yuzu juice",      "Smoked sea salt",  "Black cardamom", "Pandan syrup",
     "Elderflower cordial", "Szechuan pepper", "Lavender bitters", "Tamarind paste", "Sumac syrup"};
 const char* const kAdjectives[] = {"Velvet",  "Golden", "Smoky", "Midnight", "Tropical", "Frozen",
@@ -78,8 +80,9 @@ void write_simple(std::ofstream& out, int d) {
     const int lines = 1 + (d * 7) % 24;
     for (int k = 0; k < lines; ++k) {
         const int pick = (d + k * 5) % 9;
+        const bool rare = k == 0 && d % 997 == 0;
         out << "line: " << kAmounts[(d + k) % 9] << " | " << kUnits[pick] << " | "
-            << kSpirits[(d * 3 + k) % 12] << "\n";
+            << (rare ? kRare[(d / 997) % 3] : kSpirits[(d * 3 + k) % 12]) << "\n";
     }
 }
 
@@ -99,7 +102,7 @@ void write_full(std::ofstream& out, int d, int lines) {
         }
         std::string name;
         if (k == lines - 1 && d % 97 == 0)
-            name = kRare[(d / 97) % count_of(kRare)];
+            name = kRareBar[(d / 97) % count_of(kRareBar)];
         else if (k < 7)
             name = kBar[(d * 5 + k * 3) % 12];
         else

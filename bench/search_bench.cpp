@@ -31,8 +31,8 @@ struct QuietView : store::DrinkView {
     void show_ingredient_list(const QString&) override {}
     void show_directions(const QString&) override {}
     void show_comments(const QString&) override {}
-    void show_tried_caption(const QString&) override {}
-    QString tried_caption() const override { return {}; }
+    void show_tried(bool) override {}
+    bool is_tried() const override { return false; }
     void show_rating(const QString&) override {}
     QString rating() const override { return {}; }
     void enable_rating(bool) override {}

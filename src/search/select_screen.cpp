@@ -5,6 +5,7 @@
 #include "platform/gauge.h"
 #include "platform/list_box.h"
 #include "platform/option3d.h"
+#include "platform/program_info.h"
 #include "platform/text_box.h"
 #include "platform/window.h"
 #include "store/criterion.h"
@@ -16,8 +17,6 @@
 namespace search {
 
 namespace {
-
-const QString kMessageTitle = QStringLiteral("Tapwright Tobi's Drink Guide");
 
 bool is_blank(const QString& text) {
     return text.trimmed().isEmpty();
@@ -53,7 +52,7 @@ template <typename Step> bool Select_Screen::guarded(Step&& step) {
         step();
         return true;
     } catch (const store::StoreError& error) {
-        platform::dialogs().inform(this, kMessageTitle, error.message(),
+        platform::dialogs().inform(this, platform::kProgramTitle, error.message(),
                                    platform::MessageIcon::Critical);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "store/drink_database.h"
 
+#include "store/schema.h"
 #include "store/store_error.h"
 
 #include <QDir>
@@ -14,12 +15,6 @@ namespace store {
 
 namespace {
 
-const QStringList kDrinkFields{QStringLiteral("Drink_Index"),  QStringLiteral("Drink_Name"),
-                               QStringLiteral("Instructions"), QStringLiteral("Tapwright"),
-                               QStringLiteral("Tried?"),       QStringLiteral("Rating")};
-const QStringList kLineFields{QStringLiteral("Drink_Index"), QStringLiteral("Quantity"),
-                              QStringLiteral("Unit"), QStringLiteral("Ingredient")};
-
 QString next_connection_name() {
     static std::atomic<int> counter{0};
     return QStringLiteral("tapwright-drinks-%1").arg(++counter);
@@ -31,13 +26,28 @@ void exec_or_throw(QSqlQuery& query, const QString& sql, const QString& what) {
     query.finish();
 }
 
-// Qt keeps a connection alive while any handle to it exists, so the handle goes first.
-void drop_connection(const QString& name) {
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        db.close();
+// Files from before the indexes get them on their first open, as one transaction. A file that
+// cannot take them (full disk, a size limit) still works, on scans.
+void add_missing_indexes(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                                   "name IN ('Rolodex_Drink_Index', 'Ingredients_Drink_Index')")) ||
+        !query.next())
+        return;
+    const int present = query.value(0).toInt();
+    query.finish();
+    if (present == int(index_statements().size()))
+        return;
+    if (!db.transaction())
+        return;
+    for (const QString& ddl : index_statements()) {
+        if (!query.exec(ddl)) {
+            db.rollback();
+            return;
+        }
     }
-    QSqlDatabase::removeDatabase(name);
+    if (!db.commit())
+        db.rollback();
 }
 
 } // namespace
@@ -97,9 +107,8 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
             exec_or_throw(query, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"),
                           QStringLiteral("The drink database %1 cannot be held").arg(shown));
             try {
-                drinks_ = std::make_unique<RecordSet>(db, QStringLiteral("Rolodex"), kDrinkFields);
-                ingredients_ =
-                    std::make_unique<RecordSet>(db, QStringLiteral("Ingredients"), kLineFields);
+                drinks_ = std::make_unique<RecordSet>(db, kDrinkTable, kDrinkFields);
+                ingredients_ = std::make_unique<RecordSet>(db, kLineTable, kLineFields);
             } catch (const StoreError& e) {
                 throw StoreError(QStringLiteral("The drink database %1 cannot be used: %2")
                                      .arg(shown, e.message()));
@@ -110,8 +119,10 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
                 QStringLiteral("The drink database %1 cannot be held for writing").arg(shown);
             exec_or_throw(query, QStringLiteral("BEGIN EXCLUSIVE"), lock_failed);
             exec_or_throw(query, QStringLiteral("COMMIT"), lock_failed);
+            add_missing_indexes(db);
         }
         connection_ = name;
+        path_ = info.absoluteFilePath();
     } catch (...) {
         drinks_.reset();
         ingredients_.reset();
@@ -133,6 +144,7 @@ void DrinkDatabase::Close_Drink_Database() {
         return;
     drop_connection(connection_);
     connection_.clear();
+    path_.clear();
 }
 
 } // namespace store

@@ -7,6 +7,7 @@
 #include "platform/option3d.h"
 #include "platform/panel3d.h"
 #include "platform/text_box.h"
+#include "recording_view.h"
 #include "search/select_screen.h"
 #include "store/drink_store.h"
 #include "test_database.h"
@@ -18,28 +19,6 @@
 #include <memory>
 
 namespace testing_support {
-
-struct RecordingView : store::DrinkView {
-    QString name;
-    QString caption;
-    QString rating_text;
-
-    void show_drink_name(const QString& text) override { name = text; }
-    QString shown_drink_name() const override { return name; }
-    void show_ingredient_list(const QString&) override {}
-    void show_directions(const QString&) override {}
-    void show_comments(const QString&) override {}
-    void show_tried_caption(const QString& text) override { caption = text; }
-    QString tried_caption() const override { return caption; }
-    void show_rating(const QString& text) override { rating_text = text; }
-    QString rating() const override { return rating_text; }
-    void enable_rating(bool) override {}
-    void enable_previous(bool) override {}
-    void enable_next(bool) override {}
-    QString servings_text() const override { return QStringLiteral("1"); }
-    bool english_units() const override { return true; }
-    void Update_Recall_List() override {}
-};
 
 class SearchFixture {
 public:

@@ -434,7 +434,7 @@ private Q_SLOTS:
         QVERIFY(f.write(kDrinks, kLines));
         QVERIFY(f.open());
         // The user ticks the shown drink in the main window before choosing another.
-        f.view().caption = store::kTriedCaption;
+        f.view().tried = true;
         f.view().rating_text = QStringLiteral("7");
         f.w().Select_Drink->select_row(f.entries().indexOf(QStringLiteral("Tequila Sunrise")));
         f.click(f.w().Select_Button);

@@ -59,7 +59,6 @@ private Q_SLOTS:
 
     // Last: QCoreApplication::exit leaves later nested event loops quitting.
     void exit_destroys_the_search_window() {
-        ScopedScriptedDialogs boxes;
         ShellFixture f;
         shell::view_drink* w = f.open_numbered(3);
         QVERIFY(w);
@@ -69,7 +68,7 @@ private Q_SLOTS:
         QTest::mouseClick(window->Cancel_Button, Qt::LeftButton);
         QVERIFY(window);
 
-        boxes->answers.push_back(true);
+        f.boxes().answers.push_back(true);
         QTest::mouseClick(w->Exit_Application, Qt::LeftButton);
         QVERIFY(window.isNull());
     }
