@@ -3,6 +3,7 @@
 //   search_bench DATABASE
 // Each search runs twice: with the window hidden, where the repaints of the gauge rule cost
 // nothing, and shown, where they are drawn; the difference is what the repaints cost.
+#include "platform/command3d.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
 #include "platform/option3d.h"
@@ -42,6 +43,29 @@ struct QuietView : store::DrinkView {
     bool english_units() const override { return true; }
     void Update_Recall_List() override {}
 };
+
+// Counts the whole-window repaints, seen as paints of a control that nothing else repaints.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Shown and exposed (so that repaints really draw), or hidden (so that they cost nothing).
+void set_shown(QWidget& window, bool shown) {
+    window.setVisible(shown);
+    for (int i = 0; i < 20 && shown != window.isVisible(); ++i)
+        QCoreApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
 
 // The search window on its own copy of the file, listed once.
 struct OpenWindow {
@@ -95,20 +119,25 @@ const QString kName = QStringLiteral("mule");
 
 void BM_ResetDrinks(benchmark::State& state) {
     OpenWindow w;
-    w.window->setVisible(state.range(0) != 0);
+    set_shown(*w.window, state.range(0) != 0);
+    PaintCounter repaints(w.window->Search);
     for (auto _ : state)
         w.window->Reset_Drinks();
     state.counters["entries"] = w.window->Select_Drink->entry_count();
+    state.counters["repaints"] =
+        benchmark::Counter(repaints.paints, benchmark::Counter::kAvgIterations);
 }
 
 void search_bench(benchmark::State& state, forms::SearchMode mode, const QString& word) {
     OpenWindow w;
-    const bool shown = state.range(0) != 0;
-    w.window->setVisible(shown);
+    set_shown(*w.window, state.range(0) != 0);
+    PaintCounter repaints(w.window->Search);
     for (auto _ : state)
         w.search(mode, word);
     state.counters["entries"] = w.window->Select_Drink->entry_count();
     state.counters["steps"] = w.window->PctDone->value();
+    state.counters["repaints"] =
+        benchmark::Counter(repaints.paints, benchmark::Counter::kAvgIterations);
 }
 
 void BM_Search_Ingredients_Common(benchmark::State& state) {
@@ -124,12 +153,15 @@ void BM_Search_Names(benchmark::State& state) {
 // drinks the first found.
 void BM_Search_OnHand_TwoWords(benchmark::State& state) {
     OpenWindow w;
-    w.window->setVisible(state.range(0) != 0);
+    set_shown(*w.window, state.range(0) != 0);
+    PaintCounter repaints(w.window->Search);
     for (auto _ : state) {
         w.search(forms::SearchMode::Ingredients, QStringLiteral("lime"));
         w.search(forms::SearchMode::Ingredients_On_Hand, QStringLiteral("bitters"));
     }
     state.counters["entries"] = w.window->Select_Drink->entry_count();
+    state.counters["repaints"] =
+        benchmark::Counter(repaints.paints, benchmark::Counter::kAvgIterations);
 }
 
 void BM_Bare_Ingredients(benchmark::State& state, const QString& word) {
