@@ -1,0 +1,107 @@
+// The controls the search window is built from, on real widgets offscreen: the gauge's bar and
+// its change notice, the list's case-blind order, and the text box's Enter and typing notices.
+#include "platform/gauge.h"
+#include "platform/list_box.h"
+#include "platform/text_box.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+class SearchControlsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void gauge_draws_a_green_bar_on_light_grey() {
+        platform::Gauge gauge;
+        gauge.resize(200, 20);
+        QSignalSpy changes(&gauge, &platform::Gauge::changed);
+        gauge.set_maximum(4);
+        gauge.set_value(1);
+        gauge.set_value(1);
+        QCOMPARE(changes.count(), 1);
+
+        const QImage image = gauge.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        auto at = [&](int x) { return image.pixelColor(int(x * ratio), int(10 * ratio)); };
+        QCOMPARE(at(20), platform::Gauge::kBarColour);
+        QCOMPARE(at(100), platform::Gauge::kBackColour);
+        // A value past the maximum draws a full bar rather than spilling over.
+        gauge.set_value(9);
+        QCOMPARE(gauge.grab().toImage().pixelColor(int(190 * ratio), int(10 * ratio)),
+                 platform::Gauge::kBarColour);
+    }
+
+    void list_sorts_without_regard_to_case() {
+        platform::SortedListBox list;
+        const QStringList added = {QStringLiteral("zombie"),
+                                   QStringLiteral("Éclair"),
+                                   QStringLiteral("Gin Fizz"),
+                                   QStringLiteral("éclair"),
+                                   QStringLiteral("GIN FIZZ"),
+                                   QStringLiteral("apple"),
+                                   QString()};
+        for (int i = 0; i < added.size(); ++i)
+            list.add_entry(added[i], i + 1);
+        QStringList order;
+        QList<int> numbers;
+        for (int row = 0; row < list.entry_count(); ++row) {
+            order << list.entry_text(row);
+            numbers << list.entry_number(row);
+        }
+        // Equal texts keep the order they came in.
+        QCOMPARE(order, QStringList({QString(), QStringLiteral("apple"), QStringLiteral("Gin Fizz"),
+                                     QStringLiteral("GIN FIZZ"), QStringLiteral("zombie"),
+                                     QStringLiteral("Éclair"), QStringLiteral("éclair")}));
+        QCOMPARE(numbers, QList<int>({7, 6, 3, 5, 1, 2, 4}));
+
+        QCOMPARE(list.selected_row(), -1);
+        list.select_row(2);
+        QCOMPARE(list.selected_row(), 2);
+        list.select_row(-1);
+        QCOMPARE(list.selected_row(), -1);
+    }
+
+    void text_box_enter_and_typing() {
+        QWidget window;
+        auto* box = new platform::TextBox(&window);
+        auto* other = new platform::TextBox(&window);
+        other->move(0, 40);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::TabFocusReason);
+
+        QSignalSpy got(box, &platform::TextBox::got_focus);
+        QSignalSpy lost(box, &platform::TextBox::lost_focus);
+        QSignalSpy enter(box, &platform::TextBox::enter_pressed);
+        QSignalSpy typed(box, &platform::TextBox::character_typed);
+        box->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(got.count(), 1);
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Left);
+        QCOMPARE(typed.count(), 3);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(enter.count(), 2);
+        QCOMPARE(box->text(), QStringLiteral("a"));
+
+        // Another window taking the keyboard for a while is no move between the controls.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(box->hasFocus());
+        QCOMPARE(lost.count(), 0);
+        QCOMPARE(got.count(), 1);
+
+        other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(lost.count(), 1);
+    }
+};
+
+QTEST_MAIN(SearchControlsTest)
+#include "search_controls_test.moc"
