@@ -8,6 +8,13 @@
 #include "platform/text3d.h"
 #include "platform/window.h"
 #include "quantities/servings.h"
+#include "reference/about_box.h"
+#include "reference/bar_lists.h"
+#include "reference/messages.h"
+#include "reference/tobis_thanks.h"
+#include "reference/when_chart.h"
+#include "reference/when_to_say.h"
+#include "reference/window_slot.h"
 #include "shell/recall_list.h"
 #include "store/store_error.h"
 
@@ -322,13 +329,51 @@ void view_drink::search_drinks() {}
 void view_drink::edit_drink() {}
 void view_drink::add_new_drink() {}
 void view_drink::print_drink() {}
-void view_drink::show_bar_list(int) {}
-void view_drink::show_measures() {}
-void view_drink::show_when_to_say() {}
-void view_drink::show_legal() {}
-void view_drink::show_about_drink() {}
-void view_drink::show_about_team() {}
-void view_drink::show_thanks() {}
-void view_drink::show_how_to_reach() {}
+
+void view_drink::show_bar_list(int bar_size) {
+    reference::show_bar_list(this, bar_size);
+}
+
+void view_drink::show_measures() {
+    reference::show_measures(this);
+}
+
+void view_drink::show_when_to_say() {
+    reference::open_window<reference::When_To_Say>(
+        other_windows_[std::size_t(OtherWindow::When_To_Say)], this,
+        [this](reference::When_To_Say& window) {
+            connect(&window, &reference::When_To_Say::chart_requested, this,
+                    &view_drink::show_when_chart);
+        });
+}
+
+void view_drink::show_when_chart() {
+    reference::open_window<reference::When_Chart>(
+        other_windows_[std::size_t(OtherWindow::When_Chart)], this);
+}
+
+void view_drink::show_legal() {
+    reference::show_legal(this);
+}
+
+void view_drink::show_about_drink() {
+    reference::show_about_program(this);
+}
+
+void view_drink::show_about_team() {
+    auto* box = reference::open_window<reference::About_Box>(
+        other_windows_[std::size_t(OtherWindow::About_Box)], this);
+    // The roster belongs to the command, so each opening sets it again.
+    box->LRDT->set_caption(reference::team_roster());
+}
+
+void view_drink::show_thanks() {
+    reference::open_window<reference::Tobis_Thanks>(
+        other_windows_[std::size_t(OtherWindow::Tobis_Thanks)], this);
+}
+
+void view_drink::show_how_to_reach() {
+    reference::show_how_to_reach(this);
+}
 
 } // namespace shell

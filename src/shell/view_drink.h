@@ -93,6 +93,7 @@ public Q_SLOTS:
     void show_about_team();
     void show_thanks();
     void show_how_to_reach();
+    void show_when_chart();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,7 @@
+#include "reference/window_printing.h"
+
+namespace reference {
+
+void print_window_image(QWidget&) {}
+
+} // namespace reference
