@@ -1,0 +1,109 @@
+// Printing a window's image, on real widgets into real PDF files: with no printer set up the
+// user is told so and may save a PDF instead; a failure is told, never passed for success.
+#include "pdf_reading.h"
+#include "printing/window_print.h"
+#include "scripted_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cups/cups.h>
+
+using testing_support::ScopedScriptedDialogs;
+using testing_support::ShownBox;
+
+namespace {
+
+// A window twice as wide as it is high, with something to see.
+class SampleWindow : public QWidget {
+public:
+    SampleWindow() {
+        setWindowTitle(QStringLiteral("When to Say When"));
+        setFixedSize(600, 300);
+        auto* layout = new QVBoxLayout(this);
+        auto* label = new QLabel(QStringLiteral("Know when to stop."), this);
+        label->setStyleSheet(QStringLiteral("background: rgb(255, 128, 128)"));
+        layout->addWidget(label);
+    }
+};
+
+} // namespace
+
+class WindowPrintTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        // A server that does not exist: this machine has no printer at all.
+        QVERIFY(dir_.isValid());
+        const QByteArray socket = QFile::encodeName(dir_.filePath(QStringLiteral("none.sock")));
+        cupsSetServer(socket.constData());
+    }
+
+    void no_printer_saves_the_image_as_pdf_when_asked() {
+        ScopedScriptedDialogs boxes;
+        const QString path = dir_.filePath(QStringLiteral("window.pdf"));
+        boxes->answers = {true};
+        boxes->save_paths = {path};
+        SampleWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(2));
+        QCOMPARE(boxes->shown[0].kind, ShownBox::Kind::Question);
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("Print"));
+        QVERIFY(boxes->shown[0].text.contains(QStringLiteral("No printer is set up")));
+        QCOMPARE(boxes->shown[1].kind, ShownBox::Kind::SaveFile);
+        QVERIFY(boxes->shown[1].text.endsWith(QStringLiteral("When to Say When.pdf")));
+        QCOMPARE(testing_support::pdf_page_count(path), 1);
+        const auto images = testing_support::pdf_images(path);
+        QCOMPARE(images.size(), std::size_t(1));
+        // The window's own pixels, its aspect kept.
+        QCOMPARE(images[0].width * 300, images[0].height * 600);
+        const auto words = testing_support::read_pdf_words(path).words;
+        QVERIFY2(words.empty(), "the image is a picture, not text");
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void no_printer_and_declined_prints_nothing() {
+        ScopedScriptedDialogs boxes;
+        boxes->answers = {false};
+        boxes->save_paths = {dir_.filePath(QStringLiteral("declined.pdf"))};
+        SampleWindow window;
+        window.show();
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->unanswered, 0);
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("declined.pdf"))));
+    }
+
+    void a_file_that_cannot_be_written_is_told() {
+        ScopedScriptedDialogs boxes;
+        boxes->answers = {true};
+        boxes->save_paths = {dir_.filePath(QStringLiteral("no-such-folder/window.pdf"))};
+        SampleWindow window;
+        window.show();
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(3));
+        const ShownBox& told = boxes->shown[2];
+        QCOMPARE(told.kind, ShownBox::Kind::Message);
+        QCOMPARE(told.icon, platform::MessageIcon::Warning);
+        QVERIFY(told.text.startsWith(QStringLiteral("The page was not printed.")));
+        QVERIFY(told.text.contains(QStringLiteral("could not be written")));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(WindowPrintTest)
+#include "window_print_test.moc"
