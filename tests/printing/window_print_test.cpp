@@ -2,6 +2,7 @@
 // user is told so and may save a PDF instead; a failure is told, never passed for success.
 #include "pdf_reading.h"
 #include "printing/window_print.h"
+#include "private_cups.h"
 #include "scripted_dialogs.h"
 
 #include <QApplication>
@@ -35,11 +36,11 @@ public:
 class WindowPrintTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() {
-        // A server that does not exist: this machine has no printer at all.
-        QVERIFY(dir_.isValid());
-        const QByteArray socket = QFile::encodeName(dir_.filePath(QStringLiteral("none.sock")));
-        cupsSetServer(socket.constData());
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    // A server that does not exist: this machine has no printer at all.
+    void init() {
+        testing_support::PrivateCups::use_none(dir_.filePath(QStringLiteral("none.sock")));
     }
 
     void no_printer_saves_the_image_as_pdf_when_asked() {
@@ -101,8 +102,57 @@ private Q_SLOTS:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    void prints_the_image_on_the_default_printer() {
+        start_printer();
+        ScopedScriptedDialogs boxes;
+        SampleWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        printing::print_window(window);
+
+        QVERIFY(boxes->shown.empty());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(cups_->wait_for_job());
+        QCOMPARE(testing_support::pdf_page_count(cups_->job_pdf()), 1);
+        const auto images = testing_support::pdf_images(cups_->job_pdf());
+        QCOMPARE(images.size(), std::size_t(1));
+        QCOMPARE(images[0].width * 300, images[0].height * 600);
+    }
+
+    void a_job_the_printer_refuses_is_told() {
+        start_printer();
+        QVERIFY(cups_->run(QStringLiteral("cupsreject"), {QStringLiteral("TESTPDF")}));
+        struct Accept {
+            testing_support::PrivateCups& cups;
+            ~Accept() { cups.run(QStringLiteral("cupsaccept"), {QStringLiteral("TESTPDF")}); }
+        } accept_again{*cups_};
+        ScopedScriptedDialogs boxes;
+        SampleWindow window;
+        window.show();
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Warning);
+        QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("did not take the job")),
+                 qPrintable(boxes->shown[0].text));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
 private:
+    void start_printer() {
+        if (!cups_)
+            cups_ = std::make_unique<testing_support::PrivateCups>();
+        if (!cups_->ok() && cups_->may_skip())
+            QSKIP(qPrintable(cups_->error()));
+        QVERIFY2(cups_->ok(), qPrintable(cups_->error()));
+        cups_->use();
+        cups_->clear_output();
+    }
+
     QTemporaryDir dir_;
+    std::unique_ptr<testing_support::PrivateCups> cups_;
 };
 
 QTEST_MAIN(WindowPrintTest)
