@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in the normal build and once under the address
-# and undefined-behaviour sanitizers.
+# and undefined-behaviour sanitizers. The printing tests print on a private CUPS server that
+# lives for this run only; it and its folders are removed however the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh default sanitize
+
 runtime="$(mktemp -d)"
+cups_dir="$(mktemp -d)"
+cleanup() {
+    scripts/private_cups.sh stop "$cups_dir" || true
+    rm -rf "$runtime" "$cups_dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+if scripts/private_cups.sh start "$cups_dir" >/dev/null; then
+    export TAPWRIGHT_TEST_CUPS="$cups_dir"
+else
+    echo "No private CUPS server: the printing tests will try their own and skip without one." >&2
+fi
+
 status=0
 ctest --preset default -j "$(nproc)" || status=1
 ctest --preset sanitize -j "$(nproc)" || status=1

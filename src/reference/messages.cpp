@@ -1,7 +1,7 @@
 #include "reference/messages.h"
 
+#include "forms/publisher.h"
 #include "platform/dialogs.h"
-#include "platform/publisher.h"
 
 #include <QStringList>
 
@@ -63,12 +63,12 @@ QString about_program_text() {
 QString contact_text() {
     QStringList lines;
     lines << QStringLiteral("The best way to reach Quillfen is via email at:")
-          << kTab + platform::kPublisherEmail << QString()
+          << kTab + forms::publisher::kEmail << QString()
           << QStringLiteral("or send regular mail to:");
-    for (const QString& line : platform::kPublisherAddress.split(QLatin1Char('\n')))
+    for (const QString& line : forms::publisher::kPostalAddress)
         lines << kTab + line;
     lines << QString() << QStringLiteral("Also, check out our World Wide Web site at:")
-          << kTab + platform::kPublisherWeb;
+          << kTab + forms::publisher::kWebSite;
     return lines.join(kLineBreak);
 }
 

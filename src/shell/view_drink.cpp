@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/text3d.h"
 #include "platform/window.h"
+#include "printing/recipe_print.h"
 #include "quantities/servings.h"
 #include "reference/about_box.h"
 #include "reference/bar_lists.h"
@@ -270,6 +271,12 @@ void view_drink::Copy_Drink_Text() {
     platform::set_clipboard_text(text);
 }
 
+void view_drink::print_drink() {
+    printing::print_recipe(this,
+                           {drink_name->caption(), Number_People->text(), Ingredients->caption(),
+                            d_directions->text(), d_Tapwright->text()});
+}
+
 void view_drink::help_search() {
     platform::dialogs().inform(this, QStringLiteral("Help on Drinking"),
                                QStringLiteral("           -- Hey, this isn't brain surgery!! --\r"
@@ -328,8 +335,6 @@ bool view_drink::eventFilter(QObject* watched, QEvent* event) {
 void view_drink::search_drinks() {}
 void view_drink::edit_drink() {}
 void view_drink::add_new_drink() {}
-void view_drink::print_drink() {}
-
 void view_drink::show_bar_list(int bar_size) {
     reference::show_bar_list(this, bar_size);
 }

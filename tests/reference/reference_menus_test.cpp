@@ -1,8 +1,8 @@
 // The Reference and Help menus of the main window: the texts of their messages, and the windows
 // they open, keep (never two of one) and give up to the exit command.
+#include "forms/publisher.h"
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
-#include "platform/publisher.h"
 #include "platform/text3d.h"
 #include "reference/about_box.h"
 #include "reference/bar_lists.h"
@@ -133,11 +133,10 @@ private Q_SLOTS:
         const ShownBox& contact = dialogs_->shown[1];
         QCOMPARE(contact.title, QStringLiteral("How to Reach Us..."));
         QCOMPARE(contact.icon, platform::MessageIcon::None);
-        const QStringList address = platform::kPublisherAddress.split(QLatin1Char('\n'));
-        QCOMPARE(address.size(), 3);
+        const auto& address = forms::publisher::kPostalAddress;
         const QStringList expected{
             QStringLiteral("The best way to reach Quillfen is via email at:"),
-            QStringLiteral("\t") + platform::kPublisherEmail,
+            QStringLiteral("\t") + forms::publisher::kEmail,
             QString(),
             QStringLiteral("or send regular mail to:"),
             QStringLiteral("\t") + address[0],
@@ -145,11 +144,11 @@ private Q_SLOTS:
             QStringLiteral("\t") + address[2],
             QString(),
             QStringLiteral("Also, check out our World Wide Web site at:"),
-            QStringLiteral("\t") + platform::kPublisherWeb,
+            QStringLiteral("\t") + forms::publisher::kWebSite,
         };
         QCOMPARE(contact.text.split(QLatin1Char('\r')), expected);
-        QVERIFY(platform::kPublisherEmail.endsWith(QStringLiteral("@example.org")) ||
-                platform::kPublisherEmail.endsWith(QStringLiteral("@example.com")));
+        QVERIFY(forms::publisher::kEmail.endsWith(QStringLiteral("@example.org")) ||
+                forms::publisher::kEmail.endsWith(QStringLiteral("@example.com")));
 
         const ShownBox& legal = dialogs_->shown[2];
         QCOMPARE(legal.title, QStringLiteral("The Legal Stuff..."));
