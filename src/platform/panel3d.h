@@ -1,6 +1,7 @@
 #pragma once
 // A rectangle with a raised or sunken bevel and a caption drawn inside it (word-wrapped,
-// several lines when the caption holds line breaks). It may hold other controls.
+// several lines when the caption holds line breaks). It may hold other controls. Screen readers
+// read its caption as its name.
 #include <QColor>
 #include <QFrame>
 #include <QString>

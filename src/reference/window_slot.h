@@ -13,7 +13,6 @@ template <typename Window, typename OnCreate>
 Window* open_window(QPointer<QWidget>& slot, QWidget* parent, OnCreate&& on_create) {
     auto* window = qobject_cast<Window*>(slot.data());
     if (!window) {
-        delete slot.data();
         window = new Window(parent);
         slot = window;
         on_create(*window);
