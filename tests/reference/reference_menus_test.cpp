@@ -56,10 +56,7 @@ private Q_SLOTS:
         w_ = fixture_->open_numbered(3);
         QVERIFY(w_);
     }
-    void cleanup() {
-        fixture_.reset();
-        dialogs_->shown.clear();
-    }
+    void cleanup() { fixture_.reset(); }
 
     void bar_lists_data() {
         QTest::addColumn<int>("size");
@@ -83,9 +80,10 @@ private Q_SLOTS:
             {w_->m_full_bar, "The Fanatic Bar"}};
         int size = 1;
         for (const auto& [action, title] : commands) {
+            boxes().expect_message();
             action->trigger();
-            QCOMPARE(dialogs_->shown.size(), std::size_t(size));
-            const ShownBox& box = dialogs_->shown.back();
+            QCOMPARE(boxes().shown.size(), std::size_t(size));
+            const ShownBox& box = boxes().shown.back();
             QCOMPARE(box.title, QString::fromLatin1(title));
             QCOMPARE(box.text, reference::Get_Bar_Drinks(size));
             QCOMPARE(box.icon, platform::MessageIcon::Information);
@@ -94,9 +92,10 @@ private Q_SLOTS:
     }
 
     void measures() {
+        boxes().expect_message();
         w_->m_measures->trigger();
-        QCOMPARE(dialogs_->shown.size(), std::size_t(1));
-        const ShownBox& box = dialogs_->shown.back();
+        QCOMPARE(boxes().shown.size(), std::size_t(1));
+        const ShownBox& box = boxes().shown.back();
         QCOMPARE(box.title, QStringLiteral("Measures & Conversions..."));
         QCOMPARE(box.icon, platform::MessageIcon::Information);
         QVERIFY(!box.text.contains(QLatin1Char('\n')));
@@ -120,17 +119,18 @@ private Q_SLOTS:
     }
 
     void help_messages() {
+        boxes().expect_message(3);
         w_->m_about_drink->trigger();
         w_->m_how_to_reach->trigger();
         w_->m_legal->trigger();
-        QCOMPARE(dialogs_->shown.size(), std::size_t(3));
+        QCOMPARE(boxes().shown.size(), std::size_t(3));
 
-        const ShownBox& about = dialogs_->shown[0];
+        const ShownBox& about = boxes().shown[0];
         QCOMPARE(about.title, QStringLiteral("About Tapwright Tobi..."));
         QCOMPARE(about.icon, platform::MessageIcon::Information);
         QVERIFY(about.text.size() > 900 && about.text.size() < 960);
 
-        const ShownBox& contact = dialogs_->shown[1];
+        const ShownBox& contact = boxes().shown[1];
         QCOMPARE(contact.title, QStringLiteral("How to Reach Us..."));
         QCOMPARE(contact.icon, platform::MessageIcon::None);
         const auto& address = forms::publisher::kPostalAddress;
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(forms::publisher::kEmail.endsWith(QStringLiteral("@example.org")) ||
                 forms::publisher::kEmail.endsWith(QStringLiteral("@example.com")));
 
-        const ShownBox& legal = dialogs_->shown[2];
+        const ShownBox& legal = boxes().shown[2];
         QCOMPARE(legal.title, QStringLiteral("The Legal Stuff..."));
         QCOMPARE(legal.icon, platform::MessageIcon::Warning);
         QVERIFY(legal.text.contains(QStringLiteral("liability")));
@@ -164,6 +164,7 @@ private Q_SLOTS:
         QVERIFY(say);
         QVERIFY(say->isVisible());
         QCOMPARE(say->Ideas->caption(), reference::ideas_text());
+        QCOMPARE(program().window(shell::OtherWindow::When_To_Say), say);
 
         w_->m_bac_info->trigger();
         QCOMPARE(the_only<reference::When_To_Say>(w_), say);
@@ -172,11 +173,13 @@ private Q_SLOTS:
         QTest::mouseClick(say->BAC_Chart, Qt::LeftButton);
         auto* chart = the_only<reference::When_Chart>(w_);
         QVERIFY(chart);
+        QCOMPARE(program().window(shell::OtherWindow::When_Chart), chart);
         QVERIFY(chart->isVisible());
 
         // The chart stays when the window it came from closes.
         QTest::mouseClick(say->Cancel_Button, Qt::LeftButton);
         QTRY_COMPARE(count_of<reference::When_To_Say>(w_), 0);
+        QVERIFY(!program().window(shell::OtherWindow::When_To_Say));
         QCOMPARE(the_only<reference::When_Chart>(w_), chart);
     }
 
@@ -233,8 +236,9 @@ private Q_SLOTS:
         watch(the_only<reference::Tobis_Thanks>(w_), QStringLiteral("Tobis_Thanks"));
         watch(the_only<reference::About_Box>(w_), QStringLiteral("About_Box"));
 
-        dialogs_->answers.push_back(true);
+        boxes().answers.push_back(true);
         w_->Exit_Program();
+        QVERIFY(program().has_ended());
         QCOMPARE(destroyed,
                  QStringList({"About_Box", "Tobis_Thanks", "When_To_Say", "When_Chart"}));
     }
@@ -248,7 +252,9 @@ private Q_SLOTS:
     }
 
 private:
-    ScopedScriptedDialogs dialogs_;
+    ScriptedDialogs& boxes() { return fixture_->boxes(); }
+    shell::Program& program() { return *fixture_->program(); }
+
     std::unique_ptr<ShellFixture> fixture_;
     shell::view_drink* w_ = nullptr;
 };
