@@ -53,9 +53,9 @@ void click_option(QRadioButton* option) {
 }
 
 void expect_centred(QWidget* w) {
-    const QRect screen = w->screen()->geometry();
-    QCOMPARE(w->x(), std::max(0, (screen.width() - w->width()) / 2));
-    QCOMPARE(w->y(), std::max(0, (screen.height() - w->height()) / 2));
+    const QRect area = w->screen()->availableGeometry();
+    QCOMPARE(w->x(), area.x() + std::max(0, (area.width() - w->width()) / 2));
+    QCOMPARE(w->y(), area.y() + std::max(0, (area.height() - w->height()) / 2));
 }
 
 } // namespace
