@@ -169,8 +169,9 @@ QFont Panel3D::drawing_font() const {
 }
 
 int Panel3D::drawing_flags() const {
-    // No Qt::TextShowMnemonic: an "&" in a caption is just a character.
-    return int(alignment_) | Qt::TextWordWrap;
+    // No Qt::TextShowMnemonic: an "&" in a caption is just a character. A caption taller than
+    // its area may use the margin up to the bevel, where the painter's clip stops it.
+    return int(alignment_) | Qt::TextWordWrap | Qt::TextDontClip;
 }
 
 QRect Panel3D::inside_bevel() const {
