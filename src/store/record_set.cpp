@@ -6,19 +6,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <atomic>
 
 namespace store {
 
 namespace {
 
-// Every write through any record set; rows read ahead before a write are not trusted after it.
+// Every write through any record set on any file; rows read ahead before a write are not
+// trusted after it, whichever record set made it.
 std::atomic<quint64> g_writes{0};
-
-bool same_criterion(const Criterion& a, const Criterion& b) {
-    return a.op == b.op && a.field == b.field && a.value == b.value &&
-           a.value.typeId() == b.value.typeId();
-}
 
 QString quoted(const QString& name) {
     QString inner = name;
@@ -56,6 +53,7 @@ RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& r
         const QString name = info.value(1).toString();
         const QString key = name.toLower();
         columns_.insert(key, quoted(name));
+        column_index_.insert(key, int(column_order_.size()));
         column_order_.append(key);
         select.append(quoted(name));
     }
@@ -111,25 +109,41 @@ void RecordSet::run(QSqlQuery& query) const {
     }
 }
 
-bool RecordSet::take_row(QSqlQuery& query) {
+int RecordSet::read_rows(QSqlQuery& query, std::deque<Row>& rows) const {
     run(query);
-    if (!query.next()) {
-        query.finish();
-        return false;
+    const int fields = int(column_order_.size());
+    int read = 0;
+    while (query.next()) {
+        Row row;
+        row.rowid = query.value(0).toLongLong();
+        row.values.reserve(std::size_t(fields));
+        for (int i = 0; i < fields; ++i)
+            row.values.push_back(query.value(i + 1));
+        rows.push_back(std::move(row));
+        ++read;
     }
-    current_ = query.value(0).toLongLong();
-    row_ = read_row(query);
     // Releases the statement so that it holds nothing open between uses.
     query.finish();
+    return read;
+}
+
+bool RecordSet::take_row(QSqlQuery& query) {
+    std::deque<Row> rows;
+    if (read_rows(query, rows) == 0)
+        return false;
+    make_current(std::move(rows.front()));
     return true;
 }
 
-QHash<QString, QVariant> RecordSet::read_row(const QSqlQuery& query) const {
-    QHash<QString, QVariant> row;
-    row.reserve(column_order_.size());
-    for (int i = 0; i < column_order_.size(); ++i)
-        row.insert(column_order_[i], query.value(i + 1));
-    return row;
+void RecordSet::make_current(Row&& row) {
+    current_ = row.rowid;
+    row_ = std::move(row.values);
+}
+
+void RecordSet::forget_walk() {
+    walk_key_.clear();
+    ahead_.clear();
+    walk_ended_ = false;
 }
 
 QString RecordSet::where_clause(const Criterion& criterion) const {
@@ -155,60 +169,63 @@ void RecordSet::bind_criterion(QSqlQuery& query, const Criterion& criterion) con
         query.addBindValue(criterion.value);
 }
 
+namespace {
+
+// The first find-next reads this many matches ahead, each later one eight times as many up to
+// the last size: a drink's few lines cost one or two queries, a search's thousands a handful.
+constexpr int kFirstBatch = 8;
+constexpr int kLastBatch = 4096;
+
+} // namespace
+
 void RecordSet::find(const Criterion& criterion, std::optional<qint64> after) {
     require_open();
     pending_ = Pending::None;
     changes_.clear();
-    if (after && take_read_ahead(criterion, *after))
-        return;
+    const QString where = where_clause(criterion);
+    const QString key = where + QChar(0x1f) + QString::number(criterion.value.typeId()) +
+                        QChar(0x1f) + criterion.value.toString();
 
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                      .arg(select_list_, quoted_table_, where_clause(criterion));
-    if (after)
-        sql += QLatin1String(" AND rowid > ?");
-    sql += QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kReadAhead);
-    QSqlQuery& query = prepared(sql);
-    bind_criterion(query, criterion);
-    if (after)
+    if (!after) {
+        forget_walk();
+        QSqlQuery& query =
+            prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1")
+                         .arg(select_list_, quoted_table_, where));
+        bind_criterion(query, criterion);
+        no_match_ = !take_row(query);
+        if (!no_match_) {
+            walk_key_ = key;
+            walk_row_ = *current_;
+            walk_writes_ = g_writes.load();
+            next_batch_ = kFirstBatch;
+        }
+        return;
+    }
+
+    if (key != walk_key_ || walk_row_ != *after || walk_writes_ != g_writes.load()) {
+        forget_walk();
+        walk_key_ = key;
+        walk_writes_ = g_writes.load();
+        next_batch_ = kFirstBatch;
+    }
+    if (ahead_.empty() && !walk_ended_) {
+        QSqlQuery& query = prepared(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND rowid > ? ORDER BY rowid LIMIT ?")
+                .arg(select_list_, quoted_table_, where));
+        bind_criterion(query, criterion);
         query.addBindValue(*after);
-    run(query);
-
-    // The rows after the first are kept for the find-nexts that usually follow: a drink's lines
-    // are then read with one query instead of one per line.
-    ReadAhead ahead{criterion, g_writes.load(), {}, 0, false};
-    while (query.next())
-        ahead.rows.emplace_back(query.value(0).toLongLong(), read_row(query));
-    query.finish();
-    ahead.complete = ahead.rows.size() < std::size_t(kReadAhead);
-    read_ahead_.reset();
-    no_match_ = ahead.rows.empty();
-    if (no_match_)
-        return;
-    read_ahead_ = std::move(ahead);
-    take_read_ahead_row();
-}
-
-bool RecordSet::take_read_ahead(const Criterion& criterion, qint64 after) {
-    if (!read_ahead_ || read_ahead_->generation != g_writes.load() || read_ahead_->next == 0 ||
-        read_ahead_->rows[read_ahead_->next - 1].first != after ||
-        !same_criterion(read_ahead_->criterion, criterion))
-        return false;
-    if (read_ahead_->next < read_ahead_->rows.size()) {
-        no_match_ = false;
-        take_read_ahead_row();
-        return true;
+        query.addBindValue(next_batch_);
+        walk_ended_ = read_rows(query, ahead_) < next_batch_;
+        next_batch_ = std::min(next_batch_ * 8, kLastBatch);
     }
-    if (read_ahead_->complete) {
+    if (ahead_.empty()) {
         no_match_ = true;
-        return true;
+        return;
     }
-    return false;
-}
-
-void RecordSet::take_read_ahead_row() {
-    auto& [rowid, row] = read_ahead_->rows[read_ahead_->next++];
-    current_ = rowid;
-    row_ = row;
+    make_current(std::move(ahead_.front()));
+    ahead_.pop_front();
+    walk_row_ = *current_;
+    no_match_ = false;
 }
 
 void RecordSet::find_first(const Criterion& criterion) {
@@ -244,6 +261,7 @@ void RecordSet::load_row(qint64 rowid) {
 
 void RecordSet::go_to(Bookmark bookmark) {
     require_open();
+    forget_walk();
     pending_ = Pending::None;
     changes_.clear();
     load_row(bookmark);
@@ -251,6 +269,7 @@ void RecordSet::go_to(Bookmark bookmark) {
 
 void RecordSet::move_last() {
     require_open();
+    forget_walk();
     pending_ = Pending::None;
     changes_.clear();
     QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
@@ -263,20 +282,22 @@ void RecordSet::move_last() {
 
 QVariant RecordSet::field(const QString& name) const {
     require_current();
-    auto it = row_.constFind(name.toLower());
-    if (it == row_.constEnd())
+    auto it = column_index_.constFind(name.toLower());
+    if (it == column_index_.constEnd())
         throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table_, name));
-    return it.value();
+    return row_[std::size_t(it.value())];
 }
 
 void RecordSet::edit() {
     require_current();
+    forget_walk();
     pending_ = Pending::Edit;
     changes_.clear();
 }
 
 void RecordSet::add_new() {
     require_open();
+    forget_walk();
     pending_ = Pending::New;
     changes_.clear();
 }
@@ -304,10 +325,11 @@ void RecordSet::update() {
             values.append(it.value());
         }
     }
+    forget_walk();
+    ++g_writes;
     const Pending pending = pending_;
     pending_ = Pending::None;
     changes_.clear();
-    ++g_writes;
 
     if (pending == Pending::Edit) {
         if (names.isEmpty())
@@ -348,9 +370,10 @@ void RecordSet::update() {
 
 void RecordSet::remove() {
     require_current();
+    forget_walk();
+    ++g_writes;
     pending_ = Pending::None;
     changes_.clear();
-    ++g_writes;
     QSqlQuery& query =
         prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
     query.addBindValue(*current_);
@@ -361,8 +384,8 @@ void RecordSet::remove() {
 }
 
 void RecordSet::close() {
+    forget_walk();
     queries_.clear();
-    read_ahead_.reset();
     current_.reset();
     row_.clear();
     pending_ = Pending::None;

@@ -2,6 +2,11 @@
 // An updatable record set over one table, in the table's stored (rowid) order, with only the
 // operations the program needs. Each use starts with a find-first; a failed find leaves the
 // position where it was. Failures of the engine throw StoreError.
+//
+// A walk of find-next calls under one criterion reads the following matches in growing batches
+// and hands them out one by one, so a walk costs a few queries rather than one per row. Any
+// other use of the record set (a different criterion, a move, an edit) or a write through any
+// record set drops what was read ahead, and no statement stays open between calls.
 #include "store/criterion.h"
 
 #include <QHash>
@@ -10,8 +15,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace store {
@@ -49,15 +54,20 @@ public:
 
 private:
     QString column(const QString& name) const; // the table's own spelling, quoted for SQL
+    struct Row {
+        qint64 rowid = 0;
+        std::vector<QVariant> values; // in table order
+    };
+
     void load_row(qint64 rowid);
     QSqlQuery& prepared(const QString& sql) const;
     void run(QSqlQuery& query) const;
+    // Runs a row query and appends every row it gives; returns how many.
+    int read_rows(QSqlQuery& query, std::deque<Row>& rows) const;
     // Runs a row query; on a row, makes it the current one and returns true.
     bool take_row(QSqlQuery& query);
-    QHash<QString, QVariant> read_row(const QSqlQuery& query) const;
-    // Serves a find-next from the rows read ahead; false when they cannot answer it.
-    bool take_read_ahead(const Criterion& criterion, qint64 after);
-    void take_read_ahead_row();
+    void make_current(Row&& row);
+    void forget_walk();
     QString where_clause(const Criterion& criterion) const;
     void bind_criterion(QSqlQuery& query, const Criterion& criterion) const;
     void find(const Criterion& criterion, std::optional<qint64> after);
@@ -72,24 +82,21 @@ private:
     // Prepared once per query shape: start-up and stepping run the same few queries again
     // and again.
     mutable QHash<QString, QSqlQuery> queries_;
-    QStringList column_order_; // lower-case names in table order
+    QStringList column_order_;         // lower-case names in table order
+    QHash<QString, int> column_index_; // lower-case name -> position in table order
     std::optional<qint64> current_;
-    QHash<QString, QVariant> row_; // lower-case name -> value of the current row
+    std::vector<QVariant> row_; // the current row's values, in table order
+    // The walk under way: its criterion, the row it last handed out, and the matches after it.
+    QString walk_key_;
+    qint64 walk_row_ = 0;
+    quint64 walk_writes_ = 0; // the count of writes when the walk last read
+    std::deque<Row> ahead_;
+    bool walk_ended_ = false; // nothing matches after the rows ahead
+    int next_batch_ = 0;
     enum class Pending { None, Edit, New } pending_ = Pending::None;
     QHash<QString, QVariant> changes_;
     bool no_match_ = false;
     bool closed_ = false;
-
-    // How many matching rows one find reads.
-    static constexpr int kReadAhead = 25;
-    struct ReadAhead {
-        Criterion criterion;
-        quint64 generation = 0; // the write count when the rows were read
-        std::vector<std::pair<qint64, QHash<QString, QVariant>>> rows;
-        std::size_t next = 0;  // the row after the current one
-        bool complete = false; // every match is among the rows
-    };
-    std::optional<ReadAhead> read_ahead_;
 };
 
 } // namespace store
