@@ -282,7 +282,10 @@ void RecordSet::move_last() {
 
 QVariant RecordSet::field(const QString& name) const {
     require_current();
-    auto it = column_index_.constFind(name.toLower());
+    // Callers mostly write field names in lower case already; a walk reads one per row.
+    auto it = column_index_.constFind(name);
+    if (it == column_index_.constEnd())
+        it = column_index_.constFind(name.toLower());
     if (it == column_index_.constEnd())
         throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table_, name));
     return row_[std::size_t(it.value())];

@@ -11,13 +11,28 @@ namespace store {
 
 namespace {
 
-// The text of an argument in UTF-16, valid until the function returns; empty for NULL.
-QStringView utf16_argument(sqlite3_value* value) {
-    const void* data = sqlite3_value_text16(value);
-    if (!data)
-        return {};
-    const int bytes = sqlite3_value_bytes16(value);
-    return QStringView(static_cast<const char16_t*>(data), bytes / 2);
+bool is_ascii(const unsigned char* text, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        if (text[i] >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+unsigned char fold_ascii(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+
+bool ascii_contains(const unsigned char* text, int text_bytes, const unsigned char* word,
+                    int word_bytes) {
+    for (int start = 0; start + word_bytes <= text_bytes; ++start) {
+        int k = 0;
+        while (k < word_bytes && fold_ascii(text[start + k]) == fold_ascii(word[k]))
+            ++k;
+        if (k == word_bytes)
+            return true;
+    }
+    return false;
 }
 
 void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv) {
@@ -26,9 +41,27 @@ void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv)
         sqlite3_result_int(context, 0);
         return;
     }
-    const QStringView text = utf16_argument(argv[0]);
-    const QStringView word = utf16_argument(argv[1]);
-    sqlite3_result_int(context, text.contains(word, Qt::CaseInsensitive) ? 1 : 0);
+    const unsigned char* text = sqlite3_value_text(argv[0]);
+    const int text_bytes = sqlite3_value_bytes(argv[0]);
+    const unsigned char* word = sqlite3_value_text(argv[1]);
+    const int word_bytes = sqlite3_value_bytes(argv[1]);
+    if (!text || !word) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    // Most names and words are plain ASCII, which folds without leaving UTF-8; anything else
+    // goes through Qt's folding of every letter.
+    bool found = false;
+    if (is_ascii(text, text_bytes) && is_ascii(word, word_bytes)) {
+        found = ascii_contains(text, text_bytes, word, word_bytes);
+    } else {
+        const QString wide_text =
+            QString::fromUtf8(reinterpret_cast<const char*>(text), text_bytes);
+        const QString wide_word =
+            QString::fromUtf8(reinterpret_cast<const char*>(word), word_bytes);
+        found = wide_text.contains(wide_word, Qt::CaseInsensitive);
+    }
+    sqlite3_result_int(context, found ? 1 : 0);
 }
 
 int nocase_collation(void*, int left_bytes, const void* left, int right_bytes, const void* right) {
@@ -51,7 +84,7 @@ void register_text_matching(const QSqlDatabase& db) {
     if (!handle)
         throw StoreError(QStringLiteral("The drink database is not an SQLite connection."));
     const int function = sqlite3_create_function_v2(
-        handle, kContainsFunction, 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+        handle, kContainsFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
         nullptr, contains_function, nullptr, nullptr, nullptr);
     const int collation = sqlite3_create_collation_v2(handle, kNoCaseCollation, SQLITE_UTF16,
                                                       nullptr, nocase_collation, nullptr);
