@@ -22,16 +22,18 @@ namespace testing_support {
 
 class SearchFixture {
 public:
-    // Writes the file, opens the store on it and shows drink `shown`; the window is made but not
-    // yet opened.
+    // Writes the file (running `then_sql` on it, if given), opens the store on it and shows
+    // drink `shown`; the window is made but not yet opened.
     bool write(const std::vector<TestDrink>& drinks, const std::vector<TestLine>& lines,
-               int shown = 1) {
+               int shown = 1, const QString& then_sql = QString()) {
         path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
         QString error;
         if (!write_test_database(path_, drinks, lines, &error)) {
             qWarning("%s", qPrintable(error));
             return false;
         }
+        if (!then_sql.isEmpty())
+            query_file(path_, then_sql);
         store_.database().Open_Drink_Database(path_);
         store_.Find_Highest_Index();
         store_.Load_Drink(shown);

@@ -485,6 +485,24 @@ private Q_SLOTS:
         QCOMPARE(f.view().name, QStringLiteral("Not So Secret Sour"));
     }
 
+    void marks_that_cannot_be_stored_keep_the_window_open() {
+        ScopedScriptedDialogs dialogs;
+        SearchFixture f;
+        QVERIFY(f.write(kDrinks, kLines, 2,
+                        QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON Rolodex BEGIN "
+                                       "SELECT RAISE(ABORT, 'database or disk is full'); END")));
+        QVERIFY(f.open());
+        f.view().tried = true;
+        f.w().Select_Drink->select_row(f.entries().indexOf(QStringLiteral("Tequila Sunrise")));
+        f.click(f.w().Select_Button);
+
+        QCOMPARE(dialogs->shown.size(), std::size_t(1));
+        QVERIFY(dialogs->shown[0].text.contains(QStringLiteral("disk is full")));
+        QVERIFY(f.w().isVisible());
+        QCOMPARE(f.store().Current_Index, 2);
+        QCOMPARE(f.view().name, QStringLiteral("margarita"));
+    }
+
     void a_store_failure_is_told_and_the_window_stays() {
         ScopedScriptedDialogs dialogs;
         SearchFixture f;
