@@ -121,6 +121,7 @@ void view_drink_form::setup_controls(QWidget* client) {
     Tried_Drink->set_symbol_font(true);
     Tried_Drink->setFont(design_font(QStringLiteral("Wingdings"), 18, true));
     Tried_Drink->setCursor(Qt::PointingHandCursor);
+    Tried_Drink->set_clickable(true);
     Label4 = label(Panel3D2, "Label4", QStringLiteral("Tried Yet?"), panel_heading);
 
     d_Tapwright =
@@ -172,6 +173,36 @@ void view_drink_form::setup_controls(QWidget* client) {
 
     Label1 = label(client, "Label1", QStringLiteral("Tapwright Tobi Says..."),
                    design_font(arial, 9, true, true));
+
+    // What a screen reader says for the controls that show no caption of their own.
+    drink_rating->set_accessible_name(QStringLiteral("I Rate it a..."));
+    Tried_Drink->setAccessibleName(QStringLiteral("Tried Yet?"));
+    d_Tapwright->set_accessible_name(QStringLiteral("Tapwright Tobi Says..."));
+    Number_People->set_accessible_name(QStringLiteral("Number of servings"));
+    Less_People->setAccessibleName(QStringLiteral("Fewer servings"));
+    More_People->setAccessibleName(QStringLiteral("More servings"));
+    d_directions->set_accessible_name(QStringLiteral("Directions"));
+
+    setup_tab_order();
+}
+
+void view_drink_form::setup_tab_order() {
+    // The drink on the left, then the right half row by row, as the window reads.
+    const std::array<QWidget*, 13> order{d_directions->editor(),
+                                         Previous_Rec,
+                                         Search_Drinks,
+                                         Next_Rec,
+                                         b_Edit_Drink,
+                                         Print_Drink,
+                                         Exit_Application,
+                                         Less_People,
+                                         Number_People->editor(),
+                                         More_People,
+                                         Tried_Drink,
+                                         drink_rating->editor(),
+                                         d_Tapwright->editor()};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void view_drink_form::setup_menu(QMainWindow* window) {

@@ -2,8 +2,14 @@
 
 #include "platform/line_breaks.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace platform {
 
@@ -44,9 +50,78 @@ void draw_bevel(QPainter& painter, const QRect& area, const QPalette& palette, b
     }
 }
 
+// The heading of a panel that holds controls: the label nearest its top.
+QString heading_of(const QWidget* panel) {
+    const QLabel* heading = nullptr;
+    for (const QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!heading || label->y() < heading->y())
+            heading = label;
+    }
+    return heading ? heading->text() : QString();
+}
+
+class Panel3DAccessible : public QAccessibleWidget {
+public:
+    explicit Panel3DAccessible(Panel3D* panel) : QAccessibleWidget(panel) {}
+
+    QAccessible::Role role() const override {
+        if (!panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            return QAccessible::Grouping;
+        if (panel()->clickable())
+            return panel()->symbol_font() ? QAccessible::CheckBox : QAccessible::Button;
+        return QAccessible::StaticText;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (role() == QAccessible::CheckBox) {
+            state.checkable = true;
+            state.checked = !panel()->caption().isEmpty();
+        }
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        if (!panel()->accessibleName().isEmpty())
+            return panel()->accessibleName();
+        if (role() == QAccessible::Grouping)
+            return heading_of(panel());
+        return panel()->spoken_caption();
+    }
+
+    QStringList actionNames() const override {
+        if (!panel()->clickable())
+            return QAccessibleWidget::actionNames();
+        return {role() == QAccessible::CheckBox ? toggleAction() : pressAction()};
+    }
+
+    void doAction(const QString& name) override {
+        if (panel()->clickable() && (name == pressAction() || name == toggleAction()))
+            Q_EMIT panel()->clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    Panel3D* panel() const { return static_cast<Panel3D*>(widget()); }
+};
+
+QAccessibleInterface* panel_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(Panel3D::staticMetaObject.className()))
+        return new Panel3DAccessible(static_cast<Panel3D*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 Panel3D::Panel3D(QWidget* parent) : QFrame(parent) {
+    static const bool accessible_installed = [] {
+        QAccessible::installFactory(panel_accessible);
+        return true;
+    }();
+    Q_UNUSED(accessible_installed);
     setFrameStyle(QFrame::NoFrame);
 }
 
@@ -82,19 +157,37 @@ void Panel3D::set_symbol_font(bool on) {
     update();
 }
 
+void Panel3D::set_clickable(bool on) {
+    clickable_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+QString Panel3D::spoken_caption() const {
+    QString text = with_line_feeds(caption_);
+    if (symbol_font_)
+        text.replace(kSymbolTick, kHeavyCheckMark);
+    return text;
+}
+
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
     painter.fillRect(rect(), background_.isValid() ? background_ : pal.color(QPalette::Window));
     draw_bevel(painter, rect(), pal, bevel_ == Bevel::Raised);
 
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+
     if (caption_.isEmpty())
         return;
 
-    QString text = with_line_feeds(caption_);
+    const QString text = spoken_caption();
     QFont font = this->font();
     if (symbol_font_) {
-        text.replace(kSymbolTick, kHeavyCheckMark);
         font.setFamily(QStringLiteral("DejaVu Sans"));
         font.setStyleHint(QFont::SansSerif);
     }
@@ -128,6 +221,16 @@ void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
+}
+
+void Panel3D::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (clickable_ && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        Q_EMIT clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void Panel3D::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 // A rectangle with a raised or sunken bevel and a caption drawn inside it (word-wrapped,
-// several lines when the caption holds line breaks). It may hold other controls.
+// several lines when the caption holds line breaks). It may hold other controls. Screen readers
+// read its caption as a label; a panel holding controls is a group named by its heading label;
+// a clickable panel is a button (a check box when it shows the symbol font's tick).
 #include <QColor>
 #include <QFrame>
 #include <QString>
@@ -25,6 +27,16 @@ public:
     // Symbol-font panels store the symbol font's character as their caption (the tried mark
     // stores "\u00fc"); the panel draws it as the symbol it stands for (a check mark).
     void set_symbol_font(bool on);
+    bool symbol_font() const { return symbol_font_; }
+
+    // A clickable panel can be reached with Tab and clicked with Space or Enter as well; the
+    // mouse still leaves the keyboard focus where it was.
+    void set_clickable(bool on);
+    bool clickable() const { return clickable_; }
+
+    // The caption as a screen reader should say it: line feeds for the program's line breaks,
+    // the symbol font's tick as a check mark.
+    QString spoken_caption() const;
 
 Q_SIGNALS:
     void clicked();
@@ -35,12 +47,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString caption_;
     Bevel bevel_ = Bevel::Raised;
     Qt::Alignment alignment_ = Qt::AlignCenter;
     bool symbol_font_ = false;
+    bool clickable_ = false;
     QColor background_;  // invalid: the palette's window colour
     QColor text_colour_; // invalid: the palette's window text colour
     bool release_ends_double_click_ = false;

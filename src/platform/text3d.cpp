@@ -104,6 +104,11 @@ QWidget* Text3D::editor() const {
     return multi_;
 }
 
+void Text3D::set_accessible_name(const QString& name) {
+    setAccessibleName(name);
+    editor()->setAccessibleName(name);
+}
+
 void Text3D::on_multi_line_edit() {
     if (guard_)
         return;
