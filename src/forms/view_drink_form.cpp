@@ -73,9 +73,22 @@ QAction* separator(QMenu* menu, const char* name) {
     return action;
 }
 
+// A caption as read aloud: no access-key marks, "&&" as one "&".
+QString without_access_keys(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
     QMenu* m = bar->addMenu(caption);
     m->setObjectName(QString::fromLatin1(name));
+    // The popup is named like the item that opens it.
+    m->setAccessibleName(without_access_keys(caption));
     return m;
 }
 
@@ -187,20 +200,12 @@ void view_drink_form::setup_controls(QWidget* client) {
 }
 
 void view_drink_form::setup_tab_order() {
-    // The drink on the left, then the right half row by row, as the window reads.
-    const std::array<QWidget*, 13> order{d_directions->editor(),
-                                         Previous_Rec,
-                                         Search_Drinks,
-                                         Next_Rec,
-                                         b_Edit_Drink,
-                                         Print_Drink,
-                                         Exit_Application,
-                                         Less_People,
-                                         Number_People->editor(),
-                                         More_People,
-                                         Tried_Drink,
-                                         drink_rating->editor(),
-                                         d_Tapwright->editor()};
+    // Row by row as the window reads, left to right: the buttons, the small panels, then the
+    // directions and the comments side by side.
+    const std::array<QWidget*, 13> order{
+        Previous_Rec,     Search_Drinks, Next_Rec,      b_Edit_Drink, Print_Drink,
+        Exit_Application, Less_People,   Number_People, More_People,  Tried_Drink,
+        drink_rating,     d_directions,  d_Tapwright};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -244,6 +249,7 @@ void view_drink_form::setup_menu(QMainWindow* window) {
     m_reference_header = menu(bar, "m_reference_header", QStringLiteral("&Reference"));
     m_stocked_bar = m_reference_header->addMenu(QStringLiteral("The Well &Stocked Bar"));
     m_stocked_bar->setObjectName(QStringLiteral("m_stocked_bar"));
+    m_stocked_bar->setAccessibleName(without_access_keys(m_stocked_bar->title()));
     m_small_bar = item(m_stocked_bar, "m_small_bar", QStringLiteral("Dorm"));
     m_medium_bar = item(m_stocked_bar, "m_medium_bar", QStringLiteral("Apartment"));
     m_full_bar = item(m_stocked_bar, "m_full_bar", QStringLiteral("Fanatic"));

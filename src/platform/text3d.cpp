@@ -63,6 +63,8 @@ Text3D::Text3D(Lines lines, QWidget* parent) : QFrame(parent) {
     }
     layout->addWidget(inner);
     inner->installEventFilter(this);
+    // One stop for Tab as a whole, so that the window's tab order can place the box.
+    setFocusPolicy(inner->focusPolicy());
     setFocusProxy(inner);
 }
 
