@@ -208,6 +208,9 @@ void view_drink_form::setup_tab_order() {
         drink_rating,     d_directions,  d_Tapwright};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    // The window opens with the keyboard at the start of the round; while Previous is
+    // disabled the focus moves on to the next control.
+    order.front()->setFocus();
 }
 
 void view_drink_form::setup_menu(QMainWindow* window) {

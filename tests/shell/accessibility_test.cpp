@@ -9,6 +9,7 @@
 #include "shell_fixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <algorithm>
 
@@ -104,6 +105,11 @@ void AccessibilityTest::main_window_tab_walk_follows_the_layout() {
     ShellFixture f;
     view_drink* w = f.open_numbered(3);
     QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The keyboard starts at the first control of the round that is enabled: on drink 1,
+    // Previous is not.
+    QCOMPARE(QApplication::focusWidget(), w->Search_Drinks);
     QTest::mouseClick(w->Next_Rec, Qt::LeftButton); // drink 2: Previous and Next both enabled
 
     // Not tried: the rating box is disabled and Tab passes it by.
