@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
+    libcups2-dev cups-daemon cups-client cups-filters poppler-utils
 )
 
 targets=()

@@ -50,6 +50,26 @@ void draw_bevel(QPainter& painter, const QRect& area, const QPalette& palette, b
     }
 }
 
+// A number such as ".01" is kept whole when the caption wraps: no line ends at its point.
+QString drawn_text(const QString& text) {
+    const QChar word_joiner(0x2060);
+    QString drawn;
+    drawn.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        drawn += text[i];
+        if (text[i] == QLatin1Char('.') && i + 1 < text.size() && text[i + 1].isDigit())
+            drawn += word_joiner;
+    }
+    return drawn;
+}
+
+QString readable(QString caption, bool symbol_font) {
+    caption = with_line_feeds(caption);
+    if (symbol_font)
+        caption.replace(kSymbolTick, kHeavyCheckMark);
+    return caption;
+}
+
 // The heading of a panel that holds controls: the label nearest its top.
 QString heading_of(const QWidget* panel) {
     const QLabel* heading = nullptr;
@@ -60,16 +80,17 @@ QString heading_of(const QWidget* panel) {
     return heading ? heading->text() : QString();
 }
 
+// Screen readers read a panel's caption as its name, as it is drawn; a panel without one is a
+// plain grouping of the controls it holds, named by its heading. A clickable panel is a button,
+// or a check box when it shows the symbol font's tick. A hidden panel reports itself invisible.
 class Panel3DAccessible : public QAccessibleWidget {
 public:
     explicit Panel3DAccessible(Panel3D* panel) : QAccessibleWidget(panel) {}
 
     QAccessible::Role role() const override {
-        if (!panel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
-            return QAccessible::Grouping;
         if (panel()->clickable())
             return panel()->symbol_font() ? QAccessible::CheckBox : QAccessible::Button;
-        return QAccessible::StaticText;
+        return panel()->caption().isEmpty() ? QAccessible::Grouping : QAccessible::StaticText;
     }
 
     QAccessible::State state() const override {
@@ -88,7 +109,7 @@ public:
             return panel()->accessibleName();
         if (role() == QAccessible::Grouping)
             return heading_of(panel());
-        return panel()->spoken_caption();
+        return panel()->readable_caption();
     }
 
     QStringList actionNames() const override {
@@ -110,19 +131,24 @@ private:
 
 QAccessibleInterface* panel_accessible(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String(Panel3D::staticMetaObject.className()))
-        return new Panel3DAccessible(static_cast<Panel3D*>(object));
+        if (auto* panel = qobject_cast<Panel3D*>(object))
+            return new Panel3DAccessible(panel);
     return nullptr;
 }
 
 } // namespace
 
 Panel3D::Panel3D(QWidget* parent) : QFrame(parent) {
-    static const bool accessible_installed = [] {
+    setFrameStyle(QFrame::NoFrame);
+    static const bool factory_installed = [] {
         QAccessible::installFactory(panel_accessible);
         return true;
     }();
-    Q_UNUSED(accessible_installed);
-    setFrameStyle(QFrame::NoFrame);
+    Q_UNUSED(factory_installed);
+}
+
+QString Panel3D::readable_caption() const {
+    return readable(caption_, symbol_font_);
 }
 
 void Panel3D::set_caption(const QString& caption) {
@@ -130,6 +156,15 @@ void Panel3D::set_caption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    if (clickable_ && symbol_font_) {
+        // The tick is the check box's state.
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent state_event(this, checked);
+        QAccessible::updateAccessibility(&state_event);
+    }
 }
 
 void Panel3D::set_bevel(Bevel bevel) {
@@ -162,13 +197,6 @@ void Panel3D::set_clickable(bool on) {
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
-QString Panel3D::spoken_caption() const {
-    QString text = with_line_feeds(caption_);
-    if (symbol_font_)
-        text.replace(kSymbolTick, kHeavyCheckMark);
-    return text;
-}
-
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
@@ -178,27 +206,57 @@ void Panel3D::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+        focus.rect = inside_bevel();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 
     if (caption_.isEmpty())
         return;
 
-    const QString text = spoken_caption();
+    painter.setClipRect(inside_bevel());
+    painter.setFont(drawing_font());
+    painter.setPen(text_colour_.isValid() ? text_colour_ : pal.color(QPalette::WindowText));
+    painter.drawText(caption_area(), drawing_flags(), drawn_text(readable_caption()));
+}
+
+QFont Panel3D::drawing_font() const {
     QFont font = this->font();
     if (symbol_font_) {
         font.setFamily(QStringLiteral("DejaVu Sans"));
         font.setStyleHint(QFont::SansSerif);
     }
+    return font;
+}
 
+int Panel3D::drawing_flags() const {
+    // No Qt::TextShowMnemonic: an "&" in a caption is just a character. A caption taller than
+    // its area may use the margin up to the bevel, where the painter's clip stops it.
+    return int(alignment_) | Qt::TextWordWrap | Qt::TextDontClip;
+}
+
+QRect Panel3D::inside_bevel() const {
+    return rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+}
+
+QRect Panel3D::caption_area() const {
     const int inset = kBevelWidth + kTextMargin;
-    const QRect text_area = rect().adjusted(inset, inset, -inset, -inset);
-    painter.setClipRect(text_area);
-    painter.setFont(font);
-    painter.setPen(text_colour_.isValid() ? text_colour_ : pal.color(QPalette::WindowText));
-    // No Qt::TextShowMnemonic: an "&" in a caption is just a character.
-    painter.drawText(text_area, int(alignment_) | Qt::TextWordWrap, text);
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+bool Panel3D::caption_fits() const {
+    if (caption_.isEmpty())
+        return true;
+    const QFontMetrics metrics(drawing_font());
+    const QRect needed =
+        metrics.boundingRect(caption_area(), drawing_flags(), drawn_text(readable_caption()));
+    const QRect room = inside_bevel();
+    if (needed.width() > room.width())
+        return false;
+    // A single line may lean into the bevel with its line spacing, as long as its letters
+    // stand clear of it; several lines must fit whole.
+    if (needed.height() * 2 < metrics.lineSpacing() * 3)
+        return metrics.capHeight() <= room.height();
+    return needed.height() <= room.height();
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* event) {

@@ -18,6 +18,11 @@ public:
 
     QString caption() const { return caption_; }
     void set_caption(const QString& caption);
+    // The caption as drawn: line breaks as line feeds, a symbol-font character as its symbol.
+    // Screen readers read this as the panel's name.
+    QString readable_caption() const;
+    // Whether the caption, wrapped as drawn, shows whole inside the bevel.
+    bool caption_fits() const;
 
     void set_bevel(Bevel bevel);
     void set_background(const QColor& colour);
@@ -34,10 +39,6 @@ public:
     void set_clickable(bool on);
     bool clickable() const { return clickable_; }
 
-    // The caption as a screen reader should say it: line feeds for the program's line breaks,
-    // the symbol font's tick as a check mark.
-    QString spoken_caption() const;
-
 Q_SIGNALS:
     void clicked();
     void double_clicked();
@@ -50,6 +51,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QFont drawing_font() const;
+    int drawing_flags() const;
+    QRect inside_bevel() const;
+    // Where the caption is laid out: inside the bevel, less a small margin.
+    QRect caption_area() const;
+
     QString caption_;
     Bevel bevel_ = Bevel::Raised;
     Qt::Alignment alignment_ = Qt::AlignCenter;

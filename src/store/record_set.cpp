@@ -5,19 +5,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <atomic>
 
 namespace store {
 
 namespace {
-
-// Every write through any record set; rows read ahead before a write are not trusted after it.
-std::atomic<quint64> g_writes{0};
-
-bool same_criterion(const Criterion& a, const Criterion& b) {
-    return a.op == b.op && a.field == b.field && a.value == b.value &&
-           a.value.typeId() == b.value.typeId();
-}
 
 QString quoted(const QString& name) {
     QString inner = name;
@@ -129,19 +120,14 @@ bool RecordSet::take_row(QSqlQuery& query) {
         query.finish();
         return false;
     }
+    QHash<QString, QVariant> row;
+    for (int i = 0; i < column_order_.size(); ++i)
+        row.insert(column_order_[i], query.value(i + 1));
     current_ = query.value(0).toLongLong();
-    row_ = read_row(query);
+    row_ = std::move(row);
     // Releases the statement so that it holds nothing open between uses.
     query.finish();
     return true;
-}
-
-QHash<QString, QVariant> RecordSet::read_row(const QSqlQuery& query) const {
-    QHash<QString, QVariant> row;
-    row.reserve(column_order_.size());
-    for (int i = 0; i < column_order_.size(); ++i)
-        row.insert(column_order_[i], query.value(i + 1));
-    return row;
 }
 
 QString RecordSet::where_clause(const Criterion& criterion) const {
@@ -164,58 +150,18 @@ void RecordSet::bind_criterion(QSqlQuery& query, const Criterion& criterion) con
 
 void RecordSet::find(const Criterion& criterion, std::optional<qint64> after) {
     require_open();
-    pending_ = Pending::None;
-    changes_.clear();
-    if (after && take_read_ahead(criterion, *after))
-        return;
-
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                       .arg(select_list_, quoted_table_, where_clause(criterion));
     if (after)
         sql += QLatin1String(" AND rowid > ?");
-    sql += QStringLiteral(" ORDER BY rowid LIMIT %1").arg(kReadAhead);
+    sql += QLatin1String(" ORDER BY rowid LIMIT 1");
     QSqlQuery& query = prepared(sql);
     bind_criterion(query, criterion);
     if (after)
         query.addBindValue(*after);
-    run(query);
-
-    // The rows after the first are kept for the find-nexts that usually follow: a drink's lines
-    // are then read with one query instead of one per line.
-    ReadAhead ahead{criterion, g_writes.load(), {}, 0, false};
-    while (query.next())
-        ahead.rows.emplace_back(query.value(0).toLongLong(), read_row(query));
-    query.finish();
-    ahead.complete = ahead.rows.size() < std::size_t(kReadAhead);
-    read_ahead_.reset();
-    no_match_ = ahead.rows.empty();
-    if (no_match_)
-        return;
-    read_ahead_ = std::move(ahead);
-    take_read_ahead_row();
-}
-
-bool RecordSet::take_read_ahead(const Criterion& criterion, qint64 after) {
-    if (!read_ahead_ || read_ahead_->generation != g_writes.load() || read_ahead_->next == 0 ||
-        read_ahead_->rows[read_ahead_->next - 1].first != after ||
-        !same_criterion(read_ahead_->criterion, criterion))
-        return false;
-    if (read_ahead_->next < read_ahead_->rows.size()) {
-        no_match_ = false;
-        take_read_ahead_row();
-        return true;
-    }
-    if (read_ahead_->complete) {
-        no_match_ = true;
-        return true;
-    }
-    return false;
-}
-
-void RecordSet::take_read_ahead_row() {
-    auto& [rowid, row] = read_ahead_->rows[read_ahead_->next++];
-    current_ = rowid;
-    row_ = row;
+    pending_ = Pending::None;
+    changes_.clear();
+    no_match_ = !take_row(query);
 }
 
 void RecordSet::find_first(const Criterion& criterion) {
@@ -314,7 +260,6 @@ void RecordSet::update() {
     const Pending pending = pending_;
     pending_ = Pending::None;
     changes_.clear();
-    ++g_writes;
 
     if (pending == Pending::Edit) {
         if (names.isEmpty())
@@ -357,7 +302,6 @@ void RecordSet::remove() {
     require_current();
     pending_ = Pending::None;
     changes_.clear();
-    ++g_writes;
     QSqlQuery& query =
         prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
     query.addBindValue(*current_);
@@ -369,7 +313,6 @@ void RecordSet::remove() {
 
 void RecordSet::close() {
     queries_.clear();
-    read_ahead_.reset();
     current_.reset();
     row_.clear();
     pending_ = Pending::None;

@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace store {
 
@@ -54,10 +52,6 @@ private:
     void run(QSqlQuery& query) const;
     // Runs a row query; on a row, makes it the current one and returns true.
     bool take_row(QSqlQuery& query);
-    QHash<QString, QVariant> read_row(const QSqlQuery& query) const;
-    // Serves a find-next from the rows read ahead; false when they cannot answer it.
-    bool take_read_ahead(const Criterion& criterion, qint64 after);
-    void take_read_ahead_row();
     QString where_clause(const Criterion& criterion) const;
     void bind_criterion(QSqlQuery& query, const Criterion& criterion) const;
     void find(const Criterion& criterion, std::optional<qint64> after);
@@ -79,17 +73,6 @@ private:
     QHash<QString, QVariant> changes_;
     bool no_match_ = false;
     bool closed_ = false;
-
-    // How many matching rows one find reads.
-    static constexpr int kReadAhead = 25;
-    struct ReadAhead {
-        Criterion criterion;
-        quint64 generation = 0; // the write count when the rows were read
-        std::vector<std::pair<qint64, QHash<QString, QVariant>>> rows;
-        std::size_t next = 0;  // the row after the current one
-        bool complete = false; // every match is among the rows
-    };
-    std::optional<ReadAhead> read_ahead_;
 };
 
 } // namespace store

@@ -75,45 +75,6 @@ private Q_SLOTS:
     }
     void cleanup() { db_.Close_Drink_Database(); }
 
-    // Finds read matching rows ahead; stepping past the rows read, and any write in between,
-    // must give exactly what the table holds in its stored order.
-    void find_next_past_the_rows_read_ahead_and_after_writes() {
-        db_.Close_Drink_Database();
-        std::vector<TestLine> lines;
-        for (int i = 1; i <= 60; ++i)
-            lines.push_back(
-                {i % 2 == 0 ? 1 : 2, i, QStringLiteral("oz"), QStringLiteral("Line %1").arg(i)});
-        QFile::remove(path_);
-        QVERIFY(testing_support::write_test_database(path_, kAwkwardDrinks, lines));
-        db_.Open_Drink_Database(path_);
-        RecordSet& rows = db_.ingredients();
-        const Criterion one = Criterion::drink_number(1);
-        QStringList seen;
-        for (rows.find_first(one); !rows.no_match(); rows.find_next(one))
-            seen << rows.field(QStringLiteral("ingredient")).toString();
-        QCOMPARE(seen.size(), 30);
-        QCOMPARE(seen.first(), QStringLiteral("Line 2"));
-        QCOMPARE(seen.last(), QStringLiteral("Line 60"));
-        QVERIFY(rows.has_current()); // a failed find-next stays on the last match
-
-        // A second record set on the same file changes a row the first has read ahead.
-        RecordSet other(QSqlDatabase::database(QSqlDatabase::connectionNames().first()),
-                        QStringLiteral("Ingredients"), {});
-        rows.find_first(one);
-        other.find_first(one);
-        other.find_next(one);
-        other.edit();
-        other.set_field(QStringLiteral("ingredient"), QStringLiteral("Changed"));
-        other.update();
-        rows.find_next(one);
-        QCOMPARE(rows.field(QStringLiteral("ingredient")).toString(), QStringLiteral("Changed"));
-        other.remove();
-        rows.find_first(one);
-        rows.find_next(one);
-        QCOMPARE(rows.field(QStringLiteral("ingredient")).toString(), QStringLiteral("Line 6"));
-        other.close();
-    }
-
     void criteria_match_literally_data() {
         QTest::addColumn<Criterion>("criterion");
         QTest::addColumn<QList<int>>("expected");
