@@ -46,6 +46,7 @@ bool needs_no_name(QAccessibleInterface* iface) {
     case QAccessible::Border:
     case QAccessible::MenuBar:
     case QAccessible::ScrollBar:
+    case QAccessible::Grouping:
         return true;
     default:
         return false;

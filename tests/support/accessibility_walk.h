@@ -14,8 +14,8 @@ namespace testing_support {
 QString accessibility_tree(QWidget* window);
 
 // The objects a screen reader would reach without a name (role and path of object names).
-// Separators and the bare frames that only hold other objects need none; hidden controls and
-// menu items are left out.
+// Separators, the bare frames and the groups that only hold other objects need none (a group's
+// name is welcome, not required); hidden controls and menu items are left out.
 std::vector<QString> unnamed_controls(QWidget* window);
 
 // The window's controls that Tab can reach: shown, enabled and taking tab focus.
