@@ -45,6 +45,8 @@ std::unique_ptr<QPrinter> pdf_printer(const QString& path, const QString& docume
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
+    // The border a printer leaves unprinted, so the page looks as it would on paper.
+    printer->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     printer->setDocName(document_name);
     return printer;
 }
