@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in the normal build and once under the address
-# and undefined-behaviour sanitizers. The printing tests print on a private CUPS server that
-# lives for this run only; it and its folders are removed however the run ends.
+# Sets up, builds and runs every test: once in the normal build and once under the address,
+# leak and undefined-behaviour sanitizers. Fails on a source file that is not formatted. The
+# printing tests print on a private CUPS server that lives for this run only; it and its
+# folders are removed however the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh default sanitize
@@ -23,6 +24,10 @@ else
 fi
 
 status=0
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror || {
+    echo "Some files are not formatted: run clang-format -i on them." >&2
+    status=1
+}
 ctest --preset default -j "$(nproc)" || status=1
 ctest --preset sanitize -j "$(nproc)" || status=1
 exit $status

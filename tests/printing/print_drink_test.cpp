@@ -45,7 +45,7 @@ private Q_SLOTS:
     void print_button_prints_the_shown_drink_on_the_default_printer() {
         start_printer();
         ShellFixture fixture;
-        ScopedScriptedDialogs boxes;
+        ScriptedDialogs* boxes = &fixture.boxes();
         shell::view_drink* w = fixture.open(kDrinks, kLines);
         QVERIFY(w);
         QTest::mouseClick(w->More_People, Qt::LeftButton);
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void ctrl_p_prints_in_metric_as_shown() {
         start_printer();
         ShellFixture fixture;
-        ScopedScriptedDialogs boxes;
+        ScriptedDialogs* boxes = &fixture.boxes();
         shell::view_drink* w = fixture.open(kDrinks, kLines);
         QVERIFY(w);
         w->m_units[1]->trigger();
@@ -98,7 +98,8 @@ private Q_SLOTS:
             ~Accept() { cups.run(QStringLiteral("cupsaccept"), {QStringLiteral("TESTPDF")}); }
         } accept_again{*cups_};
         ShellFixture fixture;
-        ScopedScriptedDialogs boxes;
+        ScriptedDialogs* boxes = &fixture.boxes();
+        boxes->expect_message();
         shell::view_drink* w = fixture.open(kDrinks, kLines);
         QVERIFY(w);
 
@@ -116,7 +117,7 @@ private Q_SLOTS:
     void without_a_printer_the_user_is_told_and_may_decline() {
         PrivateCups::use_none(spare_.filePath(QStringLiteral("none.sock")));
         ShellFixture fixture;
-        ScopedScriptedDialogs boxes;
+        ScriptedDialogs* boxes = &fixture.boxes();
         boxes->answers = {false};
         shell::view_drink* w = fixture.open(kDrinks, kLines);
         QVERIFY(w);
@@ -133,7 +134,7 @@ private Q_SLOTS:
     void without_a_printer_the_page_may_go_to_a_pdf_file() {
         PrivateCups::use_none(spare_.filePath(QStringLiteral("none.sock")));
         ShellFixture fixture;
-        ScopedScriptedDialogs boxes;
+        ScriptedDialogs* boxes = &fixture.boxes();
         const QString path = spare_.filePath(QStringLiteral("Gin Fizz.pdf"));
         boxes->answers = {true};
         boxes->save_paths = {path};
