@@ -9,6 +9,8 @@
 #include "platform/window.h"
 #include "printing/recipe_print.h"
 #include "quantities/servings.h"
+#include "reference/bar_lists.h"
+#include "reference/messages.h"
 #include "shell/recall_list.h"
 #include "store/store_error.h"
 
@@ -275,14 +277,26 @@ void view_drink::search_drinks() {
 
 void view_drink::edit_drink() {}
 void view_drink::add_new_drink() {}
-void view_drink::show_bar_list(int) {}
-void view_drink::show_measures() {}
+void view_drink::show_bar_list(int bar_size) {
+    reference::show_bar_list(this, bar_size);
+}
+
+void view_drink::show_measures() {
+    reference::show_measures(this);
+}
+
 void view_drink::show_when_to_say() {
     Q_EMIT window_requested(OtherWindow::When_To_Say);
 }
 
-void view_drink::show_legal() {}
-void view_drink::show_about_drink() {}
+void view_drink::show_legal() {
+    reference::show_legal(this);
+}
+
+void view_drink::show_about_drink() {
+    reference::show_about_program(this);
+}
+
 void view_drink::show_about_team() {
     Q_EMIT window_requested(OtherWindow::About_Box);
 }
@@ -291,6 +305,8 @@ void view_drink::show_thanks() {
     Q_EMIT window_requested(OtherWindow::Tobis_Thanks);
 }
 
-void view_drink::show_how_to_reach() {}
+void view_drink::show_how_to_reach() {
+    reference::show_how_to_reach(this);
+}
 
 } // namespace shell
