@@ -1,7 +1,7 @@
-// The reference windows, opened by the program as the menus open them, as a screen reader, a
-// keyboard and a high-density screen meet them: every control has a name, Tab alone goes
-// through every control from the top of the window down, and at device pixel ratio 2 (the
-// test's QT_SCALE_FACTOR) no picture is stretched from a 1x pixmap.
+// The windows the program opens besides the main one, opened as the menus open them, as a
+// screen reader, a keyboard and a high-density screen meet them: every control has a name, Tab
+// alone goes through every control from the top of the window down, and at device pixel ratio 2
+// (the test's QT_SCALE_FACTOR) no picture is stretched from a 1x pixmap.
 #include "accessibility_walk.h"
 #include "picture_recorder.h"
 #include "shell_fixture.h"
@@ -16,6 +16,7 @@ using shell::OtherWindow;
 
 namespace {
 
+// One row per window; the search window and the editor join when they exist.
 struct Expected {
     OtherWindow which;
     const char* name;
@@ -77,7 +78,7 @@ QWidget* opened(ShellFixture& f, OtherWindow which) {
 
 } // namespace
 
-class ReferenceDesktopTest : public QObject {
+class OtherWindowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void every_control_has_a_name();
@@ -85,7 +86,7 @@ private Q_SLOTS:
     void pictures_are_crisp_at_ratio_two();
 };
 
-void ReferenceDesktopTest::every_control_has_a_name() {
+void OtherWindowsTest::every_control_has_a_name() {
     ShellFixture f;
     QVERIFY(f.open_numbered(1));
     for (const Expected& e : kWindows) {
@@ -98,7 +99,7 @@ void ReferenceDesktopTest::every_control_has_a_name() {
     }
 }
 
-void ReferenceDesktopTest::tab_goes_through_every_control_from_the_top() {
+void OtherWindowsTest::tab_goes_through_every_control_from_the_top() {
     ShellFixture f;
     QVERIFY(f.open_numbered(1));
     for (const Expected& e : kWindows) {
@@ -114,7 +115,7 @@ void ReferenceDesktopTest::tab_goes_through_every_control_from_the_top() {
     }
 }
 
-void ReferenceDesktopTest::pictures_are_crisp_at_ratio_two() {
+void OtherWindowsTest::pictures_are_crisp_at_ratio_two() {
     ShellFixture f;
     QVERIFY(f.open_numbered(1));
     for (const Expected& e : kWindows) {
@@ -138,5 +139,5 @@ void ReferenceDesktopTest::pictures_are_crisp_at_ratio_two() {
     }
 }
 
-QTEST_MAIN(ReferenceDesktopTest)
-#include "reference_desktop_test.moc"
+QTEST_MAIN(OtherWindowsTest)
+#include "other_windows_test.moc"
