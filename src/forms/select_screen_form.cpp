@@ -79,12 +79,16 @@ void select_screen_form::setup_select_screen(QWidget* window) {
     Label1 = placed(new QLabel(QStringLiteral("Search for..."), window), "Label1");
     Label1->setTextFormat(Qt::PlainText);
 
-    // Design order is the keyboard order: the list, the box, the modes, then the buttons.
-    QWidget::setTabOrder(Select_Drink, Criterion);
+    Select_Drink->setAccessibleName(QStringLiteral("Drinks"));
+    Criterion->setAccessibleName(QStringLiteral("Search for..."));
+    PctDone->setAccessibleName(QStringLiteral("Searching Database"));
+
+    // Tab goes from the top of the window down: the word, the modes, the list, the buttons.
     QWidget::setTabOrder(Criterion, Search_What[2]);
     QWidget::setTabOrder(Search_What[2], Search_What[1]);
     QWidget::setTabOrder(Search_What[1], Search_What[0]);
-    QWidget::setTabOrder(Search_What[0], Search);
+    QWidget::setTabOrder(Search_What[0], Select_Drink);
+    QWidget::setTabOrder(Select_Drink, Search);
     QWidget::setTabOrder(Search, Search_Data);
     QWidget::setTabOrder(Search_Data, Select_Button);
     QWidget::setTabOrder(Select_Button, Cancel_Button);

@@ -10,6 +10,11 @@ class Frame3D : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame3D(const QString& title, QWidget* parent = nullptr);
+
+protected:
+    // An etched frame drawn with lines, crisp at any pixel ratio (the style's own frame is a
+    // stretched picture on high-density screens).
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class Option3D : public QRadioButton {

@@ -23,7 +23,6 @@ QFont surface_qfont(const SurfaceFont& font) {
 }
 
 PainterSurface::PainterSurface(QPrinter& printer) : printer_(printer) {
-    printer_.setFullPage(true);
     const QRectF paper = printer_.pageLayout().fullRect(QPageLayout::Point);
     page_width_ = int(std::lround(paper.width() * kTwipsPerPoint));
     page_height_ = int(std::lround(paper.height() * kTwipsPerPoint));

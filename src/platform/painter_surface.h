@@ -1,7 +1,8 @@
 #pragma once
 // The printing surface drawn with QPainter on a QPrinter: the default printer, or a PDF file
-// through the very same code. Twips map onto the printer's own resolution; the origin is the
-// corner of the paper.
+// through the very same code. Twips map onto the printer's own resolution. As on the printers
+// the layout was made for, the page size is the paper's while the origin is the corner of the
+// printable area: the centre rule's 350 twips to the left make up for that quarter-inch border.
 #include "platform/print_surface.h"
 
 #include <QFont>

@@ -28,10 +28,14 @@ std::unique_ptr<QPrinter> open_default_printer(QWidget* parent, const QString& d
         printer->setDocName(document_name);
         return printer;
     }
-    if (!dialogs().ask_yes_no(parent, kPrintTitle,
-                              QStringLiteral("No printer is set up on this computer, so nothing "
-                                             "can be printed.\r\rSave the page as a PDF file "
-                                             "instead?")))
+    // Printers without a default: we do not guess which one the user meant.
+    const QString missing = QPrinterInfo::availablePrinterNames().isEmpty()
+                                ? QStringLiteral("No printer is set up on this computer")
+                                : QStringLiteral("No printer is chosen as the default printer");
+    if (!dialogs().ask_yes_no(
+            parent, kPrintTitle,
+            missing + QStringLiteral(", so nothing can be printed.\r\rSave the page as a PDF "
+                                     "file instead?")))
         return nullptr;
     const QString path = dialogs().ask_save_file(parent, QStringLiteral("Save as PDF"),
                                                  suggested_pdf_path(document_name),
@@ -45,6 +49,8 @@ std::unique_ptr<QPrinter> pdf_printer(const QString& path, const QString& docume
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
+    // The border a printer leaves unprinted, so the page looks as it would on paper.
+    printer->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
     printer->setDocName(document_name);
     return printer;
 }

@@ -17,7 +17,8 @@ inline const QString kPrintTitle = QStringLiteral("Print");
 // offered to save a PDF file instead; nullptr when there is neither (or the user declined).
 std::unique_ptr<QPrinter> open_default_printer(QWidget* parent, const QString& document_name);
 
-// A printer that writes a PDF file, through the same drawing code as a real printer.
+// A printer that writes a PDF file, through the same drawing code as a real printer, with a
+// quarter-inch border like a real one.
 std::unique_ptr<QPrinter> pdf_printer(const QString& path, const QString& document_name);
 
 // Why QPainter::begin() on this printer failed.

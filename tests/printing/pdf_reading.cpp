@@ -39,7 +39,8 @@ PdfText read_pdf_words(const QString& path) {
                          attributes.value(QLatin1String("xMax")).toDouble(),
                          attributes.value(QLatin1String("yMax")).toDouble(),
                          {}};
-            word.text = xml.readElementText();
+            // Ligatures (the "fi" of "fizz") read back as their letters.
+            word.text = xml.readElementText().normalized(QString::NormalizationForm_KC);
             result.words.push_back(word);
         }
     }

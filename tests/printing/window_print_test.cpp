@@ -138,6 +138,12 @@ private Q_SLOTS:
         QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("did not take the job")),
                  qPrintable(boxes->shown[0].text));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+
+        // Once the printer takes jobs again, the old refusal is not told again.
+        QVERIFY(cups_->run(QStringLiteral("cupsaccept"), {QStringLiteral("TESTPDF")}));
+        printing::print_window(window);
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QVERIFY(cups_->wait_for_job());
     }
 
 private:
