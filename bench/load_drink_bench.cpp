@@ -21,6 +21,8 @@ struct QuietView : store::DrinkView {
     void show_ingredient_list(const QString& text) override { list = text; }
     void show_directions(const QString&) override {}
     void show_comments(const QString&) override {}
+    QString shown_directions() const override { return {}; }
+    QString shown_comments() const override { return {}; }
     void show_tried_caption(const QString& text) override { caption = text; }
     QString tried_caption() const override { return caption; }
     void show_rating(const QString&) override {}

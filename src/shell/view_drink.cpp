@@ -146,6 +146,14 @@ void view_drink::show_comments(const QString& text) {
     d_Tapwright->set_text(text);
 }
 
+QString view_drink::shown_directions() const {
+    return d_directions->text();
+}
+
+QString view_drink::shown_comments() const {
+    return d_Tapwright->text();
+}
+
 void view_drink::show_tried_caption(const QString& caption) {
     Tried_Drink->set_caption(caption);
 }

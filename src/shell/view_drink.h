@@ -55,6 +55,8 @@ public:
     void show_ingredient_list(const QString& text) override;
     void show_directions(const QString& text) override;
     void show_comments(const QString& text) override;
+    QString shown_directions() const override;
+    QString shown_comments() const override;
     void show_tried_caption(const QString& caption) override;
     QString tried_caption() const override;
     void show_rating(const QString& rating) override;

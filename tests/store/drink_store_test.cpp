@@ -1,5 +1,6 @@
 // Loading, listing and the tried marks, through a view that records what it is shown, on a
 // real drink file.
+#include "recording_view.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
 #include "test_database.h"
@@ -9,41 +10,11 @@
 
 using namespace store;
 using testing_support::query_file;
+using testing_support::RecordingView;
 using testing_support::TestDrink;
 using testing_support::TestLine;
 
 namespace {
-
-struct RecordingView : DrinkView {
-    QString name = QStringLiteral("untouched");
-    QString list = QStringLiteral("untouched");
-    QString directions = QStringLiteral("untouched");
-    QString comments = QStringLiteral("untouched");
-    QString caption;
-    QString rating_text;
-    bool rating_enabled = false;
-    bool previous_enabled = false;
-    bool next_enabled = false;
-    QString servings = QStringLiteral("1");
-    bool english = true;
-    int recall_updates = 0;
-
-    void show_drink_name(const QString& text) override { name = text; }
-    QString shown_drink_name() const override { return name; }
-    void show_ingredient_list(const QString& text) override { list = text; }
-    void show_directions(const QString& text) override { directions = text; }
-    void show_comments(const QString& text) override { comments = text; }
-    void show_tried_caption(const QString& text) override { caption = text; }
-    QString tried_caption() const override { return caption; }
-    void show_rating(const QString& text) override { rating_text = text; }
-    QString rating() const override { return rating_text; }
-    void enable_rating(bool on) override { rating_enabled = on; }
-    void enable_previous(bool on) override { previous_enabled = on; }
-    void enable_next(bool on) override { next_enabled = on; }
-    QString servings_text() const override { return servings; }
-    bool english_units() const override { return english; }
-    void Update_Recall_List() override { ++recall_updates; }
-};
 
 QByteArray bytes_of(const QString& path) {
     QFile file(path);
