@@ -1,5 +1,6 @@
 #include "shell/view_drink.h"
 
+#include "editor/edit_drink.h"
 #include "platform/command3d.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -282,6 +283,8 @@ void view_drink::Exit_Program() {
     if (!platform::dialogs().ask_yes_no(this, QStringLiteral("Exit..."),
                                         QStringLiteral("Exit Tapwright Tobi?")))
         return;
+    if (editor::Edit_Drink* editor = open_editor_window(); editor && !editor->confirm_discard())
+        return;
 
     // The marks on screen belong to the shown drink; leaving must not lose them.
     guarded(this, [this] { store_.Save_Tried_Rating(); });
@@ -327,8 +330,47 @@ bool view_drink::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void view_drink::search_drinks() {}
-void view_drink::edit_drink() {}
-void view_drink::add_new_drink() {}
+void view_drink::edit_drink() {
+    if (bring_editor_forward())
+        return;
+    store_.begin_editing_shown_drink();
+    open_editor();
+}
+
+void view_drink::add_new_drink() {
+    if (bring_editor_forward())
+        return;
+    try {
+        store_.begin_new_drink();
+    } catch (const store::StoreError& error) {
+        platform::dialogs().inform(this, QStringLiteral("Tapwright Tobi's Drink Guide"),
+                                   error.message(), platform::MessageIcon::Critical);
+        return;
+    }
+    open_editor();
+}
+
+editor::Edit_Drink* view_drink::open_editor_window() const {
+    auto* editor = qobject_cast<editor::Edit_Drink*>(
+        other_windows_[std::size_t(OtherWindow::Edit_Drink)].data());
+    return editor && editor->isVisible() ? editor : nullptr;
+}
+
+bool view_drink::bring_editor_forward() {
+    editor::Edit_Drink* editor = open_editor_window();
+    if (!editor)
+        return false;
+    editor->raise();
+    editor->activateWindow();
+    return true;
+}
+
+void view_drink::open_editor() {
+    auto* editor = new editor::Edit_Drink(store_, this);
+    register_window(OtherWindow::Edit_Drink, editor);
+    editor->show();
+}
+
 void view_drink::print_drink() {}
 void view_drink::show_bar_list(int) {}
 void view_drink::show_measures() {}

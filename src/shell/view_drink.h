@@ -15,6 +15,10 @@
 #include <QString>
 #include <array>
 
+namespace editor {
+class Edit_Drink;
+}
+
 namespace shell {
 
 // The folder tried when TPW77.ROL is not in the current directory (native_folder maps it).
@@ -106,6 +110,10 @@ private:
     // Sets the servings box without running the change rule on our own canonical text.
     void set_servings_text(const QString& text);
     bool is_menu_shortcut(const QKeySequence& keys) const;
+    // The editor while it is open; opening it again only brings it to the front.
+    editor::Edit_Drink* open_editor_window() const;
+    bool bring_editor_forward();
+    void open_editor();
 
     store::DrinkStore store_;
     std::array<QPointer<QWidget>, 6> other_windows_;
