@@ -36,8 +36,7 @@ void set_read_only(platform::Text3D* box, bool read_only) {
 
 } // namespace
 
-Edit_Drink::Edit_Drink(store::DrinkStore& store, QWidget* parent)
-    : QWidget(parent), store_(store) {
+Edit_Drink::Edit_Drink(store::DrinkStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setup_edit_drink(this);
     // Clicking the scroll bar takes the focus, so the box being typed into records its text
     // before the rows move under it.
@@ -89,8 +88,7 @@ void Edit_Drink::connect_controls() {
     }
     const auto name_gained = [this] { Delete_Row->setEnabled(false); };
     watch_focus(Drink_Name, name_gained, [this] { text_left(Drink_Name, copied_name_); });
-    watch_focus(d_Directions, name_gained,
-                [this] { text_left(d_Directions, copied_directions_); });
+    watch_focus(d_Directions, name_gained, [this] { text_left(d_Directions, copied_directions_); });
     watch_focus(d_Tapwright, name_gained, [this] { text_left(d_Tapwright, copied_comments_); });
 
     connect(Ingredient_Scroll, &QScrollBar::valueChanged, this, &Edit_Drink::Refresh_Rows);
@@ -141,10 +139,9 @@ void Edit_Drink::Refresh_Rows() {
         const bool exists = is_line(k);
         Ing_Index[at(r)]->setText(numbered && exists ? QString::number(k) : QString());
 
-        const QString quantity =
-            exists ? QString::fromStdString(
-                         quantities::Format_Quantity(edit_.quantities[at(k)], system))
-                   : QString();
+        const QString quantity = exists ? QString::fromStdString(quantities::Format_Quantity(
+                                              edit_.quantities[at(k)], system))
+                                        : QString();
         Quantity[at(r)]->set_text(quantity);
         recorded_quantity_[at(r)] = Quantity[at(r)]->text();
         Unit[at(r)]->set_text(exists ? edit_.units[at(k)] : QString());
@@ -258,8 +255,7 @@ bool Edit_Drink::pending_typing() const {
     for (int r = 0; r < forms::kIngredientRows; ++r) {
         if (!is_line(line_of(r)))
             continue;
-        if (focused_box_ == Quantity[at(r)] &&
-            Quantity[at(r)]->text() != recorded_quantity_[at(r)])
+        if (focused_box_ == Quantity[at(r)] && Quantity[at(r)]->text() != recorded_quantity_[at(r)])
             return true;
         if (focused_box_ == Unit[at(r)] && Unit[at(r)]->text() != recorded_unit_[at(r)])
             return true;

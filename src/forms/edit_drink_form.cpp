@@ -49,8 +49,8 @@ platform::Text3D* row_box(QWidget* panel, const RowColumn& column, int row, cons
                           int limit) {
     auto* box = new platform::Text3D(platform::Text3D::Lines::Single, panel);
     box->setObjectName(name_text(column.name) + QLatin1Char('_') + QString::number(row));
-    box->setGeometry(platform::twips_rect(column.left, kRowBoxTops[std::size_t(row)],
-                                          column.width, column.height));
+    box->setGeometry(platform::twips_rect(column.left, kRowBoxTops[std::size_t(row)], column.width,
+                                          column.height));
     box->set_max_length(limit);
     box->set_text(text);
     box->setFont(platform::design_font(kMsSans, 7.8));
@@ -86,8 +86,8 @@ void edit_drink_form::setup_edit_drink(QWidget* window) {
     Ingredient_Scroll->setEnabled(false);
     setup_rows();
 
-    Delete_Row =
-        placed(new platform::Command3D(QStringLiteral("Delete Row"), QString(), window), "Delete_Row");
+    Delete_Row = placed(new platform::Command3D(QStringLiteral("Delete Row"), QString(), window),
+                        "Delete_Row");
     Label1 = placed(new QLabel(QStringLiteral("Tapwright Tobi Says..."), window), "Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
@@ -99,32 +99,33 @@ void edit_drink_form::setup_edit_drink(QWidget* window) {
                           "b_Save_Drink");
 
     // Tab walks the window as it reads: the name, the rows left to right and top to bottom,
-    // the two texts, then the buttons.
-    QWidget* previous = Drink_Name;
+    // the two texts, then the buttons. The order is set on the boxes' inner editors, which
+    // hold the focus: Qt mixes up an order set through focus proxies that are their children.
+    QWidget* previous = Drink_Name->editor();
     auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     };
     for (int r = 0; r < kIngredientRows; ++r) {
-        chain(Quantity[std::size_t(r)]);
-        chain(Unit[std::size_t(r)]);
-        chain(Ingredient[std::size_t(r)]);
+        chain(Quantity[std::size_t(r)]->editor());
+        chain(Unit[std::size_t(r)]->editor());
+        chain(Ingredient[std::size_t(r)]->editor());
     }
-    for (QWidget* next : {static_cast<QWidget*>(d_Directions), static_cast<QWidget*>(d_Tapwright),
-                          static_cast<QWidget*>(b_Save_Drink),
-                          static_cast<QWidget*>(Cancel_Button), static_cast<QWidget*>(Delete_Row)})
+    for (QWidget* next :
+         {d_Directions->editor(), d_Tapwright->editor(), static_cast<QWidget*>(b_Save_Drink),
+          static_cast<QWidget*>(Cancel_Button), static_cast<QWidget*>(Delete_Row)})
         chain(next);
 
-    platform::make_fixed_window(window,
-                                platform::twips_size(kEditDrinkClientWidth, kEditDrinkClientHeight));
+    platform::make_fixed_window(
+        window, platform::twips_size(kEditDrinkClientWidth, kEditDrinkClientHeight));
 }
 
 void edit_drink_form::setup_rows() {
     const QFont row_font = platform::design_font(kMsSans, 7.8);
     for (int r = 0; r < kIngredientRows; ++r) {
         const std::size_t i = std::size_t(r);
-        Ingredient[i] = row_box(Panel3D3, kIngredientColumn, r, QStringLiteral("Ingredient"),
-                                kIngredientLimit);
+        Ingredient[i] =
+            row_box(Panel3D3, kIngredientColumn, r, QStringLiteral("Ingredient"), kIngredientLimit);
         Unit[i] = row_box(Panel3D3, kUnitColumn, r, QStringLiteral("Unit"), kUnitLimit);
         Quantity[i] = row_box(Panel3D3, kQuantityColumn, r, QStringLiteral("Quantity"), 0);
 

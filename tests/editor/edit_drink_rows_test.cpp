@@ -22,8 +22,8 @@ private Q_SLOTS:
         QCOMPARE(e->Drink_Name->text(), QStringLiteral("Drink 2"));
         QCOMPARE(e->d_Directions->text(), QStringLiteral("Stir 2"));
         QCOMPARE(e->d_Tapwright->text(), QStringLiteral("Say 2"));
-        QCOMPARE(f.rows(), QStringList({"1|1 1/2|oz|Gin", "2|1/4|dash|Bitters", "3|3||Lime",
-                                        "4|||", "|||", "|||", "|||", "|||", "|||"}));
+        QCOMPARE(f.rows(), QStringList({"1|1 1/2|oz|Gin", "2|1/4|dash|Bitters", "3|3||Lime", "4|||",
+                                        "|||", "|||", "|||", "|||", "|||"}));
         QVERIFY(!e->Ingredient_Scroll->isEnabled());
         QCOMPARE(e->Ingredient_Scroll->maximum(), 16);
         QCOMPARE(e->Ingredient_Scroll->pageStep(), 9);
@@ -58,8 +58,8 @@ private Q_SLOTS:
         QCOMPARE(e->Drink_Name->text(), QStringLiteral("Drink Name"));
         QCOMPARE(e->d_Directions->text(), QStringLiteral("Directions"));
         QCOMPARE(e->d_Tapwright->text(), QString());
-        QCOMPARE(f.rows(), QStringList({"1|||", "|||", "|||", "|||", "|||", "|||", "|||",
-                                        "|||", "|||"}));
+        QCOMPARE(f.rows(),
+                 QStringList({"1|||", "|||", "|||", "|||", "|||", "|||", "|||", "|||", "|||"}));
         QCOMPARE(e->line_count(), 0);
     }
 

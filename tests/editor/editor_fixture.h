@@ -91,8 +91,10 @@ public:
         return shown;
     }
 
+    // The readers below look at the file from outside, so they first close the store's hold.
     // Every ingredient row of one drink as "quantity|unit|ingredient", in stored order.
-    QStringList stored_lines(int drink) const {
+    QStringList stored_lines(int drink) {
+        close_file();
         QStringList lines;
         for (const QVariant& v :
              query_file(path(), QStringLiteral("SELECT Quantity || '|' || ifnull(Unit, '<null>') "
@@ -102,14 +104,16 @@ public:
             lines << v.toString();
         return lines;
     }
-    QString stored_drink(int drink, const QString& field) const {
+    QString stored_drink(int drink, const QString& field) {
+        close_file();
         const auto rows = query_file(
             path(),
             QStringLiteral("SELECT %1 FROM Rolodex WHERE Drink_Index = %2").arg(field).arg(drink));
         return rows.empty() ? QStringLiteral("<no row>") : rows.front().toString();
     }
     // The whole file as text, to show that nothing in it changed.
-    QStringList dump() const {
+    QStringList dump() {
+        close_file();
         QStringList all;
         for (const char* sql :
              {"SELECT rowid || ':' || quote(Drink_Index) || quote(Drink_Name) || "
@@ -121,7 +125,10 @@ public:
                 all << v.toString();
         return all;
     }
-    void close_file() { store_->database().Close_Drink_Database(); }
+    void close_file() {
+        if (store_)
+            store_->database().Close_Drink_Database();
+    }
 
 private:
     editor::Edit_Drink* show(editor::Edit_Drink* editor) {
