@@ -1,6 +1,7 @@
 // How long the main window waits on the store for one step: loading a drink with its lines,
 // and rebuilding the listed ingredients, on a generated database of 2000 drinks.
 //   load_drink_bench DATABASE
+#include "recording_view.h"
 #include "store/drink_store.h"
 
 #include <QCoreApplication>
@@ -13,35 +14,14 @@ namespace {
 
 QString g_database;
 
-struct QuietView : store::DrinkView {
-    QString list;
-    QString caption;
-    void show_drink_name(const QString&) override {}
-    QString shown_drink_name() const override { return {}; }
-    void show_ingredient_list(const QString& text) override { list = text; }
-    void show_directions(const QString&) override {}
-    void show_comments(const QString&) override {}
-    QString shown_directions() const override { return {}; }
-    QString shown_comments() const override { return {}; }
-    void show_tried_caption(const QString& text) override { caption = text; }
-    QString tried_caption() const override { return caption; }
-    void show_rating(const QString&) override {}
-    QString rating() const override { return {}; }
-    void enable_rating(bool) override {}
-    void enable_previous(bool) override {}
-    void enable_next(bool) override {}
-    QString servings_text() const override { return QStringLiteral("3"); }
-    bool english_units() const override { return true; }
-    void Update_Recall_List() override {}
-};
-
 // Each benchmark works on its own copy, so the generated file stays pristine.
 struct OpenCopy {
     QTemporaryDir dir;
-    QuietView view;
+    testing_support::RecordingView view;
     store::DrinkStore store{view};
     OpenCopy() {
         const QString path = dir.filePath(QStringLiteral("TPW77.ROL"));
+        view.servings = QStringLiteral("3");
         QFile::copy(g_database, path);
         store.database().Open_Drink_Database(path);
         store.Find_Highest_Index();

@@ -3,6 +3,7 @@
 // Usage: make_drink_db INPUT.txt OUTPUT.ROL
 
 #include "quantities/quantities.h"
+#include "store/schema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -190,13 +191,8 @@ void write_database(const std::vector<Drink>& drinks, const QString& path) {
                 ("cannot create " + path + ": " + db.lastError().text()).toStdString());
 
         QSqlQuery query(db);
-        for (const char* ddl :
-             {"CREATE TABLE Rolodex (Drink_Index INTEGER NOT NULL, Drink_Name TEXT, Instructions "
-              "TEXT, "
-              "Tapwright TEXT, \"Tried?\" INTEGER NOT NULL DEFAULT 0, Rating TEXT)",
-              "CREATE TABLE Ingredients (Drink_Index INTEGER NOT NULL, Quantity REAL, Unit TEXT, "
-              "Ingredient TEXT)"}) {
-            if (!query.exec(QString::fromLatin1(ddl)))
+        for (const QString& ddl : store::schema_statements()) {
+            if (!query.exec(ddl))
                 throw std::runtime_error(
                     ("creating tables: " + query.lastError().text()).toStdString());
         }
@@ -231,9 +227,8 @@ void write_database(const std::vector<Drink>& drinks, const QString& path) {
         }
         if (!db.commit())
             throw std::runtime_error(("committing: " + db.lastError().text()).toStdString());
-        db.close();
     }
-    QSqlDatabase::removeDatabase(connection);
+    store::drop_connection(connection);
 }
 
 } // namespace

@@ -3,5 +3,6 @@
 # own copy of the drinks in ~/.local/share/pourbook/TPW77.ROL (made on the first start).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh" default
-exec "$root/build/default/bin/tapwright"
+# Only the program and its bundled database; the tests and benchmarks are built by test.sh.
+"$root/scripts/setup.sh" --target tapwright --target drink_db default
+exec "$root/build/default/bin/tapwright" "$@"

@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
 # Installs what the drink guide needs from Debian's packages (only what is missing), then
-# configures and builds it. Usage: scripts/setup.sh [preset ...]   (default: the "default" preset)
+# configures and builds it.
+# Usage: scripts/setup.sh [--target NAME]... [preset ...]   (default: the "default" preset, all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config clang-format
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
     libgtest-dev libbenchmark-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
 )
+
+targets=()
+presets=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --target)
+        targets+=(--target "$2")
+        shift 2
+        ;;
+    *)
+        presets+=("$1")
+        shift
+        ;;
+    esac
+done
+[ ${#presets[@]} -eq 0 ] && presets=(default)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,16 +35,22 @@ for p in "${packages[@]}"; do
     fi
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
     sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "These Debian packages are needed and not installed:" >&2
+            echo "    ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}), then run this again." >&2
+            exit 1
+        fi
+        sudo="sudo"
+    fi
+    echo "Installing: ${missing[*]}"
     $sudo apt-get update -q
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-presets=("$@")
-[ ${#presets[@]} -eq 0 ] && presets=(default)
 for preset in "${presets[@]}"; do
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$(nproc)"
+    cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 done

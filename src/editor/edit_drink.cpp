@@ -98,7 +98,7 @@ void Edit_Drink::connect_controls() {
 }
 
 void Edit_Drink::copy_shown_drink() {
-    const store::DrinkView& view = store_.view();
+    const store::DrinkView& view = store_.drink_view();
     edit_ = DrinkEdit{};
     edit_.target = store_.Current_Index;
 
@@ -126,7 +126,7 @@ void Edit_Drink::copy_shown_drink() {
 }
 
 bool Edit_Drink::english_units() const {
-    return store_.view().english_units();
+    return store_.drink_view().english_units();
 }
 
 void Edit_Drink::Refresh_Rows() {

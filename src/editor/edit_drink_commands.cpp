@@ -2,6 +2,7 @@
 // for Cancel.
 #include "editor/edit_drink.h"
 #include "platform/dialogs.h"
+#include "platform/program_info.h"
 #include "platform/text3d.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
@@ -108,8 +109,8 @@ void Edit_Drink::save_clicked() {
 }
 
 void Edit_Drink::tell(const store::StoreError& error) {
-    platform::dialogs().inform(this, QStringLiteral("Tapwright Tobi's Drink Guide"),
-                               error.message(), platform::MessageIcon::Critical);
+    platform::dialogs().inform(this, platform::kProgramTitle, error.message(),
+                               platform::MessageIcon::Critical);
 }
 
 void Edit_Drink::close_editor() {

@@ -1,6 +1,7 @@
 #include "forms/splash_form.h"
 
 #include "platform/pictures.h"
+#include "platform/program_info.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
@@ -10,7 +11,7 @@ namespace forms {
 
 void splash_form::setup_splash(QWidget* window) {
     window->setObjectName(QStringLiteral("Splash"));
-    window->setWindowTitle(QStringLiteral("Tapwright Tobi's Drink Guide"));
+    window->setWindowTitle(platform::kProgramTitle);
     window->setBackgroundRole(QPalette::Base);
     window->setAutoFillBackground(true);
 
@@ -25,6 +26,11 @@ void splash_form::setup_splash(QWidget* window) {
 
 Splash::Splash(QWidget* parent) : QWidget(parent) {
     setup_splash(this);
+}
+
+void Splash::paintEvent(QPaintEvent* event) {
+    painted_ = true;
+    QWidget::paintEvent(event);
 }
 
 } // namespace forms

@@ -20,6 +20,15 @@ class Splash : public QWidget, public splash_form {
     Q_OBJECT
 public:
     explicit Splash(QWidget* parent = nullptr);
+
+    // Whether the window has been drawn at least once.
+    bool painted() const { return painted_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool painted_ = false;
 };
 
 } // namespace forms

@@ -4,11 +4,13 @@
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/pictures.h"
+#include "platform/program_info.h"
 #include "platform/text3d.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,8 +21,6 @@
 namespace forms {
 
 namespace {
-
-const QString kCaption = QStringLiteral("Tapwright Tobi's Drink Guide");
 
 // The arrows sit in 25-pixel buttons, so their pictures are drawn smaller than the big ones.
 constexpr int kArrowPicture = 18;
@@ -83,7 +83,7 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
 
 void view_drink_form::setup_view_drink(QMainWindow* window) {
     window->setObjectName(QStringLiteral("view_drink"));
-    window->setWindowTitle(kCaption);
+    window->setWindowTitle(platform::kProgramTitle);
     window->setWindowIcon(platform::svg_icon(QStringLiteral(":/icons/tapwright.svg"), {32, 64}));
     window->setFont(platform::design_font(QStringLiteral("Arial"), 7.8, true));
 
@@ -197,8 +197,13 @@ void view_drink_form::setup_menu(QMainWindow* window) {
     m_unit = menu(bar, "m_unit", QStringLiteral("&Units"));
     m_units[0] = item(m_unit, "m_units_0", QStringLiteral("&English"));
     m_units[1] = item(m_unit, "m_units_1", QStringLiteral("&Metric"));
-    for (QAction* unit : m_units)
+    // One unit system at a time: the group keeps exactly one of the pair checked.
+    auto* unit_group = new QActionGroup(window);
+    unit_group->setExclusive(true);
+    for (QAction* unit : m_units) {
         unit->setCheckable(true);
+        unit_group->addAction(unit);
+    }
     m_units[0]->setChecked(true);
 
     m_drinklist = menu(bar, "m_drinklist", QStringLiteral("Re&call"));

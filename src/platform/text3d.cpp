@@ -15,7 +15,6 @@ namespace platform {
 namespace {
 
 constexpr int kEditorMargin = 1;
-constexpr int kLineEditDefaultLimit = 32767;
 
 // The program's texts end lines with CR LF, so a line break counts as two characters.
 int stored_length(QStringView text) {
@@ -31,6 +30,29 @@ qsizetype fitting_prefix(QStringView text, int budget) {
             return i;
     }
     return text.size();
+}
+
+// The part of an edit that a limited box keeps: whatever the edit inserted beyond the limit is
+// cut, as a limited box refuses extra typing or pasting. Text that was already longer (put
+// there by the program) keeps its length; deleting from it is always allowed. Returns the kept
+// text and, in *cursor, where the insertion now ends.
+QString limit_edit(const QString& before, const QString& now, int limit, qsizetype* cursor) {
+    const qsizetype shorter = std::min(now.size(), before.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && now[prefix] == before[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           now[now.size() - 1 - suffix] == before[before.size() - 1 - suffix])
+        ++suffix;
+
+    const QStringView inserted = QStringView(now).mid(prefix, now.size() - prefix - suffix);
+    const int kept_around = stored_length(QStringView(now).left(prefix)) +
+                            stored_length(QStringView(now).right(suffix));
+    const qsizetype kept_inserted =
+        kept_around >= limit ? 0 : fitting_prefix(inserted, limit - kept_around);
+    *cursor = prefix + kept_inserted;
+    return now.left(prefix + kept_inserted) + now.right(suffix);
 }
 
 } // namespace
@@ -49,7 +71,7 @@ Text3D::Text3D(Lines lines, QWidget* parent) : QFrame(parent) {
     if (lines == Lines::Single) {
         single_ = new QLineEdit(this);
         single_->setFrame(false);
-        connect(single_, &QLineEdit::textChanged, this, [this] { Q_EMIT changed(); });
+        connect(single_, &QLineEdit::textChanged, this, &Text3D::on_single_line_edit);
         inner = single_;
     } else {
         multi_ = new QPlainTextEdit(this);
@@ -75,27 +97,29 @@ QString Text3D::text() const {
 }
 
 void Text3D::set_text(const QString& text) {
+    // The limit is on typing only: what the program puts in the box shows whole.
     if (single_) {
-        const QString fitting = max_length_ > 0 ? text.left(max_length_) : text;
-        if (fitting != single_->text())
-            single_->setText(fitting);
+        if (text == single_->text())
+            return;
+        guard_ = true;
+        single_->setText(text);
+        guard_ = false;
+        accepted_ = text;
+        Q_EMIT changed();
         return;
     }
-    QString fitting = with_line_feeds(text);
-    if (max_length_ > 0)
-        fitting.truncate(fitting_prefix(fitting, max_length_));
-    if (fitting != multi_->toPlainText())
-        multi_->setPlainText(fitting);
+    const QString lines = with_line_feeds(text);
+    if (lines == multi_->toPlainText())
+        return;
+    guard_ = true;
+    multi_->setPlainText(lines);
+    guard_ = false;
+    accepted_ = lines;
+    Q_EMIT changed();
 }
 
 void Text3D::set_max_length(int characters) {
     max_length_ = std::max(0, characters);
-    if (single_) {
-        single_->setMaxLength(max_length_ > 0 ? max_length_ : kLineEditDefaultLimit);
-        return;
-    }
-    if (max_length_ > 0 && stored_length(accepted_) > max_length_)
-        set_text(accepted_);
 }
 
 QWidget* Text3D::editor() const {
@@ -104,40 +128,42 @@ QWidget* Text3D::editor() const {
     return multi_;
 }
 
+void Text3D::on_single_line_edit() {
+    if (guard_)
+        return;
+    QString now = single_->text();
+    if (max_length_ > 0 && stored_length(now) > max_length_ && now.size() > accepted_.size()) {
+        qsizetype cursor = 0;
+        now = limit_edit(accepted_, now, max_length_, &cursor);
+        guard_ = true;
+        single_->setText(now);
+        single_->setCursorPosition(int(cursor));
+        guard_ = false;
+    }
+    if (now == accepted_)
+        return;
+    accepted_ = now;
+    Q_EMIT changed();
+}
+
 void Text3D::on_multi_line_edit() {
     if (guard_)
         return;
 
     QString now = multi_->toPlainText();
-    if (max_length_ > 0 && stored_length(now) > max_length_) {
-        // The edit replaced the middle of the old text; whatever of its new characters goes
-        // past the limit is cut, as a limited box refuses extra typing or pasting.
-        const qsizetype shorter = std::min(now.size(), accepted_.size());
-        qsizetype prefix = 0;
-        while (prefix < shorter && now[prefix] == accepted_[prefix])
-            ++prefix;
-        qsizetype suffix = 0;
-        while (suffix < shorter - prefix &&
-               now[now.size() - 1 - suffix] == accepted_[accepted_.size() - 1 - suffix])
-            ++suffix;
-
-        const QStringView inserted = QStringView(now).mid(prefix, now.size() - prefix - suffix);
-        const int kept_around = stored_length(QStringView(now).left(prefix)) +
-                                stored_length(QStringView(now).right(suffix));
-        qsizetype keep_from = prefix + fitting_prefix(inserted, max_length_ - kept_around);
-        qsizetype keep_to = prefix + inserted.size();
-        if (kept_around > max_length_) {
-            keep_from = fitting_prefix(now, max_length_);
-            keep_to = now.size();
-        }
-
+    if (max_length_ > 0 && stored_length(now) > max_length_ && now.size() > accepted_.size()) {
+        qsizetype cursor_at = 0;
+        const QString kept = limit_edit(accepted_, now, max_length_, &cursor_at);
+        // Only the refused tail of the insertion is removed, so the undo history stays whole.
+        const qsizetype removed = now.size() - kept.size();
         QTextCursor cursor(multi_->document());
-        cursor.setPosition(int(keep_from));
-        cursor.setPosition(int(keep_to), QTextCursor::KeepAnchor);
+        cursor.setPosition(int(cursor_at));
+        cursor.setPosition(int(cursor_at + removed), QTextCursor::KeepAnchor);
         guard_ = true;
         cursor.removeSelectedText();
         guard_ = false;
         now = multi_->toPlainText();
+        multi_->setTextCursor(cursor);
     }
 
     if (now == accepted_)

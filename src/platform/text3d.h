@@ -19,7 +19,7 @@ public:
     QString text() const;
     // Replacing the text with the text it already holds changes nothing and notifies nothing.
     void set_text(const QString& text);
-    // 0 means no limit.
+    // A limit on typing and pasting (0: none). Text set by the program is never cut.
     void set_max_length(int characters);
     int max_length() const { return max_length_; }
     bool is_multi_line() const { return multi_ != nullptr; }
@@ -38,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void on_single_line_edit();
     void on_multi_line_edit();
 
     QLineEdit* single_ = nullptr;
@@ -45,7 +46,7 @@ private:
     int max_length_ = 0;
     bool guard_ = false;
     bool focus_lent_ = false; // the focus went to another window or a popup, and comes back
-    QString accepted_;        // the multi-line text as last notified, with line feeds
+    QString accepted_;        // the text as last notified (line feeds in the multi-line box)
 };
 
 } // namespace platform

@@ -18,7 +18,8 @@ void Centre_Window(QWidget* window) {
 
     // The frame is known only once the window manager has decorated a shown window.
     const QSize outer = window->isVisible() ? window->frameGeometry().size() : window->size();
-    const QRect area = screen->geometry();
+    // The area the desktop leaves free of panels and docks, where its own dialogs centre too.
+    const QRect area = screen->availableGeometry();
     const int left = std::max(0, (area.width() - outer.width()) / 2);
     const int top = std::max(0, (area.height() - outer.height()) / 2);
     window->move(area.x() + left, area.y() + top);

@@ -7,8 +7,8 @@ class QWidget;
 
 namespace platform {
 
-// Places the window in the middle of its screen; a negative place becomes 0, so a window
-// larger than the screen sits at the top-left corner.
+// Places the window in the middle of its screen's available area (panels and docks left out); a
+// window larger than that area sits at its top-left corner.
 void Centre_Window(QWidget* window);
 
 // A window that cannot be resized and has no system menu, close, minimise or maximise box.

@@ -1,30 +1,17 @@
 #include "shell/startup.h"
 
 #include "forms/splash_form.h"
-#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
 #include "platform/window.h"
-#include "shell/view_drink.h"
+#include "shell/program.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPointer>
 #include <memory>
 
 namespace shell {
 
-namespace {
-
-const QString kProgramTitle = QStringLiteral("Tapwright Tobi's Drink Guide");
-
-} // namespace
-
-int run_program(int& argc, char** argv) {
-    return run_program(argc, argv, {});
-}
-
-int run_program(int& argc, char** argv, std::function<void(view_drink&)> after_shown) {
+int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tapwright"));
     QApplication::setWindowIcon(
@@ -36,31 +23,18 @@ int run_program(int& argc, char** argv, std::function<void(view_drink&)> after_s
     // Painted now: opening the database comes next and the title must be up meanwhile.
     splash->repaint();
     QApplication::processEvents();
+    if (hooks.before_open)
+        hooks.before_open();
 
-    auto window = std::make_unique<view_drink>();
-    QString error;
-    if (!window->open_database(platform::pristine_database_path(), &error)) {
-        window.reset();
-        splash.reset();
-        platform::dialogs().inform(
-            nullptr, kProgramTitle,
-            QStringLiteral("The drink database TPW77.ROL could not be opened, neither in the "
-                           "current folder nor in %1.\n\n%2")
-                .arg(QDir::toNativeSeparators(platform::native_folder(kSecondFolder)), error),
-            platform::MessageIcon::Critical);
+    Program program;
+    if (!program.open(platform::pristine_database_path()))
         return 1;
-    }
 
-    window->show();
+    program.main_window().show();
     splash.reset();
-    if (after_shown)
-        after_shown(*window);
-
-    // From here the exit command deletes the window itself.
-    QPointer<view_drink> alive(window.release());
-    const int status = QApplication::exec();
-    delete alive.data();
-    return status;
+    if (hooks.after_shown)
+        hooks.after_shown(program);
+    return QApplication::exec();
 }
 
 } // namespace shell

@@ -1,11 +1,10 @@
 #include "shell/view_drink.h"
 
-#include "editor/edit_drink.h"
 #include "platform/command3d.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/panel3d.h"
-#include "platform/paths.h"
+#include "platform/program_info.h"
 #include "platform/text3d.h"
 #include "platform/window.h"
 #include "quantities/servings.h"
@@ -14,10 +13,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -25,7 +20,6 @@ namespace shell {
 
 namespace {
 
-const QString kDatabaseName = QStringLiteral("TPW77.ROL");
 const QString kLineEnd = QStringLiteral("\r\n");
 
 // No exception leaves a command: a database failure in the middle of one is told to the user
@@ -34,14 +28,15 @@ template <typename Command> void guarded(QWidget* window, Command&& command) {
     try {
         command();
     } catch (const store::StoreError& error) {
-        platform::dialogs().inform(window, QStringLiteral("Tapwright Tobi's Drink Guide"),
-                                   error.message(), platform::MessageIcon::Critical);
+        platform::dialogs().inform(window, platform::kProgramTitle, error.message(),
+                                   platform::MessageIcon::Critical);
     }
 }
 
 } // namespace
 
-view_drink::view_drink(QWidget* parent) : QMainWindow(parent), store_(*this) {
+view_drink::view_drink(store::DrinkStore& store, QWidget* parent)
+    : QMainWindow(parent), store_(store) {
     setup_view_drink(this);
     platform::Centre_Window(this);
     connect_commands();
@@ -88,45 +83,6 @@ void view_drink::connect_commands() {
     connect(m_how_to_reach, &QAction::triggered, this, &view_drink::show_how_to_reach);
 }
 
-bool view_drink::open_database(const QString& pristine_path, QString* error) {
-    const QString second_folder = platform::native_folder(kSecondFolder);
-    if (!QFileInfo::exists(kDatabaseName) && !QFileInfo::exists(second_folder + kDatabaseName) &&
-        !pristine_path.isEmpty() && QFileInfo(pristine_path).isFile()) {
-        // The user's own copy: their marks and edits never touch the bundled file.
-        QDir().mkpath(second_folder);
-        const QString copy = second_folder + kDatabaseName;
-        if (QFile::copy(pristine_path, copy))
-            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-
-    Database_Folder = QString();
-    try {
-        open_from_folder();
-    } catch (const store::StoreError&) {
-        Database_Folder = kSecondFolder;
-        store_.database().Close_Drink_Database();
-        try {
-            open_from_folder();
-        } catch (const store::StoreError& second) {
-            store_.database().Close_Drink_Database();
-            if (error)
-                *error = second.message();
-            return false;
-        }
-    }
-    store_.Load_Drink(1);
-    return true;
-}
-
-void view_drink::open_from_folder() {
-    store_.database().Open_Drink_Database(platform::native_folder(Database_Folder) + kDatabaseName);
-    store_.Find_Highest_Index();
-}
-
-void view_drink::register_window(OtherWindow which, QWidget* window) {
-    other_windows_[std::size_t(which)] = window;
-}
-
 void view_drink::show_drink_name(const QString& name) {
     drink_name->set_caption(name);
 }
@@ -155,12 +111,12 @@ QString view_drink::shown_comments() const {
     return d_Tapwright->text();
 }
 
-void view_drink::show_tried_caption(const QString& caption) {
-    Tried_Drink->set_caption(caption);
+void view_drink::show_tried(bool tried) {
+    Tried_Drink->set_caption(tried ? kTriedCaption : QString());
 }
 
-QString view_drink::tried_caption() const {
-    return Tried_Drink->caption();
+bool view_drink::is_tried() const {
+    return !Tried_Drink->caption().isEmpty();
 }
 
 void view_drink::show_rating(const QString& rating) {
@@ -220,37 +176,29 @@ void view_drink::choose_units(int item) {
     guarded(this, [this] { store_.Show_Ingredient_List(); });
 }
 
-void view_drink::set_servings_text(const QString& text) {
-    rewriting_servings_ = true;
-    Number_People->set_text(text);
-    rewriting_servings_ = false;
-}
-
 void view_drink::more_people() {
-    if (const auto text = quantities::More_People(Number_People->text().toStdString())) {
-        set_servings_text(QString::fromStdString(*text));
-        guarded(this, [this] { store_.Show_Ingredient_List(); });
-    }
+    // The box's change rule lists the drink anew.
+    if (const auto text = quantities::More_People(Number_People->text().toStdString()))
+        Number_People->set_text(QString::fromStdString(*text));
 }
 
 void view_drink::less_people() {
-    if (const auto text = quantities::Less_People(Number_People->text().toStdString())) {
-        set_servings_text(QString::fromStdString(*text));
-        guarded(this, [this] { store_.Show_Ingredient_List(); });
-    }
+    if (const auto text = quantities::Less_People(Number_People->text().toStdString()))
+        Number_People->set_text(QString::fromStdString(*text));
 }
 
 void view_drink::number_people_changed() {
-    if (rewriting_servings_)
-        return;
-    if (const auto text = quantities::Number_People_Change(Number_People->text().toStdString()))
-        set_servings_text(QString::fromStdString(*text));
+    // Every change of the count, the program's own included, keeps it within 1 to 999.
+    if (const auto text = quantities::Number_People_Change(Number_People->text().toStdString())) {
+        Number_People->set_text(QString::fromStdString(*text));
+        return; // the corrected text comes through here again and is listed then
+    }
     guarded(this, [this] { store_.Show_Ingredient_List(); });
 }
 
 void view_drink::tried_drink_clicked() {
-    const bool tried = Tried_Drink->caption().isEmpty();
-    Tried_Drink->set_caption(tried ? store::kTriedCaption : QString());
+    const bool tried = !is_tried();
+    show_tried(tried);
     drink_rating->setEnabled(tried);
 }
 
@@ -280,22 +228,12 @@ void view_drink::help_search() {
 }
 
 void view_drink::Exit_Program() {
-    if (!platform::dialogs().ask_yes_no(this, QStringLiteral("Exit..."),
-                                        QStringLiteral("Exit Tapwright Tobi?")))
-        return;
-    if (editor::Edit_Drink* editor = open_editor_window(); editor && !editor->confirm_discard())
-        return;
+    Q_EMIT exit_requested();
+}
 
-    // The marks on screen belong to the shown drink; leaving must not lose them.
-    guarded(this, [this] { store_.Save_Tried_Rating(); });
-    for (QPointer<QWidget>& window : other_windows_)
-        delete window.data();
-    store_.database().Close_Drink_Database();
-
+void view_drink::close_for_exit() {
     exiting_ = true;
     close();
-    deleteLater();
-    QCoreApplication::exit(0);
 }
 
 void view_drink::closeEvent(QCloseEvent* event) {
@@ -303,9 +241,12 @@ void view_drink::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // The window manager's close box asks like the Goodbye button does.
+    // The window manager's close box asks like the Goodbye button does; the window closes
+    // only when the exit sequence went through.
     event->ignore();
     Exit_Program();
+    if (exiting_)
+        event->accept();
 }
 
 bool view_drink::is_menu_shortcut(const QKeySequence& keys) const {
@@ -329,56 +270,34 @@ bool view_drink::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void view_drink::search_drinks() {}
+void view_drink::search_drinks() {
+    Q_EMIT window_requested(OtherWindow::Select_Screen);
+}
+
 void view_drink::edit_drink() {
-    if (bring_editor_forward())
-        return;
-    store_.begin_editing_shown_drink();
-    open_editor();
+    Q_EMIT editor_requested(false);
 }
 
 void view_drink::add_new_drink() {
-    if (bring_editor_forward())
-        return;
-    try {
-        store_.begin_new_drink();
-    } catch (const store::StoreError& error) {
-        platform::dialogs().inform(this, QStringLiteral("Tapwright Tobi's Drink Guide"),
-                                   error.message(), platform::MessageIcon::Critical);
-        return;
-    }
-    open_editor();
+    Q_EMIT editor_requested(true);
 }
-
-editor::Edit_Drink* view_drink::open_editor_window() const {
-    auto* editor = qobject_cast<editor::Edit_Drink*>(
-        other_windows_[std::size_t(OtherWindow::Edit_Drink)].data());
-    return editor && editor->isVisible() ? editor : nullptr;
-}
-
-bool view_drink::bring_editor_forward() {
-    editor::Edit_Drink* editor = open_editor_window();
-    if (!editor)
-        return false;
-    editor->raise();
-    editor->activateWindow();
-    return true;
-}
-
-void view_drink::open_editor() {
-    auto* editor = new editor::Edit_Drink(store_, this);
-    register_window(OtherWindow::Edit_Drink, editor);
-    editor->show();
-}
-
 void view_drink::print_drink() {}
 void view_drink::show_bar_list(int) {}
 void view_drink::show_measures() {}
-void view_drink::show_when_to_say() {}
+void view_drink::show_when_to_say() {
+    Q_EMIT window_requested(OtherWindow::When_To_Say);
+}
+
 void view_drink::show_legal() {}
 void view_drink::show_about_drink() {}
-void view_drink::show_about_team() {}
-void view_drink::show_thanks() {}
+void view_drink::show_about_team() {
+    Q_EMIT window_requested(OtherWindow::About_Box);
+}
+
+void view_drink::show_thanks() {
+    Q_EMIT window_requested(OtherWindow::Tobis_Thanks);
+}
+
 void view_drink::show_how_to_reach() {}
 
 } // namespace shell

@@ -1,7 +1,8 @@
 #pragma once
-// The main window: shows the drink on screen (it is the store's DrinkView) and runs the
-// commands of its buttons and menu. Stepping, servings, units, the tried mark, Copy, help and
-// exit are here; the Recall menu's moves are in recall_list, start-up in startup.
+// The main window: the drink on screen (it is the store's DrinkView) and the commands of its
+// buttons and menu. Stepping, servings, units, the tried mark, Copy and help are here; the
+// Recall menu's moves are in recall_list. The program object (program.h) owns it, opens the
+// other windows it asks for and runs the exit sequence it asks for.
 //
 //   view_drink --(Load_Drink, Save_Tried_Rating)--> store::DrinkStore --> TPW77.ROL
 //        ^                                                 |
@@ -11,18 +12,10 @@
 #include "store/drink_view.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <array>
 
-namespace editor {
-class Edit_Drink;
-}
-
 namespace shell {
-
-// The folder tried when TPW77.ROL is not in the current directory (native_folder maps it).
-inline const QString kSecondFolder = QStringLiteral("C:\\POURBOOK\\");
 
 // The windows that the exit command destroys, in the order it destroys them.
 enum class OtherWindow {
@@ -33,25 +26,21 @@ enum class OtherWindow {
     When_To_Say,
     When_Chart
 };
+inline constexpr int kOtherWindowCount = 6;
+
+// The tried mark's caption, which the symbol font draws as a check mark.
+inline const QString kTriedCaption = QStringLiteral("\u00fc");
 
 class view_drink : public QMainWindow, public forms::view_drink_form, public store::DrinkView {
     Q_OBJECT
 public:
-    explicit view_drink(QWidget* parent = nullptr);
+    explicit view_drink(store::DrinkStore& store, QWidget* parent = nullptr);
     ~view_drink() override;
 
     store::DrinkStore& store() { return store_; }
 
-    // Opens TPW77.ROL from the current directory, else from "C:\POURBOOK\" (copying the pristine
-    // database there first when neither holds one), and shows drink 1. On failure returns false
-    // with the engine's text in *error.
-    bool open_database(const QString& pristine_path, QString* error);
-
-    // The folder text the database was opened from: empty, or "C:\POURBOOK\" after a retry.
-    QString Database_Folder;
-
-    // A window opened from this one; the exit command destroys it if it still exists.
-    void register_window(OtherWindow which, QWidget* window);
+    // The last step of the exit sequence: the window closes without asking again.
+    void close_for_exit();
 
     // DrinkView
     void show_drink_name(const QString& name) override;
@@ -61,8 +50,8 @@ public:
     void show_comments(const QString& text) override;
     QString shown_directions() const override;
     QString shown_comments() const override;
-    void show_tried_caption(const QString& caption) override;
-    QString tried_caption() const override;
+    void show_tried(bool tried) override;
+    bool is_tried() const override;
     void show_rating(const QString& rating) override;
     QString rating() const override;
     void enable_rating(bool enabled) override;
@@ -71,6 +60,14 @@ public:
     QString servings_text() const override;
     bool english_units() const override;
     void Update_Recall_List() override;
+
+Q_SIGNALS:
+    // The exit command, from the Goodbye button, File > Exit or the window manager's close.
+    void exit_requested();
+    // A command that opens another window.
+    void window_requested(shell::OtherWindow which);
+    // Edit Drink (on the shown drink) or Add New Drink (on a new one).
+    void editor_requested(bool new_drink);
 
 public Q_SLOTS:
     void next_drink();
@@ -106,18 +103,9 @@ protected:
 
 private:
     void connect_commands();
-    void open_from_folder();
-    // Sets the servings box without running the change rule on our own canonical text.
-    void set_servings_text(const QString& text);
     bool is_menu_shortcut(const QKeySequence& keys) const;
-    // The editor while it is open; opening it again only brings it to the front.
-    editor::Edit_Drink* open_editor_window() const;
-    bool bring_editor_forward();
-    void open_editor();
 
-    store::DrinkStore store_;
-    std::array<QPointer<QWidget>, 6> other_windows_;
-    bool rewriting_servings_ = false;
+    store::DrinkStore& store_;
     bool exiting_ = false;
 };
 

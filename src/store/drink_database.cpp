@@ -1,5 +1,6 @@
 #include "store/drink_database.h"
 
+#include "store/schema.h"
 #include "store/store_error.h"
 
 #include <QDir>
@@ -14,12 +15,6 @@ namespace store {
 
 namespace {
 
-const QStringList kDrinkFields{QStringLiteral("Drink_Index"),  QStringLiteral("Drink_Name"),
-                               QStringLiteral("Instructions"), QStringLiteral("Tapwright"),
-                               QStringLiteral("Tried?"),       QStringLiteral("Rating")};
-const QStringList kLineFields{QStringLiteral("Drink_Index"), QStringLiteral("Quantity"),
-                              QStringLiteral("Unit"), QStringLiteral("Ingredient")};
-
 QString next_connection_name() {
     static std::atomic<int> counter{0};
     return QStringLiteral("tapwright-drinks-%1").arg(++counter);
@@ -29,15 +24,6 @@ void exec_or_throw(QSqlQuery& query, const QString& sql, const QString& what) {
     if (!query.exec(sql))
         throw StoreError(QStringLiteral("%1: %2").arg(what, query.lastError().text()));
     query.finish();
-}
-
-// Qt keeps a connection alive while any handle to it exists, so the handle goes first.
-void drop_connection(const QString& name) {
-    {
-        QSqlDatabase db = QSqlDatabase::database(name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
 }
 
 } // namespace
@@ -97,9 +83,8 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
             exec_or_throw(query, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"),
                           QStringLiteral("The drink database %1 cannot be held").arg(shown));
             try {
-                drinks_ = std::make_unique<RecordSet>(db, QStringLiteral("Rolodex"), kDrinkFields);
-                ingredients_ =
-                    std::make_unique<RecordSet>(db, QStringLiteral("Ingredients"), kLineFields);
+                drinks_ = std::make_unique<RecordSet>(db, kDrinkTable, kDrinkFields);
+                ingredients_ = std::make_unique<RecordSet>(db, kLineTable, kLineFields);
             } catch (const StoreError& e) {
                 throw StoreError(QStringLiteral("The drink database %1 cannot be used: %2")
                                      .arg(shown, e.message()));
@@ -112,6 +97,7 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
             exec_or_throw(query, QStringLiteral("COMMIT"), lock_failed);
         }
         connection_ = name;
+        path_ = info.absoluteFilePath();
     } catch (...) {
         drinks_.reset();
         ingredients_.reset();
@@ -155,6 +141,7 @@ void DrinkDatabase::Close_Drink_Database() {
         return;
     drop_connection(connection_);
     connection_.clear();
+    path_.clear();
 }
 
 } // namespace store

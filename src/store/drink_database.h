@@ -23,6 +23,8 @@ public:
     // Drink record set, then ingredient record set, then the database.
     void Close_Drink_Database();
     bool is_open() const;
+    // The open file's absolute path; empty when none is open.
+    const QString& path() const { return path_; }
 
     RecordSet& drinks();
     RecordSet& ingredients();
@@ -44,6 +46,7 @@ public:
 
 private:
     QString connection_;
+    QString path_;
     std::unique_ptr<RecordSet> drinks_;
     std::unique_ptr<RecordSet> ingredients_;
 };

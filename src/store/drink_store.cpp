@@ -6,6 +6,7 @@
 #include "quantities/units.h"
 #include "store/store_error.h"
 
+#include <QDir>
 #include <exception>
 
 namespace store {
@@ -41,7 +42,15 @@ void DrinkLines::clear() {
     count = 0;
 }
 
-DrinkStore::DrinkStore(DrinkView& view) : view_(view) {}
+DrinkStore::DrinkStore() = default;
+
+DrinkStore::DrinkStore(DrinkView& view) : view_(&view) {}
+
+DrinkView& DrinkStore::view() {
+    if (!view_)
+        throw StoreError(QStringLiteral("No window shows the drinks."));
+    return *view_;
+}
 
 void DrinkStore::Find_Highest_Index() {
     RecordSet& drinks = database_.drinks();
@@ -49,15 +58,16 @@ void DrinkStore::Find_Highest_Index() {
     if (drinks.has_current())
         mark = drinks.bookmark();
     drinks.move_last();
-    Highest_Index = drinks.has_current() ? drinks.field(kIndexField).toInt() : 0;
+    if (!drinks.has_current())
+        throw StoreError(QStringLiteral("The drink database %1 holds no drinks.")
+                             .arg(QDir::toNativeSeparators(database_.path())));
+    Highest_Index = drinks.field(kIndexField).toInt();
     if (mark)
         drinks.go_to(*mark);
 }
 
-void DrinkStore::Load_Drink(int index) {
-    if (shown_index_ != 0)
-        skip_on_failure([&] { Save_Tried_Rating(); });
-
+std::optional<DrinkRecord> DrinkStore::Read_Drink(int index) {
+    DrinkRecord record;
     Criterion criterion = Criterion::drink_number(index);
     bool drink_found = false;
     skip_on_failure([&] {
@@ -67,70 +77,96 @@ void DrinkStore::Load_Drink(int index) {
             criterion = Criterion::drink_number(Current_Index);
             drinks.find_first(criterion);
             drink_found = !drinks.no_match();
+            record.index = Current_Index;
         } else {
-            Current_Index = index;
             drink_found = true;
+            record.index = index;
         }
     });
+    if (!drink_found)
+        return std::nullopt;
+
+    bool line_found = false;
+    skip_on_failure([&] {
+        RecordSet& rows = database_.ingredients();
+        rows.find_first(criterion);
+        line_found = !rows.no_match();
+    });
+    skip_on_failure([&] {
+        DrinkLines& lines = record.lines;
+        RecordSet& rows = database_.ingredients();
+        while (line_found && lines.count < DrinkLines::kMaxLines) {
+            const int at = lines.count + 1;
+            lines.quantities[at] = rows.field(QStringLiteral("quantity")).toDouble();
+            lines.units[at] = rows.field(QStringLiteral("unit")).toString();
+            lines.ingredients[at] = rows.field(QStringLiteral("ingredient")).toString();
+            lines.count = at;
+            rows.find_next(criterion);
+            line_found = !rows.no_match();
+        }
+    });
+    if (record.lines.count == 0)
+        record.lines.clear();
+
+    RecordSet& drinks = database_.drinks();
+    skip_on_failure([&] { record.name = drinks.field(QStringLiteral("drink_name")).toString(); });
+    skip_on_failure(
+        [&] { record.directions = text_or_blank(drinks.field(QStringLiteral("instructions"))); });
+    skip_on_failure(
+        [&] { record.comments = text_or_blank(drinks.field(QStringLiteral("tapwright"))); });
+    skip_on_failure([&] {
+        const bool tried = drinks.field(QStringLiteral("tried?")).toBool();
+        record.rating = tried ? drinks.field(QStringLiteral("rating")).toString() : QString();
+        record.tried = tried;
+    });
+    return record;
+}
+
+void DrinkStore::Load_Drink(int index) {
+    DrinkView& shown = view();
+    // A mark that cannot be stored must not vanish: the drink stays on screen for another try.
+    if (shown_index_ != 0)
+        Save_Tried_Rating();
+
+    const std::optional<DrinkRecord> record = Read_Drink(index);
     // Without a drink row the record set stands on some other drink; showing its fields
     // would put a stranger's name over these lines, so the window stays as it is.
-    shown_index_ = drink_found ? Current_Index : 0;
-
-    if (drink_found) {
-        bool line_found = false;
-        skip_on_failure([&] {
-            RecordSet& rows = database_.ingredients();
-            rows.find_first(criterion);
-            line_found = !rows.no_match();
-        });
-        skip_on_failure([&] {
-            lines.count = 0;
-            RecordSet& rows = database_.ingredients();
-            while (line_found && lines.count < DrinkLines::kMaxLines) {
-                const int at = lines.count + 1;
-                lines.quantities[at] = rows.field(QStringLiteral("quantity")).toDouble();
-                lines.units[at] = rows.field(QStringLiteral("unit")).toString();
-                lines.ingredients[at] = rows.field(QStringLiteral("ingredient")).toString();
-                lines.count = at;
-                rows.find_next(criterion);
-                line_found = !rows.no_match();
-            }
-        });
-        if (lines.count == 0)
-            lines.clear();
+    if (record) {
+        Current_Index = record->index;
+        shown_index_ = Current_Index;
+        lines = record->lines;
         skip_on_failure([&] { Show_Ingredient_List(); });
-
-        RecordSet& drinks = database_.drinks();
-        skip_on_failure(
-            [&] { view_.show_drink_name(drinks.field(QStringLiteral("drink_name")).toString()); });
-        skip_on_failure([&] {
-            view_.show_directions(text_or_blank(drinks.field(QStringLiteral("instructions"))));
-        });
-        skip_on_failure(
-            [&] { view_.show_comments(text_or_blank(drinks.field(QStringLiteral("tapwright")))); });
-        skip_on_failure([&] {
-            if (drinks.field(QStringLiteral("tried?")).toBool()) {
-                view_.show_tried_caption(kTriedCaption);
-                view_.enable_rating(true);
-                view_.show_rating(drinks.field(QStringLiteral("rating")).toString());
+        if (record->name)
+            shown.show_drink_name(*record->name);
+        if (record->directions)
+            shown.show_directions(*record->directions);
+        if (record->comments)
+            shown.show_comments(*record->comments);
+        if (record->tried) {
+            shown.show_tried(*record->tried);
+            if (*record->tried) {
+                shown.enable_rating(true);
+                shown.show_rating(record->rating);
             } else {
-                view_.show_tried_caption(QString());
-                view_.show_rating(QString());
-                view_.enable_rating(false);
+                shown.show_rating(QString());
+                shown.enable_rating(false);
             }
-        });
+        }
+    } else {
+        shown_index_ = 0;
     }
-    view_.enable_previous(Current_Index > 1);
-    view_.enable_next(Current_Index < Highest_Index);
+    shown.enable_previous(Current_Index > 1);
+    shown.enable_next(Current_Index < Highest_Index);
 
-    if (drink_found)
-        skip_on_failure([&] { view_.Update_Recall_List(); });
+    if (record)
+        skip_on_failure([&] { shown.Update_Recall_List(); });
 }
 
 void DrinkStore::Show_Ingredient_List() {
-    const double servings = quantities::serving_count(view_.servings_text().toStdString());
+    DrinkView& shown = view();
+    const double servings = quantities::serving_count(shown.servings_text().toStdString());
     const quantities::UnitSystem system =
-        view_.english_units() ? quantities::UnitSystem::English : quantities::UnitSystem::Metric;
+        shown.english_units() ? quantities::UnitSystem::English : quantities::UnitSystem::Metric;
     const QString hidden = QString::fromUtf8(quantities::kHiddenUnit.data(),
                                              qsizetype(quantities::kHiddenUnit.size()));
     QString text;
@@ -148,7 +184,7 @@ void DrinkStore::Show_Ingredient_List() {
             text += QString::fromStdString(unit) + QLatin1Char(' ');
         text += lines.ingredients[i];
     }
-    view_.show_ingredient_list(text);
+    shown.show_ingredient_list(text);
 }
 
 void DrinkStore::Save_Tried_Rating() {
@@ -159,9 +195,10 @@ void DrinkStore::Save_Tried_Rating() {
     if (drinks.no_match())
         return;
 
-    const bool tried = !view_.tried_caption().isEmpty();
+    DrinkView& shown = view();
+    const bool tried = shown.is_tried();
     // A not-tried drink keeps no rating; empty text rather than null, as the rating box holds.
-    const QString rating = non_null(tried ? view_.rating() : QString());
+    const QString rating = non_null(tried ? shown.rating() : QString());
 
     const QVariant stored_rating = drinks.field(QStringLiteral("rating"));
     if (drinks.field(QStringLiteral("tried?")).toBool() == tried &&

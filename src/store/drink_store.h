@@ -7,10 +7,9 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace store {
-
-inline const QString kTriedCaption = QStringLiteral("\u00fc");
 
 // The loaded drink's lines at positions 1 to count (entry 0 is not part of the drink).
 struct DrinkLines {
@@ -23,28 +22,50 @@ struct DrinkLines {
     void clear();
 };
 
+// A drink as read from the file. A field whose read failed is absent and is not shown.
+struct DrinkRecord {
+    int index = 0;
+    DrinkLines lines;
+    std::optional<QString> name;
+    std::optional<QString> directions;
+    std::optional<QString> comments;
+    std::optional<bool> tried;
+    QString rating;
+};
+
 class DrinkStore {
 public:
+    DrinkStore();
     explicit DrinkStore(DrinkView& view);
 
     DrinkDatabase& database() { return database_; }
-    const DrinkView& view() const { return view_; }
+    // The window that shows the drinks; it must be set before any drink is loaded or shown.
+    void set_view(DrinkView& view) { view_ = &view; }
+    // The window that shows the drinks, as the editor reads it when it opens.
+    const DrinkView& drink_view() const;
 
     int Current_Index = 0;
     int Highest_Index = 0;
     int Saved_Index = 0;
     DrinkLines lines;
 
+    // Throws StoreError when the drink table has no row: a file without drinks is unusable.
     void Find_Highest_Index();
 
+    // Reads the drink, or the drink of Current_Index when there is no such drink; nothing when
+    // neither exists. A failing step is skipped and reading goes on.
+    std::optional<DrinkRecord> Read_Drink(int index);
+
     // Shows the drink; a number without a drink row shows the drink of Current_Index again.
-    // A failing step is skipped and loading goes on. The marks on screen are first stored into
-    // the drink they were shown with.
+    // The marks on screen are first stored into the drink they were shown with; when that
+    // write fails, StoreError is thrown and nothing on screen has changed. Past it, a failing
+    // step is skipped and loading goes on.
     void Load_Drink(int index);
     void Show_Ingredient_List();
 
     // Writes the tried mark and rating on screen into the drink they were shown with; does
-    // nothing when no drink is on screen or that drink no longer exists.
+    // nothing when no drink is on screen or that drink no longer exists. Throws StoreError
+    // when the write fails.
     void Save_Tried_Rating();
 
     // Opening the editor on the shown drink: cancelling returns to it.
@@ -68,7 +89,9 @@ public:
     void forget_shown_drink() { shown_index_ = 0; }
 
 private:
-    DrinkView& view_;
+    DrinkView& view();
+
+    DrinkView* view_ = nullptr;
     DrinkDatabase database_;
     int shown_index_ = 0;
 };

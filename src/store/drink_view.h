@@ -18,9 +18,9 @@ public:
     virtual QString shown_directions() const = 0;
     virtual QString shown_comments() const = 0;
 
-    // The tried mark's caption: "\u00fc" when tried, empty when not.
-    virtual void show_tried_caption(const QString& caption) = 0;
-    virtual QString tried_caption() const = 0;
+    // Whether the drink is marked as tried; how the mark looks is the window's business.
+    virtual void show_tried(bool tried) = 0;
+    virtual bool is_tried() const = 0;
     virtual void show_rating(const QString& rating) = 0;
     virtual QString rating() const = 0;
     virtual void enable_rating(bool enabled) = 0;

@@ -26,15 +26,21 @@ void set_line(RecordSet& rows, const DrinkEdit& edit, int line) {
 
 } // namespace
 
+const DrinkView& DrinkStore::drink_view() const {
+    if (!view_)
+        throw StoreError(QStringLiteral("No window shows the drinks."));
+    return *view_;
+}
+
 void DrinkStore::begin_new_drink() {
     Save_Tried_Rating();
     Saved_Index = Current_Index;
     Current_Index = Highest_Index + 1;
 
-    view_.show_drink_name(QStringLiteral("Drink Name"));
-    view_.show_ingredient_list(QStringLiteral("Ingredients"));
-    view_.show_directions(QStringLiteral("Directions"));
-    view_.show_comments(QString());
+    view().show_drink_name(QStringLiteral("Drink Name"));
+    view().show_ingredient_list(QStringLiteral("Ingredients"));
+    view().show_directions(QStringLiteral("Directions"));
+    view().show_comments(QString());
     lines.clear();
     // The marks still on screen belong to no drink now; nothing may store them.
     forget_shown_drink();

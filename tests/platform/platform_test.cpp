@@ -88,7 +88,7 @@ void PlatformTest::centre_window_data() {
 void PlatformTest::centre_window() {
     QFETCH(QSize, growth);
     QFETCH(bool, shown);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget window;
     window.resize(screen.size() + growth);
     if (shown) {
@@ -177,9 +177,15 @@ void PlatformTest::text_limit() {
     }
     QCOMPARE(box.text(), expected);
 
-    // A text set from the program obeys the limit too.
+    // The limit is on typing only: a longer text from the program shows whole, typing into it
+    // adds nothing, and deleting from it works.
     box.set_text(QStringLiteral("123456789"));
-    QCOMPARE(box.text(), QStringLiteral("12345"));
+    QCOMPARE(box.text(), QStringLiteral("123456789"));
+    QTest::keyClick(box.editor(), Qt::Key_End);
+    QTest::keyClicks(box.editor(), QStringLiteral("x"));
+    QCOMPARE(box.text(), QStringLiteral("123456789"));
+    QTest::keyClick(box.editor(), Qt::Key_Backspace);
+    QCOMPARE(box.text(), QStringLiteral("12345678"));
 }
 
 void PlatformTest::text_changed_once_per_change_data() {

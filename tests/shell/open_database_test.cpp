@@ -42,10 +42,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(f.second_folder()));
         QVERIFY(write_test_database(f.cwd_file(), one_drink(QStringLiteral("Here")), {}));
         QVERIFY(write_test_database(f.second_file(), one_drink(QStringLiteral("There")), {}));
-        shell::view_drink* w = f.make_window();
-        QString error;
-        QVERIFY(w->open_database(QString(), &error));
-        QCOMPARE(w->Database_Folder, QString());
+        shell::Program* p = f.make_program();
+        QVERIFY(p->open(QString()));
+        shell::view_drink* w = &p->main_window();
+        QCOMPARE(p->Database_Folder, QString());
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Here"));
         QCOMPARE(w->store().Current_Index, 1);
         QCOMPARE(w->store().Highest_Index, 2);
@@ -72,10 +72,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(f.second_folder()));
         QVERIFY(write_test_database(f.second_file(), one_drink(QStringLiteral("There")), {}));
 
-        shell::view_drink* w = f.make_window();
-        QString error;
-        QVERIFY(w->open_database(QString(), &error));
-        QCOMPARE(w->Database_Folder, QStringLiteral("C:\\POURBOOK\\"));
+        shell::Program* p = f.make_program();
+        QVERIFY(p->open(QString()));
+        shell::view_drink* w = &p->main_window();
+        QCOMPARE(p->Database_Folder, QStringLiteral("C:\\POURBOOK\\"));
         QCOMPARE(w->drink_name->caption(), QStringLiteral("There"));
         QCOMPARE(w->m_drink_at(1)->text(), QStringLiteral("&1. There"));
         if (!first_file.isEmpty())
@@ -89,10 +89,10 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(pristine, QFileDevice::ReadOwner)); // as installed
         const QByteArray before = digest(pristine);
 
-        shell::view_drink* w = f.make_window();
-        QString error;
-        QVERIFY2(w->open_database(pristine, &error), qPrintable(error));
-        QCOMPARE(w->Database_Folder, QStringLiteral("C:\\POURBOOK\\"));
+        shell::Program* p = f.make_program();
+        QVERIFY(p->open(pristine));
+        shell::view_drink* w = &p->main_window();
+        QCOMPARE(p->Database_Folder, QStringLiteral("C:\\POURBOOK\\"));
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Bundled"));
         QVERIFY(QFile::exists(f.second_file()));
         QVERIFY(QFileInfo(f.second_file()).isWritable());
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
         QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
         QCOMPARE(w->store().Current_Index, 2);
-        delete w;
+        f.make_program(); // the old program lets go of the file
         QCOMPARE(query_file(f.second_file(),
                             QStringLiteral("SELECT \"Tried?\" FROM Rolodex WHERE Drink_Index = 1")),
                  std::vector<QVariant>{QVariant(1)});
@@ -114,8 +114,9 @@ private Q_SLOTS:
         const QString pristine = f.spare_path(QStringLiteral("pristine.ROL"));
         QVERIFY(write_test_database(pristine, one_drink(QStringLiteral("Bundled")), {}));
         QVERIFY(write_test_database(f.cwd_file(), one_drink(QStringLiteral("Mine")), {}));
-        shell::view_drink* w = f.make_window();
-        QVERIFY(w->open_database(pristine, nullptr));
+        shell::Program* p = f.make_program();
+        QVERIFY(p->open(pristine));
+        shell::view_drink* w = &p->main_window();
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Mine"));
         QVERIFY(!QFile::exists(f.second_file()));
     }
@@ -131,13 +132,42 @@ private Q_SLOTS:
         }
         QVERIFY(!expected.isEmpty());
 
-        shell::view_drink* w = f.make_window();
-        QString error;
-        QVERIFY(!w->open_database(f.spare_path(QStringLiteral("absent.ROL")), &error));
-        QCOMPARE(error, expected);
-        QVERIFY(!w->store().database().is_open());
+        f.boxes().expect_message();
+        shell::Program* p = f.make_program();
+        QVERIFY(!p->open(f.spare_path(QStringLiteral("absent.ROL"))));
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        QVERIFY2(f.boxes().shown[0].text.endsWith(QStringLiteral("\n\n") + expected),
+                 qPrintable(f.boxes().shown[0].text));
+        QVERIFY(!p->store().database().is_open());
         QVERIFY(!QFile::exists(f.second_file()));
         QVERIFY(!QFile::exists(f.cwd_file()));
+    }
+
+    // A drink table without a row is no usable file: the second folder is tried, and with no
+    // drinks there either, start-up ends with the message saying so.
+    void a_file_without_drinks_is_refused() {
+        ShellFixture f;
+        QVERIFY(write_test_database(f.cwd_file(), {}, {}));
+        QVERIFY(QDir().mkpath(f.second_folder()));
+        QVERIFY(write_test_database(f.second_file(), one_drink(QStringLiteral("There")), {}));
+        shell::Program* p = f.make_program();
+        QVERIFY(p->open(QString()));
+        QCOMPARE(p->Database_Folder, QStringLiteral("C:\\POURBOOK\\"));
+        QCOMPARE(p->main_window().drink_name->caption(), QStringLiteral("There"));
+        QCOMPARE(p->store().Highest_Index, 2);
+
+        p = f.make_program();
+        QVERIFY(QFile::remove(f.second_file()));
+        QVERIFY(write_test_database(f.second_file(), {}, {}));
+        f.boxes().expect_message();
+        QVERIFY(!p->open(QString()));
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        const QString text = f.boxes().shown[0].text;
+        QVERIFY2(
+            text.startsWith(QStringLiteral("The drink database TPW77.ROL could not be opened")),
+            qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("holds no drinks.")), qPrintable(text));
+        QVERIFY(!p->store().database().is_open());
     }
 };
 

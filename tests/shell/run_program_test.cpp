@@ -4,6 +4,7 @@
 #include "forms/splash_form.h"
 #include "platform/panel3d.h"
 #include "scripted_dialogs.h"
+#include "shell/program.h"
 #include "shell/startup.h"
 #include "shell/view_drink.h"
 
@@ -42,7 +43,17 @@ void first_start_runs_until_exit(int& argc, char** argv) {
     ScopedScriptedDialogs boxes;
     boxes->answers = {true};
     bool shown = false;
-    const int status = shell::run_program(argc, argv, [&](shell::view_drink& window) {
+    // The title window must be up, and painted, before the file is opened.
+    bool splash_painted = false;
+    shell::StartupHooks hooks;
+    hooks.before_open = [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* splash = qobject_cast<forms::Splash*>(top))
+                splash_painted = splash->isVisible() && splash->painted();
+        }
+    };
+    hooks.after_shown = [&](shell::Program& program) {
+        shell::view_drink& window = program.main_window();
         shown = true;
         check(window.isVisible(), "the main window is shown");
         bool splash_left = false;
@@ -53,7 +64,9 @@ void first_start_runs_until_exit(int& argc, char** argv) {
         check(!window.drink_name->caption().isEmpty(), "drink 1 has its name");
         check(QFile::exists(places.second_file()), "the bundled database was copied");
         QTimer::singleShot(0, &window, [&window] { window.Exit_Program(); });
-    });
+    };
+    const int status = shell::run_program(argc, argv, hooks);
+    check(splash_painted, "the title window was painted before the file was opened");
     check(shown, "the hook ran");
     check(status == 0, "status 0 after the exit command");
     check(boxes->shown.size() == 1 &&
@@ -72,7 +85,9 @@ void unusable_files_end_with_the_message(int& argc, char** argv) {
     }
     ScopedScriptedDialogs boxes;
     bool shown = false;
-    const int status = shell::run_program(argc, argv, [&](shell::view_drink&) { shown = true; });
+    shell::StartupHooks hooks;
+    hooks.after_shown = [&](shell::Program&) { shown = true; };
+    const int status = shell::run_program(argc, argv, hooks);
     check(status == 1, "status 1 when neither file opens");
     check(!shown, "the main window is never shown");
     check(boxes->shown.size() == 1, "one message");

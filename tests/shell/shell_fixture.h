@@ -1,12 +1,14 @@
 #pragma once
-// A private current directory and data folder for each test, and the main window opened on a
-// database written there.
+// A private current directory and data folder for each test, strict scripted message boxes,
+// and a program opened on a database written there.
+#include "scripted_dialogs.h"
+#include "shell/program.h"
 #include "shell/view_drink.h"
+#include "store/schema.h"
 #include "test_database.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -15,31 +17,38 @@ namespace testing_support {
 
 class ShellFixture {
 public:
-    ShellFixture() : old_cwd_(QDir::currentPath()), old_data_home_(qgetenv("XDG_DATA_HOME")) {
+    ShellFixture()
+        : old_cwd_(QDir::currentPath()), old_data_home_(qgetenv("XDG_DATA_HOME")), boxes_(true) {
         QDir::setCurrent(cwd_.path());
         qputenv("XDG_DATA_HOME", data_home_.path().toLocal8Bit());
     }
     ~ShellFixture() {
-        delete window_.data();
+        program_.reset();
         QDir::setCurrent(old_cwd_);
         qputenv("XDG_DATA_HOME", old_data_home_);
     }
 
-    QString cwd_file() const { return cwd_.filePath(QStringLiteral("TPW77.ROL")); }
+    // The message boxes: queue answers, expect messages, read what was shown.
+    ScriptedDialogs& boxes() { return *boxes_; }
+
+    QString cwd_file() const { return cwd_.filePath(store::kDatabaseFileName); }
     QString second_folder() const { return data_home_.filePath(QStringLiteral("pourbook")); }
-    QString second_file() const { return second_folder() + QStringLiteral("/TPW77.ROL"); }
+    QString second_file() const {
+        return second_folder() + QLatin1Char('/') + store::kDatabaseFileName;
+    }
     QString spare_path(const QString& name) const { return spare_.filePath(name); }
 
-    // A new main window (not yet opened); the exit command may delete it.
-    shell::view_drink* make_window() {
-        delete window_.data();
-        window_ = new shell::view_drink;
-        return window_.data();
+    // A new program (not yet opened), replacing any earlier one.
+    shell::Program* make_program() {
+        program_.reset();
+        program_ = std::make_unique<shell::Program>();
+        return program_.get();
     }
-    shell::view_drink* window() const { return window_.data(); }
-    bool window_deleted() const { return window_.isNull(); }
+    shell::Program* program() const { return program_.get(); }
+    shell::view_drink* window() const { return program_ ? &program_->main_window() : nullptr; }
 
-    // Writes the database into the current directory and opens the window on it, shown.
+    // Writes the database into the current directory and opens a program on it, its main
+    // window shown.
     shell::view_drink* open(const std::vector<TestDrink>& drinks,
                             const std::vector<TestLine>& lines) {
         if (!write_test_database(cwd_file(), drinks, lines))
@@ -54,14 +63,11 @@ public:
 
 private:
     shell::view_drink* open_written() {
-        shell::view_drink* w = make_window();
-        QString error;
-        if (!w->open_database(QString(), &error)) {
-            qWarning("open_database failed: %s", qPrintable(error));
+        shell::Program* p = make_program();
+        if (!p->open(QString()))
             return nullptr;
-        }
-        w->show();
-        return w;
+        p->main_window().show();
+        return &p->main_window();
     }
 
     QString old_cwd_;
@@ -69,7 +75,8 @@ private:
     QTemporaryDir cwd_;
     QTemporaryDir data_home_;
     QTemporaryDir spare_;
-    QPointer<shell::view_drink> window_;
+    ScopedScriptedDialogs boxes_;
+    std::unique_ptr<shell::Program> program_;
 };
 
 } // namespace testing_support

@@ -1,8 +1,11 @@
 // The main window's commands on a real database file: stepping, the Recall menu, servings,
 // units, the tried mark and rating, Copy, the help message, menu shortcuts and exit.
+#include "editor/edit_drink.h"
+#include "forms/splash_form.h"
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
+#include "platform/window.h"
 #include "scripted_dialogs.h"
 #include "shell_fixture.h"
 
@@ -10,6 +13,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 
 using namespace testing_support;
@@ -171,6 +175,9 @@ private Q_SLOTS:
         QTest::newRow("typing a word") << "4"
                                        << "abc"
                                        << "1";
+        QTest::newRow("less at 1.5") << "1.5"
+                                     << "less"
+                                     << "1";
         QTest::newRow("typing 2.") << "1"
                                    << "2."
                                    << "2";
@@ -277,16 +284,89 @@ private Q_SLOTS:
         QCOMPARE(stored(w, f.cwd_file(), "Rating", 2), QVariant(QString()));
     }
 
-    void rating_panel_explains_itself_while_disabled() {
-        ScopedScriptedDialogs boxes;
+    // The box's 20 characters limit typing only: a longer stored rating shows whole and goes
+    // back into the file whole.
+    void a_long_rating_shows_and_stays_whole() {
+        const QString long_rating = QStringLiteral("Better than grandma's punch, truly");
         ShellFixture f;
+        view_drink* w = f.open({{1, QStringLiteral("Punch"), {}, {}, true, long_rating},
+                                {2, QStringLiteral("Other"), {}, {}, false, {}}},
+                               {});
+        QVERIFY(w);
+        QCOMPARE(w->drink_rating->max_length(), 20);
+        QCOMPARE(w->drink_rating->text(), long_rating);
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QTest::mouseClick(w->Previous_Rec, Qt::LeftButton);
+        QCOMPARE(w->drink_rating->text(), long_rating);
+        QCOMPARE(stored(w, f.cwd_file(), "Rating", 1), QVariant(long_rating));
+    }
+
+    // When the marks cannot be written, the user is told with the engine's text and the drink
+    // stays on screen with its marks, for another try; at exit they are asked before losing them.
+    void a_failed_write_of_the_marks_is_shown_and_loses_nothing() {
+        ShellFixture f;
+        QVERIFY(write_test_database(f.cwd_file(), kRecipes, kRecipeLines));
+        query_file(f.cwd_file(),
+                   QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON Rolodex WHEN "
+                                  "NEW.Rating = 'boom' BEGIN SELECT RAISE(ABORT, 'database or "
+                                  "disk is full'); END"));
+        QVERIFY(f.make_program()->open(QString()));
+        view_drink* w = f.window();
+        w->show();
+
+        QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
+        type_into(w->drink_rating, QStringLiteral("boom"));
+        for (int route = 0; route < 2; ++route) {
+            f.boxes().expect_message();
+            if (route == 0)
+                QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+            else
+                w->m_drink_at(1)->trigger(); // the Recall menu's own drink: loads it anew
+            QCOMPARE(f.boxes().shown.size(), std::size_t(route + 1));
+            const ShownBox& box = f.boxes().shown.back();
+            QCOMPARE(box.title, QStringLiteral("Tapwright Tobi's Drink Guide"));
+            QVERIFY2(box.text.contains(QStringLiteral("database or disk is full")),
+                     qPrintable(box.text));
+            QCOMPARE(box.icon, platform::MessageIcon::Critical);
+            QCOMPARE(w->store().Current_Index, 1);
+            QCOMPARE(w->drink_name->caption(), QStringLiteral("Gin Fizz"));
+            QCOMPARE(w->Tried_Drink->caption(), QStringLiteral("\u00fc"));
+            QCOMPARE(w->drink_rating->text(), QStringLiteral("boom"));
+        }
+
+        // Another try with another rating goes through.
+        type_into(w->drink_rating, QStringLiteral("9"));
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QCOMPARE(w->store().Current_Index, 2);
+
+        // At exit: No to leaving without the marks keeps the program running.
+        type_into(w->drink_rating, QStringLiteral("boom"));
+        f.boxes().answers = {true, false};
+        QTest::mouseClick(w->Exit_Application, Qt::LeftButton);
+        QVERIFY(!f.program()->has_ended());
+        QVERIFY(w->store().database().is_open());
+        const ShownBox& question = f.boxes().shown.back();
+        QCOMPARE(question.kind, ShownBox::Kind::Question);
+        QVERIFY2(question.text.contains(QStringLiteral("could not be stored")) &&
+                     question.text.contains(QStringLiteral("database or disk is full")),
+                 qPrintable(question.text));
+        f.boxes().answers = {true, true};
+        QTest::mouseClick(w->Exit_Application, Qt::LeftButton);
+        QVERIFY(f.program()->has_ended());
+        QCOMPARE(stored(nullptr, f.cwd_file(), "Rating", 1), QVariant(QStringLiteral("9")));
+        QCOMPARE(stored(nullptr, f.cwd_file(), "Rating", 2), QVariant(QStringLiteral("8")));
+    }
+
+    void rating_panel_explains_itself_while_disabled() {
+        ShellFixture f;
+        f.boxes().expect_message(2);
         view_drink* w = f.open(kRecipes, kRecipeLines);
         QVERIFY(w);
         // On the panel's own face, and on the disabled box, whose clicks go on to the panel.
         QTest::mouseClick(w->My_Rating, Qt::LeftButton, {}, QPoint(w->My_Rating->width() - 2, 4));
         QTest::mouseClick(w->drink_rating->editor(), Qt::LeftButton);
-        QCOMPARE(boxes->shown.size(), std::size_t(2));
-        for (const ShownBox& box : boxes->shown) {
+        QCOMPARE(f.boxes().shown.size(), std::size_t(2));
+        for (const ShownBox& box : f.boxes().shown) {
             QCOMPARE(box.title, QStringLiteral("Help on I Rate It a..."));
             QCOMPARE(box.text, QStringLiteral("To rate a drink, check the 'Tried Yet?' box."));
             QCOMPARE(box.icon, platform::MessageIcon::Information);
@@ -294,7 +374,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
         QTest::mouseClick(w->My_Rating, Qt::LeftButton, {}, QPoint(w->My_Rating->width() - 2, 4));
         QTest::mouseClick(w->drink_rating->editor(), Qt::LeftButton);
-        QCOMPARE(boxes->shown.size(), std::size_t(2));
+        QCOMPARE(f.boxes().shown.size(), std::size_t(2));
     }
 
     void copy_puts_the_recipe_on_the_clipboard() {
@@ -334,6 +414,14 @@ private Q_SLOTS:
             QCOMPARE(QGuiApplication::clipboard()->text(), recipe);
             QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
             QCOMPARE(add_drink.count(), ++presses);
+            // Add New Drink opened the editor on a blank drink; cancelling it shows the recipe
+            // again.
+            editor::Edit_Drink* editor = f.program()->editor_window();
+            QVERIFY(editor);
+            editor->cancel_clicked();
+            QVERIFY(!f.program()->editor_window());
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
         }
         // Keys that are no menu shortcut still edit the box.
         w->Number_People->editor()->setFocus();
@@ -342,18 +430,28 @@ private Q_SLOTS:
         QCOMPARE(w->Number_People->text(), QStringLiteral("15"));
     }
 
-    void help_message() {
-        ScopedScriptedDialogs boxes;
+    // Windows open in the middle of the area the desktop leaves free of panels and docks.
+    void the_main_window_opens_centred_on_the_available_area() {
         ShellFixture f;
+        QWidget& window = f.make_program()->main_window();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize size = window.size();
+        QCOMPARE(window.pos(), QPoint(area.x() + std::max(0, (area.width() - size.width()) / 2),
+                                      area.y() + std::max(0, (area.height() - size.height()) / 2)));
+    }
+
+    void help_message() {
+        ShellFixture f;
+        f.boxes().expect_message();
         view_drink* w = f.open(kRecipes, kRecipeLines);
         QVERIFY(w);
         w->m_help_search->trigger();
-        QCOMPARE(boxes->shown.size(), std::size_t(1));
-        QCOMPARE(boxes->shown[0].title, QStringLiteral("Help on Drinking"));
-        QCOMPARE(boxes->shown[0].text,
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        QCOMPARE(f.boxes().shown[0].title, QStringLiteral("Help on Drinking"));
+        QCOMPARE(f.boxes().shown[0].text,
                  QStringLiteral("           -- Hey, this isn't brain surgery!! --\r"
                                 "Go to search to see a complete list of drinks."));
-        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Information);
+        QCOMPARE(f.boxes().shown[0].icon, platform::MessageIcon::Information);
     }
 
     // The exit tests come last: QCoreApplication::exit leaves later nested event loops quitting.
@@ -364,9 +462,8 @@ private Q_SLOTS:
     }
     void exit_answered_no_changes_nothing() {
         QFETCH(bool, by_close_event);
-        ScopedScriptedDialogs boxes;
-        boxes->answers = {false};
         ShellFixture f;
+        f.boxes().answers = {false};
         view_drink* w = f.open(kRecipes, kRecipeLines);
         QVERIFY(w);
         QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
@@ -374,12 +471,12 @@ private Q_SLOTS:
             QVERIFY(!w->close());
         else
             QTest::mouseClick(w->Exit_Application, Qt::LeftButton);
-        QCOMPARE(boxes->shown.size(), std::size_t(1));
-        QCOMPARE(boxes->shown[0].kind, ShownBox::Kind::Question);
-        QCOMPARE(boxes->shown[0].title, QStringLiteral("Exit..."));
-        QCOMPARE(boxes->shown[0].text, QStringLiteral("Exit Tapwright Tobi?"));
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        QCOMPARE(f.boxes().shown[0].kind, ShownBox::Kind::Question);
+        QCOMPARE(f.boxes().shown[0].title, QStringLiteral("Exit..."));
+        QCOMPARE(f.boxes().shown[0].text, QStringLiteral("Exit Tapwright Tobi?"));
         QTest::qWait(0);
-        QVERIFY(!f.window_deleted());
+        QVERIFY(!f.program()->has_ended());
         QVERIFY(w->isVisible());
         QVERIFY(w->store().database().is_open());
         QCOMPARE(w->Tried_Drink->caption(), QStringLiteral("\u00fc"));
@@ -397,9 +494,8 @@ private Q_SLOTS:
     }
     void exit_answered_yes_stores_closes_and_ends() {
         QFETCH(int, route);
-        ScopedScriptedDialogs boxes;
-        boxes->answers = {true};
         ShellFixture f;
+        f.boxes().answers = {true};
         view_drink* w = f.open(kRecipes, kRecipeLines);
         QVERIFY(w);
         QStringList destroyed;
@@ -409,8 +505,8 @@ private Q_SLOTS:
                          [&] { destroyed << QStringLiteral("When_Chart"); });
         QObject::connect(team, &QObject::destroyed,
                          [&] { destroyed << QStringLiteral("About_Box"); });
-        w->register_window(shell::OtherWindow::When_Chart, chart);
-        w->register_window(shell::OtherWindow::About_Box, team);
+        f.program()->register_window(shell::OtherWindow::When_Chart, chart);
+        f.program()->register_window(shell::OtherWindow::About_Box, team);
         QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
         type_into(w->drink_rating, QStringLiteral("7"));
 
@@ -420,11 +516,12 @@ private Q_SLOTS:
             w->m_exit->trigger();
         else
             w->close();
-        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
         QCOMPARE(destroyed,
                  QStringList({QStringLiteral("About_Box"), QStringLiteral("When_Chart")}));
         QVERIFY(!w->store().database().is_open());
-        QTRY_VERIFY(f.window_deleted());
+        QVERIFY(f.program()->has_ended());
+        QVERIFY(!w->isVisible());
         QCOMPARE(stored(nullptr, f.cwd_file(), "Tried?", 1), QVariant(1));
         QCOMPARE(stored(nullptr, f.cwd_file(), "Rating", 1), QVariant(QStringLiteral("7")));
     }

@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(view.name, QStringLiteral("Gimlet"));
         QCOMPARE(view.directions, QStringLiteral("Shake."));
         QCOMPARE(view.comments, QStringLiteral("Tart."));
-        QCOMPARE(view.caption, kTriedCaption);
+        QVERIFY(view.tried);
         QCOMPARE(view.rating_text, QStringLiteral("Ten"));
         QVERIFY(view.rating_enabled);
         QCOMPARE(view.recall_updates, 1);
@@ -78,12 +78,12 @@ private Q_SLOTS:
         QCOMPARE(view.name, QString());
         QCOMPARE(view.directions, QStringLiteral(" "));
         QCOMPARE(view.comments, QStringLiteral(" "));
-        QCOMPARE(view.caption, kTriedCaption);
+        QVERIFY(view.tried);
         QCOMPARE(view.rating_text, QString());
         QVERIFY(view.rating_enabled);
 
         store.Load_Drink(3);
-        QCOMPARE(view.caption, QString());
+        QVERIFY(!view.tried);
         QCOMPARE(view.rating_text, QString());
         QVERIFY(!view.rating_enabled);
     }
@@ -140,7 +140,7 @@ private Q_SLOTS:
         store.forget_shown_drink();
         store.Current_Index = 4;
         view.name = QStringLiteral("blank");
-        view.caption = kTriedCaption;
+        view.tried = true;
         const QByteArray before = bytes_of(path_);
 
         store.Load_Drink(5);
@@ -194,6 +194,67 @@ private Q_SLOTS:
         QCOMPARE(view.list, QString());
     }
 
+    // Reading is a value of its own: no view is needed, and a missing number falls back to
+    // the drink of Current_Index.
+    void reads_a_drink_without_a_window() {
+        QVERIFY(write({{1,
+                        QStringLiteral("Flip"),
+                        QStringLiteral("Shake."),
+                        {},
+                        true,
+                        QStringLiteral("Fine")},
+                       {2, QStringLiteral("Nog"), {}, {}, false, QStringLiteral("left over")}},
+                      {{1, 1.0, QStringLiteral("oz"), QStringLiteral("Rum")},
+                       {2, 2.0, QStringLiteral("cup"), QStringLiteral("Milk")}}));
+        DrinkStore store;
+        open(store);
+        std::optional<DrinkRecord> two = store.Read_Drink(2);
+        QVERIFY(two);
+        QCOMPARE(two->index, 2);
+        QCOMPARE(*two->name, QStringLiteral("Nog"));
+        QCOMPARE(*two->directions, QStringLiteral(" "));
+        QCOMPARE(*two->tried, false);
+        QCOMPARE(two->rating, QString());
+        QCOMPARE(two->lines.count, 1);
+        QCOMPARE(two->lines.ingredients[1], QStringLiteral("Milk"));
+
+        store.Current_Index = 1;
+        std::optional<DrinkRecord> fallback = store.Read_Drink(7);
+        QVERIFY(fallback);
+        QCOMPARE(fallback->index, 1);
+        QCOMPARE(fallback->rating, QStringLiteral("Fine"));
+        store.Current_Index = 9;
+        QVERIFY(!store.Read_Drink(8));
+    }
+
+    // A failed write of the marks is reported, and the drink on screen stays as it was.
+    void a_failed_mark_write_stops_the_load() {
+        QVERIFY(write({{1, QStringLiteral("One"), {}, {}, false, {}},
+                       {2, QStringLiteral("Two"), {}, {}, false, {}}},
+                      {}));
+        query_file(path_, QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON Rolodex BEGIN "
+                                         "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+        RecordingView view;
+        DrinkStore store(view);
+        open(store);
+        store.Load_Drink(1);
+        view.tried = true;
+        view.rating_text = QStringLiteral("7");
+        const QByteArray before = bytes_of(path_);
+        try {
+            store.Load_Drink(2);
+            QFAIL("the failed write went unreported");
+        } catch (const StoreError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("database or disk is full")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(store.Current_Index, 1);
+        QCOMPARE(view.name, QStringLiteral("One"));
+        QCOMPARE(view.recall_updates, 1);
+        store.database().Close_Drink_Database();
+        QCOMPARE(bytes_of(path_), before);
+    }
+
     void lists_ingredients_scaled_and_converted() {
         QVERIFY(write({{1, QStringLiteral("Flip"), {}, {}, false, {}},
                        {2, QStringLiteral("Kind"), {}, {}, false, {}}},
@@ -242,7 +303,7 @@ private Q_SLOTS:
         DrinkStore store(view);
         open(store);
         store.Load_Drink(1);
-        view.caption = kTriedCaption;
+        view.tried = true;
         view.rating_text = QStringLiteral("A nine");
         // A search visits other drinks before the user steps on.
         store.database().drinks().find_first(Criterion::drink_number(3));
@@ -265,7 +326,7 @@ private Q_SLOTS:
         DrinkStore store(view);
         open(store);
         store.Load_Drink(1);
-        view.caption.clear(); // the rating box keeps its text while disabled
+        view.tried = false; // the rating box keeps its text while disabled
         store.Save_Tried_Rating();
         store.Load_Drink(2);
         store.database().Close_Drink_Database();
@@ -299,7 +360,7 @@ private Q_SLOTS:
         drinks.find_first(Criterion::drink_number(2));
         drinks.remove();
         drinks.find_first(Criterion::drink_number(3));
-        view.caption = kTriedCaption;
+        view.tried = true;
         view.rating_text = QStringLiteral("stray");
 
         store.Save_Tried_Rating();

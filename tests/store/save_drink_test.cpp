@@ -306,7 +306,7 @@ private Q_SLOTS:
         DrinkStore store(view);
         open(store);
         store.Load_Drink(1);
-        view.caption = kTriedCaption;
+        view.tried = true;
         view.rating_text = QStringLiteral("Great");
         store.begin_new_drink();
         QCOMPARE(view.name, QStringLiteral("Drink Name"));
@@ -328,7 +328,7 @@ private Q_SLOTS:
         DrinkStore store(view);
         open(store);
         store.Load_Drink(1);
-        view.caption = kTriedCaption;
+        view.tried = true;
         QVERIFY_THROWS_EXCEPTION(StoreError, store.begin_new_drink());
         QCOMPARE(view.name, QStringLiteral("Drink 1"));
         QCOMPARE(view.list, QStringLiteral("1 Oz a"));

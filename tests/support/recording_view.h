@@ -1,6 +1,6 @@
 #pragma once
-// A stand-in for the main window as the store sees it: it records what it is shown, so the
-// store and the windows built on it are tested without the main window.
+// A stand-in for the window that shows a drink: it records what the store shows, and answers
+// with the servings, unit system and marks a test or benchmark sets.
 #include "store/drink_view.h"
 
 #include <QString>
@@ -12,7 +12,7 @@ struct RecordingView : store::DrinkView {
     QString list = QStringLiteral("untouched");
     QString directions = QStringLiteral("untouched");
     QString comments = QStringLiteral("untouched");
-    QString caption;
+    bool tried = false;
     QString rating_text;
     bool rating_enabled = false;
     bool previous_enabled = false;
@@ -28,8 +28,8 @@ struct RecordingView : store::DrinkView {
     void show_comments(const QString& text) override { comments = text; }
     QString shown_directions() const override { return directions; }
     QString shown_comments() const override { return comments; }
-    void show_tried_caption(const QString& text) override { caption = text; }
-    QString tried_caption() const override { return caption; }
+    void show_tried(bool on) override { tried = on; }
+    bool is_tried() const override { return tried; }
     void show_rating(const QString& text) override { rating_text = text; }
     QString rating() const override { return rating_text; }
     void enable_rating(bool on) override { rating_enabled = on; }

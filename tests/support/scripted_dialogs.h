@@ -1,10 +1,12 @@
 #pragma once
 // The stand-in for the modal message boxes: records every box and beep, and answers the
 // questions with the answers a test queued (a question without a queued answer fails the test
-// through the `unanswered` count and is answered No).
+// through the `unanswered` count and is answered No). A strict stand-in fails the running test
+// at once on a box it was not told to expect, and at its end when answers are left unused.
 #include "platform/dialogs.h"
 
 #include <QString>
+#include <QtTest>
 #include <deque>
 #include <vector>
 
@@ -23,11 +25,20 @@ public:
     std::deque<bool> answers;
     int beeps = 0;
     int unanswered = 0;
+    bool strict = false;
+    // With strict, how many more messages (OK boxes) the test expects.
+    int expected_messages = 0;
+
+    void expect_message(int count = 1) { expected_messages += count; }
 
     bool ask_yes_no(QWidget*, const QString& title, const QString& text) override {
         shown.push_back({ShownBox::Kind::Question, title, text, platform::MessageIcon::Question});
         if (answers.empty()) {
             ++unanswered;
+            if (strict)
+                QTest::qFail(
+                    qPrintable(QStringLiteral("unexpected question \"%1\": %2").arg(title, text)),
+                    __FILE__, __LINE__);
             return false;
         }
         bool answer = answers.front();
@@ -37,6 +48,10 @@ public:
     void inform(QWidget*, const QString& title, const QString& text,
                 platform::MessageIcon icon) override {
         shown.push_back({ShownBox::Kind::Message, title, text, icon});
+        if (strict && expected_messages-- <= 0)
+            QTest::qFail(
+                qPrintable(QStringLiteral("unexpected message \"%1\": %2").arg(title, text)),
+                __FILE__, __LINE__);
     }
     void beep() override { ++beeps; }
 };
@@ -44,12 +59,21 @@ public:
 // Installs a fresh stand-in for the life of the object and gives access to it.
 class ScopedScriptedDialogs {
 public:
-    ScopedScriptedDialogs() {
+    explicit ScopedScriptedDialogs(bool strict = false) {
         auto owned = std::make_unique<ScriptedDialogs>();
+        owned->strict = strict;
         dialogs_ = owned.get();
         platform::install_dialogs(std::move(owned));
     }
-    ~ScopedScriptedDialogs() { platform::install_dialogs(nullptr); }
+    ~ScopedScriptedDialogs() {
+        if (dialogs_->strict && !QTest::currentTestFailed()) {
+            if (!dialogs_->answers.empty())
+                QTest::qFail("a scripted answer was never asked for", __FILE__, __LINE__);
+            else if (dialogs_->expected_messages > 0)
+                QTest::qFail("an expected message never came", __FILE__, __LINE__);
+        }
+        platform::install_dialogs(nullptr);
+    }
     ScriptedDialogs* operator->() { return dialogs_; }
     ScriptedDialogs& operator*() { return *dialogs_; }
 

@@ -1,5 +1,7 @@
 #include "test_database.h"
 
+#include "store/schema.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,13 +18,7 @@ public:
         db.setDatabaseName(path);
         db.open();
     }
-    ~Connection() {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name_);
-    }
+    ~Connection() { store::drop_connection(name_); }
     QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
 
 private:
@@ -41,14 +37,10 @@ bool write_test_database(const QString& path, const std::vector<TestDrink>& drin
             *error = failed.lastError().text();
         return false;
     };
-    if (!q.exec(QStringLiteral(
-            "CREATE TABLE Rolodex (Drink_Index INTEGER NOT NULL, Drink_Name TEXT, "
-            "Instructions TEXT, Tapwright TEXT, \"Tried?\" INTEGER NOT NULL DEFAULT 0, "
-            "Rating TEXT)")))
-        return fail(q);
-    if (!q.exec(QStringLiteral("CREATE TABLE Ingredients (Drink_Index INTEGER NOT NULL, "
-                               "Quantity REAL, Unit TEXT, Ingredient TEXT)")))
-        return fail(q);
+    for (const QString& ddl : store::schema_statements()) {
+        if (!q.exec(ddl))
+            return fail(q);
+    }
     db.transaction();
     q.prepare(QStringLiteral("INSERT INTO Rolodex VALUES (?, ?, ?, ?, ?, ?)"));
     for (const TestDrink& d : drinks) {

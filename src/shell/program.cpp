@@ -1,0 +1,164 @@
+#include "shell/program.h"
+
+#include "editor/edit_drink.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/program_info.h"
+#include "store/schema.h"
+#include "store/store_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace shell {
+
+Program::Program() : main_window_(std::make_unique<view_drink>(store_)) {
+    store_.set_view(*main_window_);
+    connect(main_window_.get(), &view_drink::exit_requested, this, &Program::Exit_Program);
+    connect(main_window_.get(), &view_drink::window_requested, this, &Program::show_window);
+    connect(main_window_.get(), &view_drink::editor_requested, this, &Program::open_editor);
+}
+
+Program::~Program() {
+    for (QPointer<QWidget>& window : windows_)
+        delete window.data();
+    main_window_.reset();
+    store_.database().Close_Drink_Database();
+}
+
+bool Program::open(const QString& pristine_path) {
+    const QString second_folder = platform::native_folder(kSecondFolder);
+    const QString& name = store::kDatabaseFileName;
+    if (!QFileInfo::exists(name) && !QFileInfo::exists(second_folder + name) &&
+        !pristine_path.isEmpty() && QFileInfo(pristine_path).isFile()) {
+        // The user's own copy: their marks and edits never touch the bundled file.
+        QDir().mkpath(second_folder);
+        const QString copy = second_folder + name;
+        if (QFile::copy(pristine_path, copy))
+            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    Database_Folder = QString();
+    try {
+        open_from_folder();
+    } catch (const store::StoreError&) {
+        Database_Folder = kSecondFolder;
+        store_.database().Close_Drink_Database();
+        try {
+            open_from_folder();
+        } catch (const store::StoreError& second) {
+            store_.database().Close_Drink_Database();
+            platform::dialogs().inform(
+                nullptr, platform::kProgramTitle,
+                QStringLiteral("The drink database %1 could not be opened, neither in the "
+                               "current folder nor in %2.\n\n%3")
+                    .arg(name, QDir::toNativeSeparators(second_folder), second.message()),
+                platform::MessageIcon::Critical);
+            return false;
+        }
+    }
+    try {
+        store_.Load_Drink(1);
+    } catch (const store::StoreError& error) {
+        // Nothing was on screen yet, so nothing can have been lost; the window shows what it can.
+        platform::dialogs().inform(main_window_.get(), platform::kProgramTitle, error.message(),
+                                   platform::MessageIcon::Critical);
+    }
+    return true;
+}
+
+void Program::open_from_folder() {
+    store_.database().Open_Drink_Database(platform::native_folder(Database_Folder) +
+                                          store::kDatabaseFileName);
+    store_.Find_Highest_Index();
+}
+
+void Program::register_window(OtherWindow which, QWidget* window) {
+    windows_[std::size_t(which)] = window;
+}
+
+QWidget* Program::window(OtherWindow which) const {
+    return windows_[std::size_t(which)].data();
+}
+
+void Program::show_window(OtherWindow which) {
+    QPointer<QWidget>& slot = windows_[std::size_t(which)];
+    if (!slot)
+        slot = create_window(which);
+    if (!slot)
+        return;
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
+
+QWidget* Program::create_window(OtherWindow) {
+    // Each window is made here, on the store and the main window, the first time it is shown.
+    return nullptr;
+}
+
+editor::Edit_Drink* Program::editor_window() const {
+    auto* editor = qobject_cast<editor::Edit_Drink*>(window(OtherWindow::Edit_Drink));
+    // A closed editor is hidden until its deletion comes round.
+    return editor && editor->isVisible() ? editor : nullptr;
+}
+
+void Program::open_editor(bool new_drink) {
+    if (editor::Edit_Drink* open = editor_window()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    if (new_drink) {
+        try {
+            store_.begin_new_drink();
+        } catch (const store::StoreError& error) {
+            platform::dialogs().inform(main_window_.get(), platform::kProgramTitle, error.message(),
+                                       platform::MessageIcon::Critical);
+            return;
+        }
+    } else {
+        store_.begin_editing_shown_drink();
+    }
+    auto* editor = new editor::Edit_Drink(store_);
+    register_window(OtherWindow::Edit_Drink, editor);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+bool Program::Exit_Program() {
+    if (ended_)
+        return true;
+    if (!platform::dialogs().ask_yes_no(main_window_.get(), QStringLiteral("Exit..."),
+                                        QStringLiteral("Exit Tapwright Tobi?")))
+        return false;
+    // Unsaved edits are lost only when the editor's own question says so.
+    if (editor::Edit_Drink* editor = editor_window(); editor && !editor->confirm_discard())
+        return false;
+
+    // The marks on screen belong to the shown drink; leaving must not lose them unseen.
+    try {
+        store_.Save_Tried_Rating();
+    } catch (const store::StoreError& error) {
+        const QString question =
+            QStringLiteral("The tried mark and rating of \"%1\" could not be stored:\r\r%2\r\r"
+                           "Exit anyway and lose them?")
+                .arg(main_window_->shown_drink_name(), error.message());
+        if (!platform::dialogs().ask_yes_no(main_window_.get(), platform::kProgramTitle, question))
+            return false;
+    }
+
+    for (QPointer<QWidget>& window : windows_)
+        delete window.data();
+    store_.database().Close_Drink_Database();
+
+    ended_ = true;
+    main_window_->close_for_exit();
+    QCoreApplication::exit(0);
+    return true;
+}
+
+} // namespace shell
