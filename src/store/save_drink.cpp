@@ -19,8 +19,7 @@ QVariant text_value(const QString& text) {
 
 void set_line(RecordSet& rows, const DrinkEdit& edit, int line) {
     rows.set_field(QStringLiteral("quantity"), edit.quantities[std::size_t(line)]);
-    // A unit read as null from the file goes back as null.
-    rows.set_field(QStringLiteral("unit"), edit.units[std::size_t(line)]);
+    rows.set_field(QStringLiteral("unit"), text_value(edit.units[std::size_t(line)]));
     rows.set_field(QStringLiteral("ingredient"), text_value(edit.ingredients[std::size_t(line)]));
 }
 
