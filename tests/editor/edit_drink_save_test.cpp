@@ -301,6 +301,32 @@ private Q_SLOTS:
         QCOMPARE(f.stored_lines(2), QStringList({"1.0|oz|Line 1", "2.0|oz|Saved anyway"}));
     }
 
+    // Lines the user did not touch go back to the file exactly as they were read, however the
+    // editor showed their quantities.
+    void untouched_lines_go_back_unchanged() {
+        EditorFixture f;
+        QVERIFY(f.open(
+            plain_drinks(1),
+            {{1, 1.0 / 3.0, "OZ", "Gin"}, {1, 0.1, "slice", "Lime"}, {1, 2.0, "oz", "Soda"}}));
+        f.view.english = false;
+        editor::Edit_Drink* e = f.edit();
+        for (platform::Text3D* box : {e->Quantity[0], e->Unit[0], e->Quantity[1], e->Unit[1]}) {
+            f.click_into(box);
+            f.tab();
+        }
+        f.type_into(e->Ingredient[2], QStringLiteral("Tonic"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        f.close_file();
+        QCOMPARE(query_file(f.path(), "SELECT (Quantity = 1.0 / 3.0) || Unit FROM Ingredients "
+                                      "ORDER BY rowid LIMIT 1")
+                     .front()
+                     .toString(),
+                 QStringLiteral("1OZ"));
+        QCOMPARE(f.stored_lines(1),
+                 QStringList({"0.333333333333333|OZ|Gin", "0.1|slice|Lime", "2.0|oz|Tonic"}));
+    }
+
     // Rows past the 24th of a drink were never in the editor and stay in the file.
     void rows_past_24_survive_the_save() {
         EditorFixture f;
