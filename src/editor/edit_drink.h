@@ -38,7 +38,8 @@ public:
     // Asks "Discard Changes?" when there are unsaved changes; true when they may be thrown away.
     bool confirm_discard();
 
-    // The editor's own copy: texts as of the last recorded change, lines, changed flag, target.
+    // The editor's own lines, changed flag and target; the three texts are taken from their
+    // boxes when Save Drink is clicked.
     const store::DrinkEdit& content() const { return edit_; }
     int line_count() const { return line_count_; }
     int current_row() const { return current_row_; }
