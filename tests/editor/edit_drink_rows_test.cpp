@@ -75,6 +75,22 @@ private Q_SLOTS:
         QCOMPARE(f.rows()[8], QStringLiteral("13|||"));
     }
 
+    // A click on the scroll bar takes the focus first, so what was typed into a row belongs to
+    // the line it was typed for, not to the line scrolled under the box.
+    void scrolling_records_the_box_being_typed_into_first() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 12)));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Quantity[0], QStringLiteral("1/2"));
+        QScrollBar* scroll = e->Ingredient_Scroll;
+        QTest::mouseClick(scroll, Qt::LeftButton, {},
+                          QPoint(scroll->width() / 2, scroll->height() - 4));
+        QCOMPARE(scroll->value(), 1);
+        QCOMPARE(e->content().quantities[1], 0.5);
+        QCOMPARE(e->content().quantities[2], 2.0);
+        QCOMPARE(f.rows().first(), QStringLiteral("2|2|oz|Line 2"));
+    }
+
     void leaving_the_ninth_row_moves_the_view_down_one_line() {
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 8)));
