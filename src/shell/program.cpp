@@ -2,8 +2,13 @@
 
 #include "editor/edit_drink.h"
 #include "platform/dialogs.h"
+#include "platform/panel3d.h"
 #include "platform/paths.h"
 #include "platform/program_info.h"
+#include "reference/about_box.h"
+#include "reference/tobis_thanks.h"
+#include "reference/when_chart.h"
+#include "reference/when_to_say.h"
 #include "store/schema.h"
 #include "store/store_error.h"
 
@@ -89,14 +94,33 @@ void Program::show_window(OtherWindow which) {
         slot = create_window(which);
     if (!slot)
         return;
+    // The drinking team's roster belongs to the menu command: every opening sets it again.
+    if (auto* team = qobject_cast<reference::About_Box*>(slot.data()))
+        team->LRDT->set_caption(reference::team_roster());
     slot->show();
     slot->raise();
     slot->activateWindow();
 }
 
-QWidget* Program::create_window(OtherWindow) {
+QWidget* Program::create_window(OtherWindow which) {
     // Each window is made here, on the store and the main window, the first time it is shown.
-    return nullptr;
+    QWidget* parent = main_window_.get();
+    switch (which) {
+    case OtherWindow::About_Box:
+        return new reference::About_Box(parent);
+    case OtherWindow::Tobis_Thanks:
+        return new reference::Tobis_Thanks(parent);
+    case OtherWindow::When_To_Say: {
+        auto* window = new reference::When_To_Say(parent);
+        connect(window, &reference::When_To_Say::chart_requested, this,
+                [this] { show_window(OtherWindow::When_Chart); });
+        return window;
+    }
+    case OtherWindow::When_Chart:
+        return new reference::When_Chart(parent);
+    default:
+        return nullptr;
+    }
 }
 
 editor::Edit_Drink* Program::editor_window() const {
@@ -122,7 +146,7 @@ void Program::open_editor(bool new_drink) {
     } else {
         store_.begin_editing_shown_drink();
     }
-    auto* editor = new editor::Edit_Drink(store_);
+    auto* editor = new editor::Edit_Drink(store_, main_window_.get());
     register_window(OtherWindow::Edit_Drink, editor);
     editor->show();
     editor->raise();

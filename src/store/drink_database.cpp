@@ -26,6 +26,30 @@ void exec_or_throw(QSqlQuery& query, const QString& sql, const QString& what) {
     query.finish();
 }
 
+// Files from before the indexes get them on their first open, as one transaction. A file that
+// cannot take them (full disk, a size limit) still works, on scans.
+void add_missing_indexes(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                                   "name IN ('Rolodex_Drink_Index', 'Ingredients_Drink_Index')")) ||
+        !query.next())
+        return;
+    const int present = query.value(0).toInt();
+    query.finish();
+    if (present == int(index_statements().size()))
+        return;
+    if (!db.transaction())
+        return;
+    for (const QString& ddl : index_statements()) {
+        if (!query.exec(ddl)) {
+            db.rollback();
+            return;
+        }
+    }
+    if (!db.commit())
+        db.rollback();
+}
+
 } // namespace
 
 DrinkDatabase::DrinkDatabase() = default;
@@ -95,6 +119,7 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
                 QStringLiteral("The drink database %1 cannot be held for writing").arg(shown);
             exec_or_throw(query, QStringLiteral("BEGIN EXCLUSIVE"), lock_failed);
             exec_or_throw(query, QStringLiteral("COMMIT"), lock_failed);
+            add_missing_indexes(db);
         }
         connection_ = name;
         path_ = info.absoluteFilePath();
