@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
     libgtest-dev libbenchmark-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+    dpkg-dev desktop-file-utils appstream
     libcups2-dev cups-daemon cups-client cups-filters poppler-utils
 )
 
