@@ -138,6 +138,8 @@ void Edit_Drink::Refresh_Rows() {
         const int k = line_of(r);
         const bool exists = is_line(k);
         Ing_Index[at(r)]->setText(numbered && exists ? QString::number(k) : QString());
+        // A row without a number has nothing to read out either.
+        Ing_Index[at(r)]->setVisible(!Ing_Index[at(r)]->text().isEmpty());
 
         const QString quantity = exists ? QString::fromStdString(quantities::Format_Quantity(
                                               edit_.quantities[at(k)], system))

@@ -98,6 +98,12 @@ void edit_drink_form::setup_edit_drink(QWidget* window) {
     b_Save_Drink = placed(new platform::Command3D(QStringLiteral("Save Drink"), QString(), window),
                           "b_Save_Drink");
 
+    // What a screen reader says for the boxes, which show no caption of their own.
+    Drink_Name->set_accessible_name(QStringLiteral("Drink name"));
+    d_Directions->set_accessible_name(QStringLiteral("Directions"));
+    d_Tapwright->set_accessible_name(QStringLiteral("Tapwright Tobi Says..."));
+    Ingredient_Scroll->setAccessibleName(QStringLiteral("Ingredient lines"));
+
     // Tab walks the window as it reads: the name, the rows left to right and top to bottom,
     // the two texts, then the buttons. The order is set on the boxes' inner editors, which
     // hold the focus: Qt mixes up an order set through focus proxies that are their children.
@@ -128,6 +134,10 @@ void edit_drink_form::setup_rows() {
             row_box(Panel3D3, kIngredientColumn, r, QStringLiteral("Ingredient"), kIngredientLimit);
         Unit[i] = row_box(Panel3D3, kUnitColumn, r, QStringLiteral("Unit"), kUnitLimit);
         Quantity[i] = row_box(Panel3D3, kQuantityColumn, r, QStringLiteral("Quantity"), 0);
+        const QString row = QStringLiteral(", row %1").arg(r + 1);
+        Quantity[i]->set_accessible_name(QStringLiteral("Quantity") + row);
+        Unit[i]->set_accessible_name(QStringLiteral("Unit") + row);
+        Ingredient[i]->set_accessible_name(QStringLiteral("Ingredient") + row);
 
         auto* number = new QLabel(QString::number(r + 1), Panel3D3);
         number->setObjectName(name_text(kIndexColumn.name) + QLatin1Char('_') + QString::number(r));

@@ -89,6 +89,11 @@ QWidget* Program::window(OtherWindow which) const {
 }
 
 void Program::show_window(OtherWindow which) {
+    // The editor starts afresh on the shown drink at each opening, as Edit Drink opens it.
+    if (which == OtherWindow::Edit_Drink) {
+        open_editor(false);
+        return;
+    }
     QPointer<QWidget>& slot = windows_[std::size_t(which)];
     if (!slot)
         slot = create_window(which);

@@ -1,5 +1,6 @@
 // The editor's rows: what it shows when it opens, scrolling, the move down from the ninth row,
 // the end at 24 lines, leaving an empty ingredient, and deleting a line.
+#include "accessibility_walk.h"
 #include "editor_fixture.h"
 
 using testing_support::EditorFixture;
@@ -251,6 +252,16 @@ private Q_SLOTS:
         QVERIFY(f.editor_closed());
         f.close_file();
         QCOMPARE(f.stored_lines(1), QStringList());
+    }
+
+    // A screen reader finds a name on every control, the rows' boxes included.
+    void every_control_has_a_name() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 1)));
+        editor::Edit_Drink* e = f.edit();
+        const std::vector<QString> unnamed = testing_support::unnamed_controls(e);
+        QVERIFY2(unnamed.empty(),
+                 qPrintable(QStringList(unnamed.begin(), unnamed.end()).join(QLatin1Char('\n'))));
     }
 
     void the_name_boxes_disable_delete_row_and_the_rows_enable_it() {
