@@ -1,6 +1,8 @@
 #pragma once
 // The main window's design: every control with its name, place in twips, caption and font, and
 // the main menu. Behaviour lives in shell/view_drink.
+#include "forms/control_place.h"
+
 #include <QString>
 #include <array>
 #include <string_view>
@@ -18,16 +20,6 @@ class Text3D;
 } // namespace platform
 
 namespace forms {
-
-// Left, top, width and height in twips, relative to the client area or, for a control inside a
-// container, to that container.
-struct ControlPlace {
-    std::string_view name;
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 inline constexpr int kViewDrinkClientWidth = 8244;
 inline constexpr int kViewDrinkClientHeight = 5448;

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "editor/edit_drink.h"
 #include "platform/dialogs.h"
 #include "platform/panel3d.h"
 #include "platform/paths.h"
@@ -23,6 +24,7 @@ Program::Program() : main_window_(std::make_unique<view_drink>(store_)) {
     store_.set_view(*main_window_);
     connect(main_window_.get(), &view_drink::exit_requested, this, &Program::Exit_Program);
     connect(main_window_.get(), &view_drink::window_requested, this, &Program::show_window);
+    connect(main_window_.get(), &view_drink::editor_requested, this, &Program::open_editor);
 }
 
 Program::~Program() {
@@ -88,6 +90,11 @@ QWidget* Program::window(OtherWindow which) const {
 }
 
 void Program::show_window(OtherWindow which) {
+    // The editor starts afresh on the shown drink at each opening, as Edit Drink opens it.
+    if (which == OtherWindow::Edit_Drink) {
+        open_editor(false);
+        return;
+    }
     QPointer<QWidget>& slot = windows_[std::size_t(which)];
     if (!slot)
         slot = create_window(which);
@@ -128,11 +135,44 @@ QWidget* Program::create_window(OtherWindow which) {
     }
 }
 
+editor::Edit_Drink* Program::editor_window() const {
+    auto* editor = qobject_cast<editor::Edit_Drink*>(window(OtherWindow::Edit_Drink));
+    // A closed editor is hidden until its deletion comes round.
+    return editor && editor->isVisible() ? editor : nullptr;
+}
+
+void Program::open_editor(bool new_drink) {
+    if (editor::Edit_Drink* open = editor_window()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    if (new_drink) {
+        try {
+            store_.begin_new_drink();
+        } catch (const store::StoreError& error) {
+            platform::dialogs().inform(main_window_.get(), platform::kProgramTitle, error.message(),
+                                       platform::MessageIcon::Critical);
+            return;
+        }
+    } else {
+        store_.begin_editing_shown_drink();
+    }
+    auto* editor = new editor::Edit_Drink(store_, main_window_.get());
+    register_window(OtherWindow::Edit_Drink, editor);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
 bool Program::Exit_Program() {
     if (ended_)
         return true;
     if (!platform::dialogs().ask_yes_no(main_window_.get(), QStringLiteral("Exit..."),
                                         QStringLiteral("Exit Tapwright Tobi?")))
+        return false;
+    // Unsaved edits are lost only when the editor's own question says so.
+    if (editor::Edit_Drink* editor = editor_window(); editor && !editor->confirm_discard())
         return false;
 
     // The marks on screen belong to the shown drink; leaving must not lose them unseen.

@@ -16,6 +16,10 @@
 #include <array>
 #include <memory>
 
+namespace editor {
+class Edit_Drink;
+}
+
 namespace shell {
 
 // The folder tried when TPW77.ROL is not in the current directory (native_folder maps it).
@@ -50,6 +54,12 @@ public:
     // and ends the event loop. A No anywhere leaves everything as it was; returns whether the
     // program ended.
     bool Exit_Program();
+
+    // Edit Drink and Add New Drink: the editor on the shown drink or on a new one. While it is
+    // open, opening it again only brings it to the front.
+    void open_editor(bool new_drink);
+    // The editor while it is open.
+    editor::Edit_Drink* editor_window() const;
     bool has_ended() const { return ended_; }
 
 private:

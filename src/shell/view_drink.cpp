@@ -106,6 +106,14 @@ void view_drink::show_comments(const QString& text) {
     d_Tapwright->set_text(text);
 }
 
+QString view_drink::shown_directions() const {
+    return d_directions->text();
+}
+
+QString view_drink::shown_comments() const {
+    return d_Tapwright->text();
+}
+
 void view_drink::show_tried(bool tried) {
     Tried_Drink->set_caption(tried ? kTriedCaption : QString());
 }
@@ -275,8 +283,14 @@ void view_drink::search_drinks() {
     Q_EMIT window_requested(OtherWindow::Select_Screen);
 }
 
-void view_drink::edit_drink() {}
-void view_drink::add_new_drink() {}
+void view_drink::edit_drink() {
+    Q_EMIT editor_requested(false);
+}
+
+void view_drink::add_new_drink() {
+    Q_EMIT editor_requested(true);
+}
+
 void view_drink::show_bar_list(int bar_size) {
     reference::show_bar_list(this, bar_size);
 }

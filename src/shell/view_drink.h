@@ -48,6 +48,8 @@ public:
     void show_ingredient_list(const QString& text) override;
     void show_directions(const QString& text) override;
     void show_comments(const QString& text) override;
+    QString shown_directions() const override;
+    QString shown_comments() const override;
     void show_tried(bool tried) override;
     bool is_tried() const override;
     void show_rating(const QString& rating) override;
@@ -64,6 +66,8 @@ Q_SIGNALS:
     void exit_requested();
     // A command that opens another window.
     void window_requested(shell::OtherWindow which);
+    // Edit Drink (on the shown drink) or Add New Drink (on a new one).
+    void editor_requested(bool new_drink);
 
 public Q_SLOTS:
     void next_drink();

@@ -131,6 +131,28 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
     }
 }
 
+DrinkDatabase::Transaction::Transaction(DrinkDatabase& database)
+    : connection_(database.connection_) {
+    if (connection_.isEmpty())
+        throw StoreError(QStringLiteral("The drink database is not open."));
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction())
+        throw StoreError(db.lastError().text());
+    open_ = true;
+}
+
+DrinkDatabase::Transaction::~Transaction() {
+    if (open_)
+        QSqlDatabase::database(connection_, false).rollback();
+}
+
+void DrinkDatabase::Transaction::commit() {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.commit())
+        throw StoreError(db.lastError().text());
+    open_ = false;
+}
+
 void DrinkDatabase::Close_Drink_Database() {
     if (drinks_) {
         drinks_->close();

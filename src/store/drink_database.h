@@ -29,6 +29,21 @@ public:
     RecordSet& drinks();
     RecordSet& ingredients();
 
+    // All the writes made while one exists land together or not at all: unless commit() ran,
+    // the end of its scope (also by an exception) rolls them back.
+    class Transaction {
+    public:
+        explicit Transaction(DrinkDatabase& database); // throws StoreError
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void commit(); // throws StoreError; the writes are then rolled back at scope end
+
+    private:
+        QString connection_;
+        bool open_ = false;
+    };
+
 private:
     QString connection_;
     QString path_;

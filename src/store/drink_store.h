@@ -2,6 +2,7 @@
 // The shown drink and the shared drink numbers: loading a drink from the two record sets,
 // listing its ingredients scaled and converted, and keeping the user's tried mark and rating.
 #include "store/drink_database.h"
+#include "store/drink_edit.h"
 #include "store/drink_view.h"
 
 #include <QString>
@@ -40,6 +41,8 @@ public:
     DrinkDatabase& database() { return database_; }
     // The window that shows the drinks; it must be set before any drink is loaded or shown.
     void set_view(DrinkView& view) { view_ = &view; }
+    // The window that shows the drinks, as the editor reads it when it opens.
+    const DrinkView& drink_view() const;
 
     int Current_Index = 0;
     int Highest_Index = 0;
@@ -64,6 +67,21 @@ public:
     // nothing when no drink is on screen or that drink no longer exists. Throws StoreError
     // when the write fails.
     void Save_Tried_Rating();
+
+    // Opening the editor on the shown drink: cancelling returns to it.
+    void begin_editing_shown_drink() { Saved_Index = Current_Index; }
+    // Opening the editor on a new drink: stores the marks on screen into their drink, numbers
+    // the new drink Highest_Index + 1 and blanks the window. When storing the marks fails,
+    // throws StoreError and nothing has changed.
+    void begin_new_drink();
+
+    // Writes the editor's drink row and ingredient rows in one transaction and returns the
+    // drink to show now. On failure throws StoreError with the engine's text; the file and
+    // Highest_Index are then exactly as before.
+    int Save_Drink(const DrinkEdit& edit);
+
+    // Current_Index = index and Load_Drink(index); when that throws, Current_Index is as before.
+    void show_drink(int index);
 
     // The drink whose name, lines and marks are on screen; 0 when none is (before the first
     // load, and after the window was blanked for a new drink).

@@ -14,6 +14,9 @@ public:
     virtual void show_ingredient_list(const QString& text) = 0;
     virtual void show_directions(const QString& text) = 0;
     virtual void show_comments(const QString& text) = 0;
+    // The directions and comments boxes as they stand (the editor starts from them).
+    virtual QString shown_directions() const = 0;
+    virtual QString shown_comments() const = 0;
 
     // Whether the drink is marked as tried; how the mark looks is the window's business.
     virtual void show_tried(bool tried) = 0;

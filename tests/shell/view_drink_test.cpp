@@ -1,5 +1,6 @@
 // The main window's commands on a real database file: stepping, the Recall menu, servings,
 // units, the tried mark and rating, Copy, the help message, menu shortcuts and exit.
+#include "editor/edit_drink.h"
 #include "forms/splash_form.h"
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
@@ -436,6 +437,14 @@ private Q_SLOTS:
             QCOMPARE(QGuiApplication::clipboard()->text(), recipe);
             QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
             QCOMPARE(add_drink.count(), ++presses);
+            // Add New Drink opened the editor on a blank drink; cancelling it shows the recipe
+            // again.
+            editor::Edit_Drink* editor = f.program()->editor_window();
+            QVERIFY(editor);
+            editor->cancel_clicked();
+            QVERIFY(!f.program()->editor_window());
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
         }
         // Keys that are no menu shortcut still edit the box.
         w->Number_People->editor()->setFocus();

@@ -26,6 +26,8 @@ struct RecordingView : store::DrinkView {
     void show_ingredient_list(const QString& text) override { list = text; }
     void show_directions(const QString& text) override { directions = text; }
     void show_comments(const QString& text) override { comments = text; }
+    QString shown_directions() const override { return directions; }
+    QString shown_comments() const override { return comments; }
     void show_tried(bool on) override { tried = on; }
     bool is_tried() const override { return tried; }
     void show_rating(const QString& text) override { rating_text = text; }

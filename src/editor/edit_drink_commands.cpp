@@ -1,0 +1,132 @@
+// The editor's buttons: Delete Row, Cancel and Save Drink, and the close request that stands
+// for Cancel.
+#include "editor/edit_drink.h"
+#include "platform/dialogs.h"
+#include "platform/program_info.h"
+#include "platform/text3d.h"
+#include "store/drink_store.h"
+#include "store/store_error.h"
+
+#include <QCloseEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace editor {
+
+namespace {
+
+using store::DrinkEdit;
+
+std::size_t at(int index) {
+    return std::size_t(index);
+}
+
+} // namespace
+
+void Edit_Drink::delete_row_clicked() {
+    if (unit_refused_) {
+        unit_refused_ = false;
+        return;
+    }
+    if (!platform::dialogs().ask_yes_no(this, QString(), QStringLiteral("Delete this Ingredient?")))
+        return;
+
+    const int doomed = line_of(current_row_);
+    if (is_line(doomed)) {
+        for (int k = doomed; k < DrinkEdit::kMaxLines; ++k) {
+            edit_.quantities[at(k)] = edit_.quantities[at(k + 1)];
+            edit_.units[at(k)] = edit_.units[at(k + 1)];
+        }
+        // The spare position past the last line is blank, so the last line becomes blank too.
+        for (int k = doomed; k <= DrinkEdit::kMaxLines; ++k)
+            edit_.ingredients[at(k)] = edit_.ingredients[at(k + 1)];
+        edit_.quantities[at(DrinkEdit::kMaxLines)] = 0.0;
+        edit_.units[at(DrinkEdit::kMaxLines)] = QString();
+    }
+    line_count_ = std::max(0, line_count_ - 1);
+
+    Ingredient_Scroll->setValue(0);
+    edit_.changed = true;
+    Refresh_Rows();
+
+    platform::Text3D* back = Quantity[at(current_row_)];
+    if (current_field_ == UnitField)
+        back = Unit[at(current_row_)];
+    else if (current_field_ == IngredientField)
+        back = Ingredient[at(current_row_)];
+    back->setFocus(Qt::OtherFocusReason);
+}
+
+bool Edit_Drink::confirm_discard() {
+    if (!has_unsaved_changes())
+        return true;
+    return platform::dialogs().ask_yes_no(this, QStringLiteral("Edit Drink"),
+                                          QStringLiteral("Discard Changes?"));
+}
+
+void Edit_Drink::cancel_clicked() {
+    if (unit_refused_) {
+        unit_refused_ = false;
+        return;
+    }
+    if (!confirm_discard())
+        return;
+    try {
+        store_.show_drink(store_.Saved_Index);
+    } catch (const store::StoreError& error) {
+        tell(error);
+        return;
+    }
+    close_editor();
+}
+
+void Edit_Drink::save_clicked() {
+    if (unit_refused_) {
+        unit_refused_ = false;
+        return;
+    }
+    if (!record_focused_box())
+        return;
+    edit_.name = Drink_Name->text();
+    edit_.directions = d_Directions->text();
+    edit_.comments = d_Tapwright->text();
+
+    int shown = 0;
+    try {
+        shown = store_.Save_Drink(edit_);
+    } catch (const store::StoreError& error) {
+        // Nothing was written; everything typed is still here to try again.
+        tell(error);
+        return;
+    }
+    try {
+        store_.show_drink(shown);
+    } catch (const store::StoreError& error) {
+        // The drink is saved; only showing it failed.
+        tell(error);
+    }
+    close_editor();
+}
+
+void Edit_Drink::tell(const store::StoreError& error) {
+    platform::dialogs().inform(this, platform::kProgramTitle, error.message(),
+                               platform::MessageIcon::Critical);
+}
+
+void Edit_Drink::close_editor() {
+    closing_ = true;
+    hide();
+    deleteLater();
+}
+
+void Edit_Drink::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    // The window manager's close request does what Cancel does, question included.
+    event->ignore();
+    cancel_clicked();
+}
+
+} // namespace editor

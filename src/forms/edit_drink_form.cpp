@@ -1,0 +1,152 @@
+#include "forms/edit_drink_form.h"
+
+#include "platform/command3d.h"
+#include "platform/fonts.h"
+#include "platform/panel3d.h"
+#include "platform/text3d.h"
+#include "platform/twips.h"
+#include "platform/window.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QScrollBar>
+#include <QWidget>
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+const QString kMsSans = QStringLiteral("MS Sans Serif");
+
+const ControlPlace& place_of(std::string_view name) {
+    const auto found = std::find_if(kEditDrinkPlaces.begin(), kEditDrinkPlaces.end(),
+                                    [name](const ControlPlace& p) { return p.name == name; });
+    Q_ASSERT(found != kEditDrinkPlaces.end());
+    return *found;
+}
+
+QString name_text(std::string_view name) {
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+template <typename Widget> Widget* placed(Widget* widget, std::string_view name) {
+    const ControlPlace& p = place_of(name);
+    widget->setObjectName(name_text(name));
+    widget->setGeometry(platform::twips_rect(p.left, p.top, p.width, p.height));
+    return widget;
+}
+
+platform::Text3D* text_box(QWidget* parent, std::string_view name, platform::Text3D::Lines lines,
+                           const QString& text, const QFont& font) {
+    auto* box = placed(new platform::Text3D(lines, parent), name);
+    box->set_text(text);
+    box->setFont(font);
+    return box;
+}
+
+platform::Text3D* row_box(QWidget* panel, const RowColumn& column, int row, const QString& text,
+                          int limit) {
+    auto* box = new platform::Text3D(platform::Text3D::Lines::Single, panel);
+    box->setObjectName(name_text(column.name) + QLatin1Char('_') + QString::number(row));
+    box->setGeometry(platform::twips_rect(column.left, kRowBoxTops[std::size_t(row)], column.width,
+                                          column.height));
+    box->set_max_length(limit);
+    box->set_text(text);
+    box->setFont(platform::design_font(kMsSans, 7.8));
+    return box;
+}
+
+} // namespace
+
+void edit_drink_form::setup_edit_drink(QWidget* window) {
+    using platform::design_font;
+    window->setObjectName(QStringLiteral("Edit_Drink"));
+    window->setWindowTitle(QStringLiteral("Edit Drink Information - Tapwright Tobi's Drink Guide"));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->setFont(design_font(kMsSans, 7.8, true));
+
+    const QString arial = QStringLiteral("Arial");
+    Drink_Name = text_box(window, "Drink_Name", platform::Text3D::Lines::Single,
+                          QStringLiteral("Drink Name"), design_font(arial, 10.8, true, true));
+    Drink_Name->set_max_length(kDrinkNameLimit);
+    d_Directions = text_box(window, "d_Directions", platform::Text3D::Lines::Multi,
+                            QStringLiteral("Directions"), design_font(arial, 9));
+    d_Tapwright = text_box(window, "d_Tapwright", platform::Text3D::Lines::Multi,
+                           QStringLiteral("Tapwright"), design_font(arial, 9));
+
+    Panel3D3 = placed(new platform::Panel3D(window), "Panel3D3");
+    Ingredient_Scroll = placed(new QScrollBar(Qt::Vertical, Panel3D3), "Ingredient_Scroll");
+    Ingredient_Scroll->setRange(0, 16);
+    Ingredient_Scroll->setPageStep(9);
+    Ingredient_Scroll->setSingleStep(1);
+    Ingredient_Scroll->setEnabled(false);
+    setup_rows();
+
+    Delete_Row = placed(new platform::Command3D(QStringLiteral("Delete Row"), QString(), window),
+                        "Delete_Row");
+    Label1 = placed(new QLabel(QStringLiteral("Tapwright Tobi Says..."), window), "Label1");
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setFont(design_font(arial, 9, true, true));
+    Cancel_Button = placed(new platform::Command3D(QStringLiteral("Cancel"),
+                                                   QStringLiteral(":/icons/cancel.svg"), window),
+                           "Cancel_Button");
+    b_Save_Drink = placed(new platform::Command3D(QStringLiteral("Save Drink"), QString(), window),
+                          "b_Save_Drink");
+
+    // What a screen reader says for the boxes, which show no caption of their own.
+    Drink_Name->set_accessible_name(QStringLiteral("Drink name"));
+    d_Directions->set_accessible_name(QStringLiteral("Directions"));
+    d_Tapwright->set_accessible_name(QStringLiteral("Tapwright Tobi Says..."));
+    Ingredient_Scroll->setAccessibleName(QStringLiteral("Ingredient lines"));
+
+    // Tab walks the window as it reads: the name, the rows left to right and top to bottom,
+    // the two texts, then the buttons. The order is set on the boxes' inner editors, which
+    // hold the focus: Qt mixes up an order set through focus proxies that are their children.
+    QWidget* previous = Drink_Name->editor();
+    auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int r = 0; r < kIngredientRows; ++r) {
+        chain(Quantity[std::size_t(r)]->editor());
+        chain(Unit[std::size_t(r)]->editor());
+        chain(Ingredient[std::size_t(r)]->editor());
+    }
+    for (QWidget* next :
+         {d_Directions->editor(), d_Tapwright->editor(), static_cast<QWidget*>(b_Save_Drink),
+          static_cast<QWidget*>(Cancel_Button), static_cast<QWidget*>(Delete_Row)})
+        chain(next);
+
+    platform::make_fixed_window(
+        window, platform::twips_size(kEditDrinkClientWidth, kEditDrinkClientHeight));
+}
+
+void edit_drink_form::setup_rows() {
+    const QFont row_font = platform::design_font(kMsSans, 7.8);
+    for (int r = 0; r < kIngredientRows; ++r) {
+        const std::size_t i = std::size_t(r);
+        Ingredient[i] =
+            row_box(Panel3D3, kIngredientColumn, r, QStringLiteral("Ingredient"), kIngredientLimit);
+        Unit[i] = row_box(Panel3D3, kUnitColumn, r, QStringLiteral("Unit"), kUnitLimit);
+        Quantity[i] = row_box(Panel3D3, kQuantityColumn, r, QStringLiteral("Quantity"), 0);
+        const QString row = QStringLiteral(", row %1").arg(r + 1);
+        Quantity[i]->set_accessible_name(QStringLiteral("Quantity") + row);
+        Unit[i]->set_accessible_name(QStringLiteral("Unit") + row);
+        Ingredient[i]->set_accessible_name(QStringLiteral("Ingredient") + row);
+
+        auto* number = new QLabel(QString::number(r + 1), Panel3D3);
+        number->setObjectName(name_text(kIndexColumn.name) + QLatin1Char('_') + QString::number(r));
+        number->setGeometry(platform::twips_rect(kIndexColumn.left, kRowLabelTops[i],
+                                                 kIndexColumn.width, kIndexColumn.height));
+        number->setTextFormat(Qt::PlainText);
+        number->setFont(row_font);
+        Ing_Index[i] = number;
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,121 @@
+// Saving the editor's drink, opening the editor on a new drink, and showing a drink after
+// either.
+#include "store/drink_store.h"
+#include "store/store_error.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace store {
+
+namespace {
+
+const QString kIndexField = QStringLiteral("drink_index");
+
+// Empty text rather than null: what a box holds is text, even when there is none.
+QVariant text_value(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+void set_line(RecordSet& rows, const DrinkEdit& edit, int line) {
+    rows.set_field(QStringLiteral("quantity"), edit.quantities[std::size_t(line)]);
+    rows.set_field(QStringLiteral("unit"), text_value(edit.units[std::size_t(line)]));
+    rows.set_field(QStringLiteral("ingredient"), text_value(edit.ingredients[std::size_t(line)]));
+}
+
+} // namespace
+
+const DrinkView& DrinkStore::drink_view() const {
+    if (!view_)
+        throw StoreError(QStringLiteral("No window shows the drinks."));
+    return *view_;
+}
+
+void DrinkStore::begin_new_drink() {
+    Save_Tried_Rating();
+    Saved_Index = Current_Index;
+    Current_Index = Highest_Index + 1;
+
+    view().show_drink_name(QStringLiteral("Drink Name"));
+    view().show_ingredient_list(QStringLiteral("Ingredients"));
+    view().show_directions(QStringLiteral("Directions"));
+    view().show_comments(QString());
+    lines.clear();
+    // The marks still on screen belong to no drink now; nothing may store them.
+    forget_shown_drink();
+}
+
+int DrinkStore::Save_Drink(const DrinkEdit& edit) {
+    const int target = edit.target;
+    const Criterion criterion = Criterion::drink_number(target);
+    RecordSet& drinks = database_.drinks();
+
+    if (!edit.changed) {
+        // Nothing to write. A new drink left untouched was never made, so the drink shown
+        // before it comes back.
+        drinks.find_first(criterion);
+        return drinks.no_match() ? Saved_Index : target;
+    }
+
+    DrinkDatabase::Transaction transaction(database_);
+    int highest = Highest_Index;
+    drinks.find_first(criterion);
+    if (drinks.no_match()) {
+        drinks.add_new();
+        drinks.set_field(kIndexField, target);
+        highest = std::max(highest, target);
+    } else {
+        drinks.edit();
+    }
+    drinks.set_field(QStringLiteral("drink_name"), text_value(edit.name));
+    drinks.set_field(QStringLiteral("instructions"), text_value(edit.directions));
+    drinks.set_field(QStringLiteral("tapwright"), text_value(edit.comments));
+    drinks.update();
+
+    // Only the rows the editor could have loaded take part: a drink stored with more than 24
+    // lines keeps the ones past the 24th.
+    RecordSet& rows = database_.ingredients();
+    std::vector<RecordSet::Bookmark> old_rows;
+    rows.find_first(criterion);
+    while (!rows.no_match() && int(old_rows.size()) < DrinkEdit::kMaxLines) {
+        old_rows.push_back(rows.bookmark());
+        rows.find_next(criterion);
+    }
+
+    const int new_count = edit.new_line_count();
+    const int old_count = int(old_rows.size());
+    const int overwritten = std::min(new_count, old_count);
+    for (int k = 1; k <= overwritten; ++k) {
+        rows.go_to(old_rows[std::size_t(k - 1)]);
+        rows.edit();
+        set_line(rows, edit, k);
+        rows.update();
+    }
+    for (int k = overwritten + 1; k <= old_count; ++k) {
+        rows.go_to(old_rows[std::size_t(k - 1)]);
+        rows.remove();
+    }
+    for (int k = overwritten + 1; k <= new_count; ++k) {
+        rows.add_new();
+        rows.set_field(kIndexField, target);
+        set_line(rows, edit, k);
+        rows.update();
+    }
+
+    transaction.commit();
+    Highest_Index = highest;
+    return target;
+}
+
+void DrinkStore::show_drink(int index) {
+    const int before = Current_Index;
+    Current_Index = index;
+    try {
+        Load_Drink(index);
+    } catch (...) {
+        Current_Index = before;
+        throw;
+    }
+}
+
+} // namespace store

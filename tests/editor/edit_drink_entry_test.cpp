@@ -1,0 +1,295 @@
+// What the editor records from typing: quantities read with Parse_Quantity, unit words checked
+// (beep, message, emptied box, focus back), texts compared with what the editor opened with,
+// and the order in which Qt reports focus moving to a button.
+#include "editor_fixture.h"
+#include "quantities/unit_check.h"
+
+using testing_support::EditorFixture;
+using testing_support::numbered_lines;
+using testing_support::plain_drinks;
+using testing_support::ShownBox;
+
+class EditDrinkEntryTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typed_quantities_are_read_as_amounts_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("mixed number") << "1 1/2" << 1.5;
+        QTest::newRow("half") << "1/2" << 0.5;
+        QTest::newRow("decimal") << "2.5" << 2.5;
+        QTest::newRow("eighths") << "2 3/8" << 2.375;
+        QTest::newRow("word") << "abc" << 0.0;
+        QTest::newRow("zero denominator") << "1/0" << 0.0;
+        QTest::newRow("sixteenths") << "3/16" << 0.0;
+        QTest::newRow("improper") << "5/4" << 0.0;
+        QTest::newRow("thirds") << "1 1/3" << 1.0;
+        QTest::newRow("minus") << "-2" << 0.0;
+        QTest::newRow("exponent") << "1e5" << 1.0;
+        QTest::newRow("40 digits") << QString(40, QLatin1Char('9')) << 0.0;
+        QTest::newRow("40 characters")
+            << QStringLiteral("1 1/2 oz of the good stuff, well chilled") << 1.5;
+        QTest::newRow("tenth") << "0.1" << double(0.1f);
+    }
+    void typed_quantities_are_read_as_amounts() {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 7.0, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Quantity[0], typed);
+        f.tab();
+        QCOMPARE(e->content().quantities[1], stored);
+        QVERIFY(e->content().changed);
+        // The box keeps the text as typed until the rows are filled again.
+        QCOMPARE(e->Quantity[0]->text(), typed);
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        f.close_file();
+        QCOMPARE(testing_support::query_file(f.path(), "SELECT Quantity FROM Ingredients")
+                     .front()
+                     .toDouble(),
+                 stored);
+    }
+
+    // Merely passing through a box never rounds what is stored: 0.25 shows as 0.3 in metric
+    // and 1/3 as 3/8 in eighths, but stays 0.25 and 1/3.
+    void passing_through_keeps_the_stored_quantity_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English") << true;
+        QTest::newRow("metric") << false;
+    }
+    void passing_through_keeps_the_stored_quantity() {
+        QFETCH(bool, english);
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 0.25, "oz", "Gin"}, {1, 1.0 / 3.0, "oz", "Rum"}}));
+        f.view.english = english;
+        editor::Edit_Drink* e = f.edit();
+        QCOMPARE(e->Quantity[0]->text(), english ? QStringLiteral("1/4") : QStringLiteral("0.3"));
+        QCOMPARE(e->Quantity[1]->text(), english ? QStringLiteral("3/8") : QStringLiteral("0.3"));
+        for (int r : {0, 1}) {
+            f.click_into(e->Quantity[r]);
+            f.tab();
+        }
+        QVERIFY(!e->has_unsaved_changes());
+        QCOMPARE(e->content().quantities[1], 0.25);
+        QCOMPARE(e->content().quantities[2], 1.0 / 3.0);
+
+        // Retyping the same amount in other words is no change either (single precision).
+        f.type_into(e->Quantity[0], QStringLiteral("0.25"));
+        f.tab();
+        QVERIFY(!e->content().changed);
+    }
+
+    void typing_a_quantity_back_to_its_shown_text_is_read_again() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 1.52, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        QCOMPARE(e->Quantity[0]->text(), QStringLiteral("1 1/2"));
+        f.type_into(e->Quantity[0], QStringLiteral("2"));
+        f.tab();
+        QCOMPARE(e->content().quantities[1], 2.0);
+        f.type_into(e->Quantity[0], QStringLiteral("1 1/2"));
+        f.tab();
+        QCOMPARE(e->content().quantities[1], 1.5);
+    }
+
+    void accepted_units_are_stored_in_their_form_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("mixed case") << "Oz"
+                                    << "oz";
+        QTest::newRow("upper case") << "GALLON"
+                                    << "gallon";
+        QTest::newRow("teaspoon") << "tsp"
+                                  << "tsp";
+        QTest::newRow("hidden line") << "cAt"
+                                     << "Cat";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void accepted_units_are_stored_in_their_form() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 1.0, "dash", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[0], typed);
+        f.tab();
+        QCOMPARE(e->Unit[0]->text(), stored);
+        QCOMPARE(e->content().units[1], stored);
+        QVERIFY(e->content().changed);
+        QCOMPARE(f.dialogs->beeps, 0);
+        QVERIFY(f.dialogs->shown.empty());
+        QCOMPARE(QApplication::focusWidget(), e->Ingredient[0]->editor());
+    }
+
+    void other_unit_words_are_refused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("plural") << "ozs";
+        QTest::newRow("word") << "ounce";
+        QTest::newRow("leading blank") << " oz";
+        QTest::newRow("trailing blank") << "cup ";
+        QTest::newRow("full stop") << "oz.";
+        QTest::newRow("metric") << "ml";
+    }
+    void other_unit_words_are_refused() {
+        QFETCH(QString, typed);
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 1.0, "dash", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[0], typed);
+        f.tab();
+
+        QCOMPARE(f.dialogs->beeps, 1);
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+        const ShownBox& box = f.dialogs->shown[0];
+        QCOMPARE(box.kind, ShownBox::Kind::Message);
+        QCOMPARE(box.title, QString());
+        QCOMPARE(box.icon, platform::MessageIcon::None);
+        QCOMPARE(box.text,
+                 QStringLiteral("Please enter a correct unit!\r   oz\tcup\r   dash\tgallon"
+                                "\r   pint\tquart\r   tsp\tcat"));
+        QCOMPARE(e->Unit[0]->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        QCOMPARE(e->current_field(), 1);
+        // Nothing is recorded for the refused word...
+        QCOMPARE(e->content().units[1], QStringLiteral("dash"));
+        QVERIFY(!e->content().changed);
+        // ...and the emptied box is accepted as empty when it is left next.
+        f.tab();
+        QCOMPARE(f.dialogs->beeps, 1);
+        QCOMPARE(e->content().units[1], QString());
+        QVERIFY(e->content().changed);
+    }
+
+    // A stored unit outside the vocabulary (or in another case) is kept as long as the user
+    // does not touch it.
+    void passing_through_keeps_a_stored_unit() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 1.0, "slice", "Lemon"}, {1, 1.0, "OZ", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        for (int r : {0, 1}) {
+            f.click_into(e->Unit[r]);
+            f.tab();
+        }
+        QCOMPARE(f.dialogs->beeps, 0);
+        QCOMPARE(e->Unit[0]->text(), QStringLiteral("slice"));
+        QCOMPARE(e->Unit[1]->text(), QStringLiteral("OZ"));
+        QVERIFY(!e->has_unsaved_changes());
+    }
+
+    // Qt moves the focus to a clicked button before the click: the quantity typed last is
+    // saved, a refused unit stops the click, and Cancel asks about what was typed.
+    void save_right_after_typing_a_quantity_saves_it() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 2.0, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Quantity[0], QStringLiteral("1 1/2"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        f.close_file();
+        QCOMPARE(f.stored_lines(1), QStringList({"1.5|oz|Gin"}));
+    }
+
+    void save_right_after_typing_a_unit_saves_it() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 2.0, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[0], QStringLiteral("CUP"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        f.close_file();
+        QCOMPARE(f.stored_lines(1), QStringList({"2.0|cup|Gin"}));
+    }
+
+    void a_refused_unit_stops_the_click_that_left_it() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 2.0, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Ingredient[0], QStringLiteral("Vodka"));
+        for (QWidget* button :
+             {static_cast<QWidget*>(e->b_Save_Drink), static_cast<QWidget*>(e->Cancel_Button),
+              static_cast<QWidget*>(e->Delete_Row)}) {
+            f.type_into(e->Unit[0], QStringLiteral("pints"));
+            f.click(button);
+            QVERIFY(!f.editor_closed());
+            QVERIFY(e->isVisible());
+            QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        }
+        QCOMPARE(f.dialogs->beeps, 3);
+        QCOMPARE(f.dialogs->unanswered, 0);
+        QCOMPARE(e->content().ingredients[1], QStringLiteral("Vodka"));
+
+        // Once the box holds a word it accepts, Save goes through.
+        f.type_into(e->Unit[0], QStringLiteral("pint"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        f.close_file();
+        QCOMPARE(f.stored_lines(1), QStringList({"2.0|pint|Vodka"}));
+    }
+
+    void leaving_a_text_box_compares_with_the_copied_text() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(2), {}));
+        editor::Edit_Drink* e = f.edit();
+        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->d_Tapwright}) {
+            f.click_into(box);
+            f.click_into(e->Drink_Name);
+        }
+        QVERIFY(!e->content().changed);
+        // The main window showing something else by now makes no difference.
+        f.view.name = QStringLiteral("Something else");
+        f.view.comments = QStringLiteral("Other words");
+        f.click_into(e->d_Tapwright);
+        f.click_into(e->Drink_Name);
+        f.click_into(e->d_Directions);
+        QVERIFY(!e->content().changed);
+
+        f.type_into(e->d_Tapwright, QStringLiteral("Better with lime."));
+        f.click_into(e->Drink_Name);
+        QVERIFY(e->content().changed);
+    }
+
+    // A name, unit or ingredient stored longer than its box takes is shown whole and goes back
+    // to the file unchanged when the user did not touch it; typing is what the limit holds.
+    void texts_longer_than_their_boxes_survive_a_save() {
+        EditorFixture f;
+        const QString name = QString(60, QLatin1Char('N'));
+        const QString unit = QString(25, QLatin1Char('u'));
+        const QString ingredient = QString(45, QLatin1Char('i'));
+        QVERIFY(f.open({{1, name, "Stir", "Say", false, QVariant()}},
+                       {{1, 1.0, unit, ingredient}, {1, 2.0, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        QCOMPARE(e->Drink_Name->text(), name);
+        QCOMPARE(e->Unit[0]->text(), unit);
+        QCOMPARE(e->Ingredient[0]->text(), ingredient);
+        for (platform::Text3D* box : {e->Drink_Name, e->Unit[0], e->Ingredient[0]}) {
+            f.click_into(box);
+            f.tab();
+        }
+        QVERIFY(!e->has_unsaved_changes());
+        f.type_into(e->Quantity[1], QStringLiteral("3"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        f.close_file();
+        QCOMPARE(f.stored_drink(1, "Drink_Name"), name);
+        QCOMPARE(f.stored_lines(1), QStringList({"1.0|" + unit + "|" + ingredient, "3.0|oz|Gin"}));
+    }
+
+    void typing_is_held_to_the_box_limits() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {}));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Drink_Name, QString(55, QLatin1Char('n')));
+        QCOMPARE(e->Drink_Name->text().size(), 50);
+        f.type_into(e->Ingredient[0], QString(45, QLatin1Char('i')));
+        QCOMPARE(e->Ingredient[0]->text().size(), 40);
+        f.type_into(e->Unit[0], QString(25, QLatin1Char('u')));
+        QCOMPARE(e->Unit[0]->text().size(), 20);
+    }
+};
+
+QTEST_MAIN(EditDrinkEntryTest)
+#include "edit_drink_entry_test.moc"

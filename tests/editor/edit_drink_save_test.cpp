@@ -1,0 +1,351 @@
+// Save Drink and Cancel on a real file: what the file holds afterwards, what the main window is
+// asked to show, the questions, and a save the engine refuses.
+#include "editor_fixture.h"
+#include "store/store_error.h"
+
+using testing_support::EditorFixture;
+using testing_support::numbered_lines;
+using testing_support::plain_drinks;
+using testing_support::query_file;
+using testing_support::ShownBox;
+using testing_support::TestDrink;
+using testing_support::TestLine;
+using testing_support::write_test_database;
+
+class EditDrinkSaveTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void save_writes_the_drink_and_shows_it() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(3), numbered_lines(2, 3), 2));
+        editor::Edit_Drink* e = f.edit();
+        const QString name =
+            QStringLiteral("The \"Big\" & 'Bold' \"\" Nightcap %_*?#[ Special!!!!!");
+        QCOMPARE(name.size(), 50);
+        f.type_into(e->Drink_Name, name);
+        f.type_into(e->d_Directions, QString());
+        f.type_into(e->d_Tapwright, QString());
+        f.type_into(e->Quantity[1], QStringLiteral("2 1/2"));
+        f.type_into(e->Unit[1], QStringLiteral("TSP"));
+        f.type_into(e->Ingredient[3], QStringLiteral("Nutmeg"));
+        f.type_into(e->Quantity[3], QStringLiteral("1/8"));
+        f.click(e->b_Save_Drink);
+
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.store().Current_Index, 2);
+        QCOMPARE(f.view.name, name);
+        QCOMPARE(f.view.list, QStringLiteral("1 Oz Line 1\r\n2 1/2 Tsp Line 2\r\n3 Oz Line 3\r\n"
+                                             "1/8 Nutmeg"));
+        QCOMPARE(f.stored_drink(2, "Drink_Name"), name);
+        QCOMPARE(f.stored_drink(2, "quote(Instructions) || quote(Tapwright) || \"Tried?\""),
+                 QStringLiteral("''''0"));
+        QCOMPARE(f.stored_lines(2), QStringList({"1.0|oz|Line 1", "2.5|tsp|Line 2", "3.0|oz|Line 3",
+                                                 "0.125||Nutmeg"}));
+        QCOMPARE(f.stored_drink(1, "Drink_Name"), QStringLiteral("Drink 1"));
+        QCOMPARE(f.stored_drink(3, "Drink_Name"), QStringLiteral("Drink 3"));
+    }
+
+    // A line with a quantity but no ingredient ends what is saved; the lines after it go.
+    void an_empty_ingredient_in_the_middle_ends_the_save() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 4)));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Ingredient[1], QString());
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.stored_lines(1), QStringList({"1.0|oz|Line 1"}));
+        QCOMPARE(f.view.list, QStringLiteral("1 Oz Line 1"));
+    }
+
+    // Rows of the drink lie among other drinks' rows: they are overwritten in their stored
+    // order, the surplus deleted, nothing else touched.
+    void scattered_rows_are_rewritten_in_place() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(3),
+                       {{2, 1, "oz", "B1"},
+                        {1, 1, "oz", "A1"},
+                        {2, 2, "oz", "B2"},
+                        {3, 1, "oz", "C1"},
+                        {2, 3, "oz", "B3"}},
+                       2));
+        editor::Edit_Drink* e = f.edit();
+        f.click_into(e->Ingredient[0]);
+        f.dialogs->answers = {true};
+        f.click(e->Delete_Row);
+        f.type_into(e->Ingredient[0], QStringLiteral("New B2"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dump().mid(3), QStringList({"1:22.0'oz''New B2'", "2:11.0'oz''A1'",
+                                               "3:23.0'oz''B3'", "4:31.0'oz''C1'"}));
+    }
+
+    void a_new_drink_is_saved_as_the_next_number() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(3), numbered_lines(3, 1), 3));
+        editor::Edit_Drink* e = f.add_new();
+        QCOMPARE(f.view.name, QStringLiteral("Drink Name"));
+        f.type_into(e->Drink_Name, QStringLiteral("Fresh"));
+        f.type_into(e->Quantity[0], QStringLiteral("1 1/2"));
+        f.type_into(e->Unit[0], QStringLiteral("oz"));
+        f.type_into(e->Ingredient[0], QStringLiteral("Gin"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.store().Current_Index, 4);
+        QCOMPARE(f.store().Highest_Index, 4);
+        QCOMPARE(f.store().Saved_Index, 3);
+        QCOMPARE(f.view.name, QStringLiteral("Fresh"));
+        QVERIFY(!f.view.next_enabled);
+        QVERIFY(f.view.previous_enabled);
+        QCOMPARE(f.stored_drink(4, "Drink_Name || '|' || Instructions || '|' || "
+                                   "quote(Tapwright) || '|' || \"Tried?\" || quote(Rating)"),
+                 QStringLiteral("Fresh|Directions|''|0NULL"));
+        QCOMPARE(f.stored_lines(4), QStringList({"1.5|oz|Gin"}));
+    }
+
+    void saving_unchanged_writes_nothing_data() {
+        QTest::addColumn<bool>("new_drink");
+        QTest::newRow("shown drink") << false;
+        QTest::newRow("new drink") << true;
+    }
+    // Unchanged, the shown drink is shown again; a new drink never made brings back the drink
+    // shown before, as Cancel would, without a question.
+    void saving_unchanged_writes_nothing() {
+        QFETCH(bool, new_drink);
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = new_drink ? f.add_new() : f.edit();
+        for (platform::Text3D* box : {e->Drink_Name, e->Quantity[0], e->Unit[0], e->Ingredient[0],
+                                      e->d_Directions, e->d_Tapwright})
+            f.click_into(box);
+        f.view.name = QStringLiteral("not shown again");
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QVERIFY(f.dialogs->shown.empty());
+        QCOMPARE(f.store().Current_Index, 2);
+        QCOMPARE(f.store().Highest_Index, 3);
+        QCOMPARE(f.view.name, QStringLiteral("Drink 2"));
+        QCOMPARE(f.dump(), before);
+    }
+
+    void the_save_goes_to_the_drink_the_editor_was_opened_for() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(3), numbered_lines(2, 2), 2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Ingredient[0], QStringLiteral("Changed"));
+        // The main window steps on meanwhile.
+        f.store().Load_Drink(3);
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.store().Current_Index, 2);
+        QCOMPARE(f.view.name, QStringLiteral("Drink 2"));
+        QCOMPARE(f.stored_lines(2), QStringList({"1.0|oz|Changed", "2.0|oz|Line 2"}));
+        QCOMPARE(f.stored_lines(3), QStringList());
+    }
+
+    void cancel_without_changes_asks_nothing() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(3), numbered_lines(2, 2), 2));
+        editor::Edit_Drink* e = f.edit();
+        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->d_Tapwright,
+                                      e->Quantity[1], e->Unit[1], e->Ingredient[1]})
+            f.click_into(box);
+        f.store().Load_Drink(3);
+        f.click(e->Cancel_Button);
+        QVERIFY(f.editor_closed());
+        QVERIFY(f.dialogs->shown.empty());
+        QCOMPARE(f.store().Current_Index, 2);
+        QCOMPARE(f.view.name, QStringLiteral("Drink 2"));
+    }
+
+    void cancel_after_a_change_asks_first_data() {
+        QTest::addColumn<int>("what");
+        QTest::newRow("quantity") << 0;
+        QTest::newRow("comments only") << 1;
+        QTest::newRow("deleted line") << 2;
+    }
+    void cancel_after_a_change_asks_first() {
+        QFETCH(int, what);
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = f.edit();
+        if (what == 0) {
+            f.type_into(e->Quantity[0], QStringLiteral("1 1/2"));
+        } else if (what == 1) {
+            f.type_into(e->d_Tapwright, QStringLiteral("Changed my mind."));
+        } else {
+            f.click_into(e->Ingredient[0]);
+            f.dialogs->answers = {true};
+            f.click(e->Delete_Row);
+        }
+        f.dialogs->answers = {false};
+        f.click(e->Cancel_Button);
+        QVERIFY(!f.editor_closed());
+        const ShownBox& asked = f.dialogs->shown.back();
+        QCOMPARE(asked.kind, ShownBox::Kind::Question);
+        QCOMPARE(asked.title, QStringLiteral("Edit Drink"));
+        QCOMPARE(asked.text, QStringLiteral("Discard Changes?"));
+        if (what == 0) {
+            QCOMPARE(e->Quantity[0]->text(), QStringLiteral("1 1/2"));
+            QCOMPARE(e->content().quantities[1], 1.5);
+        }
+
+        f.dialogs->answers = {true};
+        f.click(e->Cancel_Button);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.view.name, QStringLiteral("Drink 2"));
+        QCOMPARE(f.dump(), before);
+    }
+
+    void cancelling_a_new_drink_returns_to_the_drink_before() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(3), numbered_lines(2, 2), 2));
+        editor::Edit_Drink* e = f.add_new();
+        QCOMPARE(f.store().Current_Index, 4);
+        f.type_into(e->Ingredient[0], QStringLiteral("Soda"));
+        f.dialogs->answers = {true};
+        f.click(e->Cancel_Button);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.store().Current_Index, 2);
+        QCOMPARE(f.store().Highest_Index, 3);
+        QCOMPARE(f.view.name, QStringLiteral("Drink 2"));
+        QCOMPARE(f.view.list, QStringLiteral("1 Oz Line 1\r\n2 Oz Line 2"));
+        QCOMPARE(f.stored_drink(4, "Drink_Name"), QStringLiteral("<no row>"));
+    }
+
+    // The window manager's close does what Cancel does, and counts what is being typed.
+    void a_close_request_is_a_cancel() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(3), numbered_lines(2, 2), 2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Quantity[0], QStringLiteral("5"));
+        QVERIFY(e->has_unsaved_changes());
+        f.dialogs->answers = {false};
+        QVERIFY(!e->close());
+        QVERIFY(e->isVisible());
+        QCOMPARE(f.dialogs->shown.back().text, QStringLiteral("Discard Changes?"));
+        f.dialogs->answers = {true};
+        e->close();
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.stored_lines(2), QStringList({"1.0|oz|Line 1", "2.0|oz|Line 2"}));
+    }
+
+    void confirm_discard_asks_only_about_changes() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 1)));
+        editor::Edit_Drink* e = f.edit();
+        QVERIFY(e->confirm_discard());
+        QVERIFY(f.dialogs->shown.empty());
+        f.type_into(e->Drink_Name, QStringLiteral("Typed, not yet left"));
+        f.dialogs->answers = {false, true};
+        QVERIFY(!e->confirm_discard());
+        QVERIFY(e->confirm_discard());
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(2));
+    }
+
+    // The engine refuses part of the save: nothing of it stays in the file, the user reads the
+    // engine's words, and the editor keeps everything typed for another try.
+    void a_refused_save_changes_nothing_and_keeps_the_editor() {
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        query_file(f.path(), "CREATE TRIGGER refuse BEFORE INSERT ON Ingredients WHEN "
+                             "NEW.Ingredient = 'Poison' BEGIN SELECT RAISE(ABORT, 'disk I/O "
+                             "error'); END");
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Drink_Name, QStringLiteral("Renamed"));
+        f.type_into(e->Ingredient[0], QStringLiteral("Changed"));
+        f.type_into(e->Ingredient[2], QStringLiteral("Poison"));
+        f.click(e->b_Save_Drink);
+
+        QVERIFY(!f.editor_closed());
+        QVERIFY(e->isVisible());
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+        const ShownBox& told = f.dialogs->shown[0];
+        QCOMPARE(told.kind, ShownBox::Kind::Message);
+        QCOMPARE(told.icon, platform::MessageIcon::Critical);
+        QVERIFY2(told.text.contains("disk I/O error"), qPrintable(told.text));
+        QCOMPARE(e->Drink_Name->text(), QStringLiteral("Renamed"));
+        QCOMPARE(e->Ingredient[0]->text(), QStringLiteral("Changed"));
+        QCOMPARE(e->Ingredient[2]->text(), QStringLiteral("Poison"));
+        QCOMPARE(f.store().Highest_Index, 3);
+        QCOMPARE(f.view.name, QStringLiteral("Drink 2"));
+        QCOMPARE(f.dump(), before);
+    }
+
+    // The drink is saved; storing the marks of the drink the main window stepped to fails on
+    // the way to showing it. The user is told, the drink stays saved, the editor closes.
+    void a_failure_after_the_save_is_told_and_the_save_stands() {
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        query_file(f.path(), "CREATE TRIGGER refuse BEFORE UPDATE OF \"Tried?\" ON Rolodex "
+                             "WHEN NEW.\"Tried?\" <> OLD.\"Tried?\" BEGIN SELECT "
+                             "RAISE(ABORT, 'read-only medium'); END");
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Ingredient[1], QStringLiteral("Saved anyway"));
+        f.store().Load_Drink(3);
+        f.view.tried = true;
+        f.click(e->b_Save_Drink);
+
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+        QVERIFY(f.dialogs->shown[0].text.contains("read-only medium"));
+        QCOMPARE(f.view.name, QStringLiteral("Drink 3"));
+        QCOMPARE(f.store().Current_Index, 3);
+        QCOMPARE(f.stored_lines(2), QStringList({"1.0|oz|Line 1", "2.0|oz|Saved anyway"}));
+    }
+
+    // Lines the user did not touch go back to the file exactly as they were read, however the
+    // editor showed their quantities.
+    void untouched_lines_go_back_unchanged() {
+        EditorFixture f;
+        QVERIFY(f.open(
+            plain_drinks(1),
+            {{1, 1.0 / 3.0, "OZ", "Gin"}, {1, 0.1, "slice", "Lime"}, {1, 2.0, "oz", "Soda"}}));
+        f.view.english = false;
+        editor::Edit_Drink* e = f.edit();
+        for (platform::Text3D* box : {e->Quantity[0], e->Unit[0], e->Quantity[1], e->Unit[1]}) {
+            f.click_into(box);
+            f.tab();
+        }
+        f.type_into(e->Ingredient[2], QStringLiteral("Tonic"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        f.close_file();
+        QCOMPARE(query_file(f.path(), "SELECT (Quantity = 1.0 / 3.0) || Unit FROM Ingredients "
+                                      "ORDER BY rowid LIMIT 1")
+                     .front()
+                     .toString(),
+                 QStringLiteral("1OZ"));
+        QCOMPARE(f.stored_lines(1),
+                 QStringList({"0.333333333333333|OZ|Gin", "0.1|slice|Lime", "2.0|oz|Tonic"}));
+    }
+
+    // Rows past the 24th of a drink were never in the editor and stay in the file.
+    void rows_past_24_survive_the_save() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 26)));
+        editor::Edit_Drink* e = f.edit();
+        QCOMPARE(e->line_count(), 24);
+        QCOMPARE(e->Ingredient_Scroll->maximum(), 16);
+        e->Ingredient_Scroll->setValue(16);
+        QCOMPARE(f.rows()[7], QStringLiteral("24|24|oz|Line 24"));
+        f.type_into(e->Ingredient[7], QStringLiteral("Twenty-four"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        const QStringList lines = f.stored_lines(1);
+        QCOMPARE(lines.size(), 26);
+        QCOMPARE(lines[23], QStringLiteral("24.0|oz|Twenty-four"));
+        QCOMPARE(lines[24], QStringLiteral("25.0|oz|Line 25"));
+        QCOMPARE(lines[25], QStringLiteral("26.0|oz|Line 26"));
+    }
+};
+
+QTEST_MAIN(EditDrinkSaveTest)
+#include "edit_drink_save_test.moc"

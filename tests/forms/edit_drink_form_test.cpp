@@ -1,0 +1,256 @@
+// The editor window against its design: every control's place (twips turned into pixels),
+// kind, caption or text and font, the nine ingredient rows, and the window itself.
+#include "forms/edit_drink_form.h"
+#include "platform/command3d.h"
+#include "platform/fonts.h"
+#include "platform/panel3d.h"
+#include "platform/text3d.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QtTest>
+#include <set>
+
+namespace {
+
+enum class Kind { Panel, SingleText, MultiText, Button, Label, ScrollBar };
+
+struct Font {
+    const char* family;
+    double points;
+    bool bold;
+    bool italic;
+};
+
+const Font kWindowFont{"MS Sans Serif", 7.8, true, false};
+const Font kRowFont{"MS Sans Serif", 7.8, false, false};
+
+struct ExpectedControl {
+    QString name;
+    QString parent; // "Edit_Drink" for the window itself
+    int left, top, width, height;
+    Kind kind;
+    QString caption;
+    Font font;
+    int limit; // characters; 0 for none or not a text box
+};
+
+std::vector<ExpectedControl> expected_controls() {
+    std::vector<ExpectedControl> c = {
+        {"Drink_Name",
+         "Edit_Drink",
+         120,
+         60,
+         6072,
+         432,
+         Kind::SingleText,
+         "Drink Name",
+         {"Arial", 10.8, true, true},
+         50},
+        {"d_Directions",
+         "Edit_Drink",
+         120,
+         3240,
+         3912,
+         1992,
+         Kind::MultiText,
+         "Directions",
+         {"Arial", 9, false, false},
+         0},
+        {"d_Tapwright",
+         "Edit_Drink",
+         4140,
+         3240,
+         3732,
+         1992,
+         Kind::MultiText,
+         "Tapwright",
+         {"Arial", 9, false, false},
+         0},
+        {"Panel3D3", "Edit_Drink", 120, 600, 6072, 2556, Kind::Panel, "", kWindowFont, 0},
+        {"Ingredient_Scroll", "Panel3D3", 5760, 60, 252, 2450, Kind::ScrollBar, "", kWindowFont, 0},
+        {"Delete_Row", "Edit_Drink", 6480, 2160, 1272, 432, Kind::Button, "Delete Row", kWindowFont,
+         0},
+        {"Label1",
+         "Edit_Drink",
+         6420,
+         2760,
+         1272,
+         492,
+         Kind::Label,
+         "Tapwright Tobi Says...",
+         {"Arial", 9, true, true},
+         0},
+        {"Cancel_Button", "Edit_Drink", 6480, 1140, 1272, 912, Kind::Button, "Cancel", kWindowFont,
+         0},
+        {"b_Save_Drink", "Edit_Drink", 6480, 120, 1272, 912, Kind::Button, "Save Drink",
+         kWindowFont, 0},
+    };
+    const int box_tops[] = {60, 336, 612, 876, 1140, 1404, 1668, 1932, 2210};
+    const int label_tops[] = {75, 342, 625, 889, 1153, 1417, 1681, 1945, 2223};
+    for (int k = 0; k < 9; ++k) {
+        const QString n = QString::number(k);
+        c.push_back({"Ingredient_" + n, "Panel3D3", 2340, box_tops[k], 3432, 288, Kind::SingleText,
+                     "Ingredient", kRowFont, 40});
+        c.push_back({"Unit_" + n, "Panel3D3", 1440, box_tops[k], 912, 288, Kind::SingleText, "Unit",
+                     kRowFont, 20});
+        c.push_back({"Quantity_" + n, "Panel3D3", 300, box_tops[k], 1152, 288, Kind::SingleText,
+                     "Quantity", kRowFont, 0});
+        c.push_back({"Ing_Index_" + n, "Panel3D3", 60, label_tops[k], 192, 300, Kind::Label,
+                     QString::number(k + 1), kRowFont, 0});
+    }
+    return c;
+}
+
+QRect pixels(int left, int top, int width, int height) {
+    auto px = [](int t) { return (t + 7) / 15; };
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QString caption_of(QWidget* w) {
+    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
+        return panel->caption();
+    if (auto* text = qobject_cast<platform::Text3D*>(w))
+        return text->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    return QString();
+}
+
+bool has_kind(QWidget* w, Kind kind) {
+    auto* text = qobject_cast<platform::Text3D*>(w);
+    switch (kind) {
+    case Kind::Panel:
+        return qobject_cast<platform::Panel3D*>(w) != nullptr;
+    case Kind::SingleText:
+        return text && !text->is_multi_line();
+    case Kind::MultiText:
+        return text && text->is_multi_line();
+    case Kind::Button:
+        return qobject_cast<platform::Command3D*>(w) != nullptr;
+    case Kind::Label:
+        return qobject_cast<QLabel*>(w) != nullptr;
+    case Kind::ScrollBar:
+        return qobject_cast<QScrollBar*>(w) != nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
+class EditDrinkFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<forms::edit_drink_form> form_;
+
+private Q_SLOTS:
+    void init() {
+        window_ = std::make_unique<QWidget>();
+        form_ = std::make_unique<forms::edit_drink_form>();
+        form_->setup_edit_drink(window_.get());
+    }
+    void cleanup() {
+        form_.reset();
+        window_.reset();
+    }
+
+    void window() {
+        QCOMPARE(window_->objectName(), QStringLiteral("Edit_Drink"));
+        QCOMPARE(window_->windowTitle(),
+                 QStringLiteral("Edit Drink Information - Tapwright Tobi's Drink Guide"));
+        QCOMPARE(window_->size(), QSize(532, 352));
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QVERIFY(flags & Qt::Window);
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinMaxButtonsHint)));
+        QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QVERIFY(window_->autoFillBackground());
+        const QFont font = window_->font();
+        QCOMPARE(font.family(), platform::mapped_family(QStringLiteral("MS Sans Serif")));
+        QCOMPARE(font.pointSizeF(), 7.8);
+        QVERIFY(font.bold());
+    }
+
+    void controls_data() {
+        QTest::addColumn<int>("row");
+        const auto controls = expected_controls();
+        for (int i = 0; i < int(controls.size()); ++i)
+            QTest::newRow(qPrintable(controls[std::size_t(i)].name)) << i;
+    }
+    void controls() {
+        QFETCH(int, row);
+        const ExpectedControl c = expected_controls()[std::size_t(row)];
+        auto* w = window_->findChild<QWidget*>(c.name);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget()->objectName(), c.parent);
+        QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
+        QVERIFY(has_kind(w, c.kind));
+        QCOMPARE(caption_of(w), c.caption);
+        QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(c.font.family)));
+        QCOMPARE(w->font().pointSizeF(), c.font.points);
+        QCOMPARE(w->font().bold(), c.font.bold);
+        QCOMPARE(w->font().italic(), c.font.italic);
+        if (auto* text = qobject_cast<platform::Text3D*>(w))
+            QCOMPARE(text->max_length(), c.limit);
+    }
+
+    void every_control_is_designed() {
+        std::set<QString> expected;
+        for (const ExpectedControl& c : expected_controls())
+            expected.insert(c.name);
+        std::set<QString> built;
+        for (QWidget* w : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            built.insert(w->objectName());
+        for (QWidget* w : form_->Panel3D3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            built.insert(w->objectName());
+        QCOMPARE(built, expected);
+    }
+
+    void arrays_and_details() {
+        for (int r = 0; r < forms::kIngredientRows; ++r) {
+            const auto i = std::size_t(r);
+            QCOMPARE(form_->Ingredient[i]->objectName(), QStringLiteral("Ingredient_%1").arg(r));
+            QCOMPARE(form_->Unit[i]->objectName(), QStringLiteral("Unit_%1").arg(r));
+            QCOMPARE(form_->Quantity[i]->objectName(), QStringLiteral("Quantity_%1").arg(r));
+            QCOMPARE(form_->Ing_Index[i]->objectName(), QStringLiteral("Ing_Index_%1").arg(r));
+        }
+        QScrollBar* scroll = form_->Ingredient_Scroll;
+        QCOMPARE(scroll->orientation(), Qt::Vertical);
+        QVERIFY(!scroll->isEnabled());
+        QCOMPARE(scroll->minimum(), 0);
+        QCOMPARE(scroll->maximum(), 16);
+        QCOMPARE(scroll->pageStep(), 9);
+        QCOMPARE(form_->Cancel_Button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(form_->Cancel_Button->iconSize(), QSize(32, 32));
+        QCOMPARE(form_->b_Save_Drink->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        QCOMPARE(form_->Delete_Row->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    }
+
+    // Tab walks the name, then each row left to right, then the texts and the buttons.
+    void tab_order() {
+        QList<QWidget*> expected{form_->Drink_Name->editor()};
+        for (int r = 0; r < forms::kIngredientRows; ++r) {
+            const auto i = std::size_t(r);
+            expected << form_->Quantity[i]->editor() << form_->Unit[i]->editor()
+                     << form_->Ingredient[i]->editor();
+        }
+        expected << form_->d_Directions->editor() << form_->d_Tapwright->editor()
+                 << form_->b_Save_Drink << form_->Cancel_Button << form_->Delete_Row;
+        QList<QWidget*> chain;
+        QWidget* w = expected.first();
+        do {
+            if (expected.contains(w))
+                chain << w;
+            w = w->nextInFocusChain();
+        } while (w != expected.first());
+        QCOMPARE(chain, expected);
+    }
+};
+
+QTEST_MAIN(EditDrinkFormTest)
+#include "edit_drink_form_test.moc"

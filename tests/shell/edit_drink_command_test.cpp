@@ -1,0 +1,162 @@
+// Edit Drink and Add New Drink in the whole program: which drink the editor opens on, the blank
+// main window of a new drink, opening twice, a mark that cannot be stored, and the exit command
+// with unsaved edits.
+#include "editor/edit_drink.h"
+#include "platform/command3d.h"
+#include "platform/panel3d.h"
+#include "platform/text3d.h"
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+
+using shell::view_drink;
+using testing_support::query_file;
+using testing_support::ShellFixture;
+
+namespace {
+
+void type_into(platform::Text3D* box, const QString& text) {
+    QTest::mouseClick(box->editor(), Qt::LeftButton);
+    QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box->editor(), text);
+}
+
+} // namespace
+
+class EditDrinkCommandTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void edit_drink_opens_on_the_shown_drink_and_only_once() {
+        ShellFixture f;
+        view_drink* w = f.open_numbered(3);
+        QVERIFY(w);
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        editor::Edit_Drink* e = f.program()->editor_window();
+        QVERIFY(e);
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->content().target, 2);
+        QCOMPARE(f.program()->store().Saved_Index, 2);
+        QCOMPARE(e->Drink_Name->text(), QStringLiteral("Drink 2"));
+        QCOMPARE(e->d_Directions->text(), QStringLiteral("Stir 2"));
+        QCOMPARE(e->Ingredient[0]->text(), QStringLiteral("Gin 2"));
+        type_into(e->Ingredient[0], QStringLiteral("Vodka"));
+
+        // Again, from either command, while it is open: the same editor, nothing else moves.
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        w->m_add_drink->trigger();
+        QCOMPARE(f.program()->editor_window(), e);
+        QCOMPARE(e->content().target, 2);
+        QCOMPARE(e->Ingredient[0]->text(), QStringLiteral("Vodka"));
+        QCOMPARE(f.program()->store().Saved_Index, 2);
+        QCOMPARE(f.program()->store().Current_Index, 3);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 3"));
+
+        QTest::mouseClick(e->b_Save_Drink, Qt::LeftButton);
+        QCOMPARE(f.program()->editor_window(), nullptr);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 2"));
+        QCOMPARE(w->Ingredients->caption(), QStringLiteral("2 Oz Vodka"));
+        QCOMPARE(w->m_drink_at(1)->text(), QStringLiteral("&1. Drink 2"));
+    }
+
+    void add_new_drink_blanks_the_window_and_saves_the_next_number() {
+        ShellFixture f;
+        view_drink* w = f.open_numbered(3);
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        editor::Edit_Drink* e = f.program()->editor_window();
+        QVERIFY(e);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink Name"));
+        QCOMPARE(w->Ingredients->caption(), QStringLiteral("Ingredients"));
+        QCOMPARE(w->d_directions->text(), QStringLiteral("Directions"));
+        QCOMPARE(w->d_Tapwright->text(), QString());
+        QCOMPARE(f.program()->store().lines.count, 0);
+        QCOMPARE(f.program()->store().Current_Index, 4);
+        QCOMPARE(f.program()->store().Saved_Index, 1);
+        QCOMPARE(e->content().target, 4);
+        QCOMPARE(e->Drink_Name->text(), QStringLiteral("Drink Name"));
+
+        QApplication::setActiveWindow(e);
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        type_into(e->Drink_Name, QStringLiteral("Newcomer"));
+        type_into(e->Ingredient[0], QStringLiteral("Soda"));
+        QTest::mouseClick(e->b_Save_Drink, Qt::LeftButton);
+        QCOMPARE(f.program()->editor_window(), nullptr);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Newcomer"));
+        QVERIFY(!w->Next_Rec->isEnabled());
+        QVERIFY(w->Previous_Rec->isEnabled());
+        QCOMPARE(f.program()->store().Highest_Index, 4);
+        QCOMPARE(w->m_drink_at(1)->text(), QStringLiteral("&1. Newcomer"));
+        QCOMPARE(w->m_drink_at(2)->text(), QStringLiteral("&2. Drink 1"));
+    }
+
+    // The marks on screen are stored before the window is blanked; when that fails the user is
+    // told and the drink stays on screen with its marks.
+    void add_new_drink_stops_when_the_marks_cannot_be_stored() {
+        ShellFixture f;
+        QVERIFY(testing_support::write_numbered_database(f.cwd_file(), 2));
+        query_file(f.cwd_file(), "CREATE TRIGGER refuse BEFORE UPDATE ON Rolodex BEGIN SELECT "
+                                 "RAISE(ABORT, 'the medium is read-only'); END");
+        shell::Program* p = f.make_program();
+        QVERIFY(p->open(QString()));
+        view_drink* w = &p->main_window();
+        w->show();
+        QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
+        f.boxes().expect_message();
+        w->m_add_drink->trigger();
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        QVERIFY(f.boxes().shown[0].text.contains("the medium is read-only"));
+        QCOMPARE(p->editor_window(), nullptr);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 1"));
+        QVERIFY(w->is_tried());
+        QCOMPARE(p->store().Current_Index, 1);
+    }
+
+    void exit_asks_the_editor_about_unsaved_changes() {
+        ShellFixture f;
+        view_drink* w = f.open_numbered(2);
+        QVERIFY(w);
+        QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        editor::Edit_Drink* e = f.program()->editor_window();
+        QVERIFY(e);
+        QApplication::setActiveWindow(e);
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        // Typed, and the focus still in the box: that counts as a change.
+        type_into(e->Quantity[0], QStringLiteral("3"));
+
+        f.boxes().answers = {true, false};
+        QTest::mouseClick(w->Exit_Application, Qt::LeftButton);
+        QCOMPARE(f.boxes().shown.size(), std::size_t(2));
+        QCOMPARE(f.boxes().shown[1].title, QStringLiteral("Edit Drink"));
+        QCOMPARE(f.boxes().shown[1].text, QStringLiteral("Discard Changes?"));
+        QVERIFY(!f.program()->has_ended());
+        QCOMPARE(f.program()->editor_window(), e);
+        QCOMPARE(e->Quantity[0]->text(), QStringLiteral("3"));
+        QVERIFY(w->store().database().is_open());
+
+        f.boxes().answers = {true, true};
+        QTest::mouseClick(w->Exit_Application, Qt::LeftButton);
+        QVERIFY(f.program()->has_ended());
+        QCOMPARE(f.boxes().shown.size(), std::size_t(4));
+    }
+
+    void exit_with_an_unchanged_editor_asks_once() {
+        ShellFixture f;
+        view_drink* w = f.open_numbered(2);
+        QVERIFY(w);
+        QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        QVERIFY(f.program()->editor_window());
+        f.boxes().answers = {true};
+        w->m_exit->trigger();
+        QVERIFY(f.program()->has_ended());
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(EditDrinkCommandTest)
+#include "edit_drink_command_test.moc"
