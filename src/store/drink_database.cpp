@@ -90,11 +90,14 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
                                      .arg(shown, e.message()));
             }
             // Taking the write lock now, and keeping it for the run, proves the file can be
-            // written and keeps a second running copy out.
+            // written and keeps a second running copy out. The transaction is rolled back, not
+            // committed: a write transaction brings a stale header's page count up to date
+            // (files from old SQLite versions have none), and a file that start-up may still
+            // refuse must keep every byte. In exclusive locking mode the lock outlives it.
             const QString lock_failed =
                 QStringLiteral("The drink database %1 cannot be held for writing").arg(shown);
             exec_or_throw(query, QStringLiteral("BEGIN EXCLUSIVE"), lock_failed);
-            exec_or_throw(query, QStringLiteral("COMMIT"), lock_failed);
+            exec_or_throw(query, QStringLiteral("ROLLBACK"), lock_failed);
         }
         connection_ = name;
         path_ = info.absoluteFilePath();
