@@ -1,5 +1,6 @@
 #include "store/drink_database.h"
 
+#include "store/backup.h"
 #include "store/schema.h"
 #include "store/store_error.h"
 
@@ -48,6 +49,35 @@ RecordSet& DrinkDatabase::ingredients() {
     if (!ingredients_)
         throw StoreError(QStringLiteral("The drink database is not open."));
     return *ingredients_;
+}
+
+QSqlDatabase DrinkDatabase::connection() const {
+    return QSqlDatabase::database(connection_, false);
+}
+
+QString DrinkDatabase::backup_path() const {
+    return path_.isEmpty() ? QString() : path_ + kBackupSuffix;
+}
+
+std::optional<QString> DrinkDatabase::take_backup_problem() {
+    std::optional<QString> problem;
+    problem.swap(backup_problem_);
+    return problem;
+}
+
+void DrinkDatabase::before_first_write() {
+    if (backup_tried_)
+        return;
+    backup_tried_ = true;
+    try {
+        backup_database(connection(), path_, backup_path());
+    } catch (const StoreError& error) {
+        backup_problem_ =
+            QStringLiteral("A copy of the drink database as it was before this run's changes "
+                           "could not be made:\r\r%1\r\rYour changes are stored as usual, but "
+                           "there is no copy to go back to from this run.")
+                .arg(error.message());
+    }
 }
 
 void DrinkDatabase::Open_Drink_Database(const QString& path) {
@@ -101,6 +131,11 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
         }
         connection_ = name;
         path_ = info.absoluteFilePath();
+        backup_tried_ = false;
+        backup_problem_.reset();
+        // Every write of either table goes through its record set's update or remove.
+        drinks_->set_before_write([this] { before_first_write(); });
+        ingredients_->set_before_write([this] { before_first_write(); });
     } catch (...) {
         drinks_.reset();
         ingredients_.reset();

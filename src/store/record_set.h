@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace store {
@@ -45,6 +46,10 @@ public:
 
     const QString& table() const { return table_; }
 
+    // Runs before every write of a row (update, remove); the database keeps its copy of the
+    // file there. It may not throw.
+    void set_before_write(std::function<void()> hook) { before_write_ = std::move(hook); }
+
 private:
     QString column(const QString& name) const; // the table's own spelling, quoted for SQL
     void load_row(qint64 rowid);
@@ -73,6 +78,7 @@ private:
     QHash<QString, QVariant> changes_;
     bool no_match_ = false;
     bool closed_ = false;
+    std::function<void()> before_write_;
 };
 
 } // namespace store
