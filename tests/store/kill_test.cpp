@@ -20,10 +20,10 @@ namespace {
 constexpr int kDrinks = 12;
 constexpr int kKills = 200;
 
-// The marks a generation stores for a drink, as "tried|rating".
+// The marks a generation stores for a drink, as "tried|rating". Generation 0 is the file as
+// written, not tried; a null rating and an empty one are the same to the program, which
+// writes nothing when only that would change.
 QString marks_of(int drink, int generation) {
-    if (generation == 0)
-        return QStringLiteral("0|-");
     if (generation % 2 == 1)
         return QStringLiteral("1|%1.%2").arg(drink).arg(generation);
     return QStringLiteral("0|");
@@ -33,7 +33,7 @@ std::map<int, QString> marks_in(const QString& path) {
     std::map<int, QString> marks;
     for (const QVariant& row :
          query_file(path, QStringLiteral("SELECT Drink_Index || '|' || \"Tried?\" || '|' || "
-                                         "ifnull(Rating, '-') FROM Rolodex ORDER BY rowid"))) {
+                                         "ifnull(Rating, '') FROM Rolodex ORDER BY rowid"))) {
         const QString text = row.toString();
         const qsizetype bar = text.indexOf(QLatin1Char('|'));
         marks[text.left(bar).toInt()] = text.mid(bar + 1);
