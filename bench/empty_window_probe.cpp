@@ -2,12 +2,14 @@
 // painted, then the process ends. With the argument "text" the window also has a one-item
 // menu bar and a line of text, which is the least any window that shows words pays for
 // (font set-up and the menu bar's style icons).
+#include "exposed.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 #include <cstring>
+#include <memory>
 
 int main(int argc, char** argv) {
     const bool with_text = argc > 1 && std::strcmp(argv[1], "text") == 0;
@@ -19,6 +21,6 @@ int main(int argc, char** argv) {
         window.setCentralWidget(new QLabel(QStringLiteral("Tapwright Tobi's Drink Guide")));
     }
     window.show();
-    QTimer::singleShot(0, &app, [&app] { app.quit(); });
+    QuitWhenExposed quit(window);
     return app.exec();
 }

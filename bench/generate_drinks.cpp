@@ -13,6 +13,8 @@ const char* const kAmounts[] = {"1", "1 1/2", "1/2", "3/4", "2", "2 3/8", "0.25"
 const char* const kSpirits[] = {"Gin",        "Light rum",         "Vodka",      "Tequila",
                                 "Bourbon",    "Orange liqueur",    "Lime juice", "Simple syrup",
                                 "Soda water", "Angostura bitters", "Cream",      "Ginger ale"};
+// Words that a search finds in few drinks, whatever the size of the list.
+const char* const kRare[] = {"Saffron cordial", "Smoked pear brandy", "Yuzu kosho syrup"};
 
 } // namespace
 
@@ -33,8 +35,9 @@ int main(int argc, char** argv) {
         const int lines = 1 + (d * 7) % 24;
         for (int k = 0; k < lines; ++k) {
             const int pick = (d + k * 5) % 9;
+            const bool rare = k == 0 && d % 997 == 0;
             out << "line: " << kAmounts[(d + k) % 9] << " | " << kUnits[pick] << " | "
-                << kSpirits[(d * 3 + k) % 12] << "\n";
+                << (rare ? kRare[(d / 997) % 3] : kSpirits[(d * 3 + k) % 12]) << "\n";
         }
         out << "directions: Shake number " << d << " with ice and strain into a chilled glass.\n";
         if (d % 2 == 0)

@@ -1,56 +1,93 @@
 // How long the main window waits on the store for one step: loading a drink with its lines,
-// and rebuilding the listed ingredients, on a generated database of 2000 drinks.
-//   load_drink_bench DATABASE
+// and rebuilding the listed ingredients, on generated databases of several sizes. Beside each,
+// its floor: the two bare SQLite queries that read the same drink and lines.
+//   load_drink_bench DATABASE...
 #include "recording_view.h"
 #include "store/drink_store.h"
+#include "store/schema.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
-QString g_database;
-
 // Each benchmark works on its own copy, so the generated file stays pristine.
 struct OpenCopy {
     QTemporaryDir dir;
     testing_support::RecordingView view;
     store::DrinkStore store{view};
-    OpenCopy() {
-        const QString path = dir.filePath(QStringLiteral("TPW77.ROL"));
+    explicit OpenCopy(const QString& database) {
+        const QString path = dir.filePath(store::kDatabaseFileName);
         view.servings = QStringLiteral("3");
-        QFile::copy(g_database, path);
+        QFile::copy(database, path);
         store.database().Open_Drink_Database(path);
         store.Find_Highest_Index();
     }
 };
 
-void load_drink(benchmark::State& state, int first, int stride) {
-    OpenCopy copy;
-    int index = first;
+// Drink numbers visited: stepping on from the first, or scattered over the whole table.
+int next_index(int index, int stride, int highest) {
+    return (index - 1 + stride) % highest + 1;
+}
+
+void load_drink(benchmark::State& state, const QString& database, int stride) {
+    OpenCopy copy(database);
+    int index = stride == 0 ? copy.store.Highest_Index : 1;
     for (auto _ : state) {
         copy.store.Load_Drink(index);
         benchmark::DoNotOptimize(copy.view.list);
-        index = (index - 1 + stride) % copy.store.Highest_Index + 1;
+        index = next_index(index, stride, copy.store.Highest_Index);
     }
+    state.counters["drinks"] = copy.store.Highest_Index;
 }
 
-void BM_LoadDrink_Stepping(benchmark::State& state) {
-    load_drink(state, 1, 1);
-}
-void BM_LoadDrink_LastAgain(benchmark::State& state) {
-    load_drink(state, 2000, 0);
-}
-void BM_LoadDrink_Scattered(benchmark::State& state) {
-    load_drink(state, 1, 733);
+// The floor: the drink row and its lines by number, read with prepared statements.
+void bare_queries(benchmark::State& state, const QString& database, int stride) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(store::kDatabaseFileName);
+    QFile::copy(database, path);
+    const QString name = QStringLiteral("floor");
+    int highest = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery last(db);
+        last.exec(QStringLiteral("SELECT Drink_Index FROM Rolodex ORDER BY rowid DESC LIMIT 1"));
+        last.next();
+        highest = last.value(0).toInt();
+        QSqlQuery drink(db);
+        drink.prepare(QStringLiteral("SELECT Drink_Name, Instructions, Tapwright, \"Tried?\", "
+                                     "Rating FROM Rolodex WHERE Drink_Index = ?"));
+        QSqlQuery lines(db);
+        lines.prepare(QStringLiteral("SELECT Quantity, Unit, Ingredient FROM Ingredients WHERE "
+                                     "Drink_Index = ? ORDER BY rowid"));
+        int index = stride == 0 ? highest : 1;
+        for (auto _ : state) {
+            drink.addBindValue(index);
+            drink.exec();
+            while (drink.next())
+                benchmark::DoNotOptimize(drink.value(0).toString());
+            lines.addBindValue(index);
+            lines.exec();
+            while (lines.next())
+                benchmark::DoNotOptimize(lines.value(2).toString());
+            index = next_index(index, stride, highest);
+        }
+    }
+    store::drop_connection(name);
+    state.counters["drinks"] = highest;
 }
 
-void BM_ShowIngredientList(benchmark::State& state) {
-    OpenCopy copy;
-    // Drink 17 of the generated file has the full 24 lines.
+void show_ingredient_list(benchmark::State& state, const QString& database) {
+    OpenCopy copy(database);
+    // Drink 17 of a generated file has the full 24 lines.
     copy.store.Load_Drink(17);
     for (auto _ : state) {
         copy.store.Show_Ingredient_List();
@@ -59,21 +96,38 @@ void BM_ShowIngredientList(benchmark::State& state) {
     state.counters["lines"] = copy.store.lines.count;
 }
 
-BENCHMARK(BM_LoadDrink_Stepping)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadDrink_LastAgain)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadDrink_Scattered)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShowIngredientList)->Unit(benchmark::kMicrosecond);
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: load_drink_bench DATABASE\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: load_drink_bench DATABASE...\n");
         return 2;
     }
-    g_database = QString::fromLocal8Bit(argv[1]);
+    for (int i = 1; i < argc; ++i) {
+        const QString database = QString::fromLocal8Bit(argv[i]);
+        const std::string size = QFileInfo(database).completeBaseName().toStdString();
+        const struct {
+            const char* name;
+            int stride;
+        } walks[] = {{"Stepping", 1}, {"LastAgain", 0}, {"Scattered", 733}};
+        for (const auto& walk : walks) {
+            const int stride = walk.stride;
+            benchmark::RegisterBenchmark(
+                ("LoadDrink_" + std::string(walk.name) + "/" + size).c_str(),
+                [database, stride](benchmark::State& s) { load_drink(s, database, stride); })
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(
+                ("Floor_" + std::string(walk.name) + "/" + size).c_str(),
+                [database, stride](benchmark::State& s) { bare_queries(s, database, stride); })
+                ->Unit(benchmark::kMicrosecond);
+        }
+        benchmark::RegisterBenchmark(
+            ("ShowIngredientList/" + size).c_str(),
+            [database](benchmark::State& s) { show_ingredient_list(s, database); })
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,11 +1,13 @@
-// Whole-process start-up of the drink guide, from exec to the first drink on screen, on the
-// offscreen platform, beside an empty Qt main window started the same way (and one with a
-// menu bar and a line of text). Prints the median wall time and the peak resident memory of
-// each case.
+// Whole-process start-up of the drink guide, from exec to the first drink on screen (the main
+// window mapped, exposed and painted), beside an empty Qt main window started the same way
+// (and one with a menu bar and a line of text). The cases take turns, run after run, so that
+// a slower moment of the machine falls on all of them alike. Prints the median wall time and
+// the peak resident memory of each case.
 //
-//   startup_bench PROBE EMPTY_PROBE RUNS DATABASE [DATABASE ...]
+//   startup_bench PLATFORM PROBE EMPTY_PROBE RUNS DATABASE [DATABASE ...]
 //
-// PROBE is run in a fresh folder holding a copy of each DATABASE as TPW77.ROL.
+// PLATFORM is a Qt platform plugin: offscreen, or xcb under an X server such as Xvfb. PROBE is
+// run in a fresh folder holding a copy of each DATABASE as TPW77.ROL.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -51,56 +53,71 @@ Sample run_once(const std::string& program, const std::filesystem::path& folder,
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
 }
 
-Sample median_of(const std::string& program, const std::filesystem::path& folder, int runs,
-                 const char* argument = nullptr) {
-    std::vector<Sample> samples;
-    run_once(program, folder, argument); // warms the page cache
-    for (int i = 0; i < runs; ++i)
-        samples.push_back(run_once(program, folder, argument));
+Sample median(std::vector<Sample> samples) {
     std::sort(samples.begin(), samples.end(),
               [](const Sample& a, const Sample& b) { return a.milliseconds < b.milliseconds; });
-    Sample median = samples[samples.size() / 2];
+    Sample middle = samples[samples.size() / 2];
     long rss = 0;
     for (const Sample& s : samples)
         rss = std::max(rss, s.max_rss_kib);
-    median.max_rss_kib = rss;
-    return median;
+    middle.max_rss_kib = rss;
+    return middle;
 }
+
+struct Case {
+    std::string label;
+    std::string program;
+    std::filesystem::path folder;
+    const char* argument = nullptr;
+    std::vector<Sample> samples;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: startup_bench PROBE EMPTY_PROBE RUNS DATABASE...\n");
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: startup_bench PLATFORM PROBE EMPTY_PROBE RUNS DATABASE...\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::string probe = std::filesystem::absolute(argv[1]);
-    const std::string empty = std::filesystem::absolute(argv[2]);
-    const int runs = std::max(1, std::atoi(argv[3]));
+    setenv("QT_QPA_PLATFORM", argv[1], 1);
+    const std::string probe = std::filesystem::absolute(argv[2]);
+    const std::string empty = std::filesystem::absolute(argv[3]);
+    const int runs = std::max(1, std::atoi(argv[4]));
 
     const auto scratch =
         std::filesystem::temp_directory_path() / ("tapwright-startup-" + std::to_string(getpid()));
     std::filesystem::create_directories(scratch);
     setenv("XDG_DATA_HOME", (scratch / "data-home").c_str(), 1);
+    const auto runtime = scratch / "runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 
-    const Sample base = median_of(empty, scratch, runs);
-    std::printf("%-34s %10s %12s %8s %8s\n", "case", "median ms", "peak RSS KiB", "x time",
-                "x memory");
-    std::printf("%-34s %10.1f %12ld %8s %8s\n", "empty Qt main window", base.milliseconds,
-                base.max_rss_kib, "1.00", "1.00");
-    const Sample text = median_of(empty, scratch, runs, "text");
-    std::printf("%-34s %10.1f %12ld %8.2f %8.2f\n", "main window with menu and text",
-                text.milliseconds, text.max_rss_kib, text.milliseconds / base.milliseconds,
-                double(text.max_rss_kib) / double(base.max_rss_kib));
-    for (int i = 4; i < argc; ++i) {
+    std::vector<Case> cases;
+    cases.push_back({"empty Qt main window", empty, scratch, nullptr, {}});
+    cases.push_back({"main window with menu and text", empty, scratch, "text", {}});
+    for (int i = 5; i < argc; ++i) {
         const std::filesystem::path database = argv[i];
         const auto folder = scratch / ("case" + std::to_string(i));
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(database, folder / "TPW77.ROL",
                                    std::filesystem::copy_options::overwrite_existing);
-        const Sample s = median_of(probe, folder, runs);
-        std::printf("%-34s %10.1f %12ld %8.2f %8.2f\n", database.filename().c_str(), s.milliseconds,
+        cases.push_back({database.filename().string(), probe, folder, nullptr, {}});
+    }
+    for (Case& c : cases)
+        run_once(c.program, c.folder, c.argument); // warms the page cache
+    for (int r = 0; r < runs; ++r) {
+        for (Case& c : cases)
+            c.samples.push_back(run_once(c.program, c.folder, c.argument));
+    }
+
+    std::printf("platform %s, median of %d runs each\n", argv[1], runs);
+    std::printf("%-34s %10s %12s %8s %8s\n", "case", "median ms", "peak RSS KiB", "x time",
+                "x memory");
+    const Sample base = median(cases.front().samples);
+    for (const Case& c : cases) {
+        const Sample s = median(c.samples);
+        std::printf("%-34s %10.1f %12ld %8.2f %8.2f\n", c.label.c_str(), s.milliseconds,
                     s.max_rss_kib, s.milliseconds / base.milliseconds,
                     double(s.max_rss_kib) / double(base.max_rss_kib));
     }

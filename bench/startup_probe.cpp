@@ -1,16 +1,18 @@
 // The whole program's start-up, ending as soon as the first drink is on screen: the real
 // title window, database opening and first load, then a clean exit.
+#include "exposed.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 
-#include <QCoreApplication>
-#include <QTimer>
+#include <memory>
 
 int main(int argc, char** argv) {
+    std::unique_ptr<QuitWhenExposed> quit;
     shell::StartupHooks hooks;
-    hooks.after_shown = [](shell::Program& program) {
-        // Quit once the shown window has been painted.
-        QTimer::singleShot(0, &program, [] { QCoreApplication::exit(0); });
+    hooks.after_shown = [&quit](shell::Program& program) {
+        quit = std::make_unique<QuitWhenExposed>(program.main_window());
     };
-    return shell::run_program(argc, argv, hooks);
+    const int status = shell::run_program(argc, argv, hooks);
+    quit.reset();
+    return status;
 }

@@ -23,10 +23,10 @@
 
 namespace {
 
-// The program keeps a drink's lines in tables of 24 and its drink numbers in a search table of
-// 2000.
+// The program keeps a drink's lines in tables of 24. The bundled list stays within 2000 drinks;
+// the benchmarks' generated lists raise that with --max-drinks.
 constexpr int kMaxLinesPerDrink = 24;
-constexpr int kMaxDrinks = 2000;
+constexpr int kDefaultMaxDrinks = 2000;
 
 struct IngredientLine {
     double quantity = 0;
@@ -111,7 +111,7 @@ void set_once(std::optional<QString>& field, const QString& value, const QString
     field = value;
 }
 
-std::vector<Drink> parse_drinks(const QString& text) {
+std::vector<Drink> parse_drinks(const QString& text, int max_drinks) {
     std::vector<Drink> drinks;
     bool in_block = false;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -139,9 +139,9 @@ std::vector<Drink> parse_drinks(const QString& text) {
                                  QStringLiteral("a new drink must follow a blank line"));
             if (value.isEmpty())
                 throw InputError(line_number, QStringLiteral("drink without name"));
-            if (static_cast<int>(drinks.size()) == kMaxDrinks)
+            if (static_cast<int>(drinks.size()) == max_drinks)
                 throw InputError(line_number,
-                                 QStringLiteral("more than %1 drinks").arg(kMaxDrinks));
+                                 QStringLiteral("more than %1 drinks").arg(max_drinks));
             drinks.push_back(Drink{value, {}, {}, {}});
             in_block = true;
             continue;
@@ -225,6 +225,11 @@ void write_database(const std::vector<Drink>& drinks, const QString& path) {
                 run(line_insert, QStringLiteral("inserting a line of drink %1").arg(index));
             }
         }
+        for (const QString& ddl : store::index_statements()) {
+            if (!query.exec(ddl))
+                throw std::runtime_error(
+                    ("creating an index: " + query.lastError().text()).toStdString());
+        }
         if (!db.commit())
             throw std::runtime_error(("committing: " + db.lastError().text()).toStdString());
     }
@@ -236,9 +241,14 @@ void write_database(const std::vector<Drink>& drinks, const QString& path) {
 int main(int argc, char* argv[]) {
     // The SQLite driver is a plugin, and plugins are found through the application object.
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: make_drink_db INPUT.txt OUTPUT.ROL\n");
+    QStringList args = QCoreApplication::arguments();
+    int max_drinks = kDefaultMaxDrinks;
+    if (args.size() == 5 && args[1] == QLatin1String("--max-drinks")) {
+        max_drinks = args[2].toInt();
+        args.remove(1, 2);
+    }
+    if (args.size() != 3 || max_drinks < 1) {
+        std::fprintf(stderr, "usage: make_drink_db [--max-drinks N] INPUT.txt OUTPUT.ROL\n");
         return 2;
     }
     const QString input_path = args[1];
@@ -255,7 +265,8 @@ int main(int argc, char* argv[]) {
         if (!input.open(QIODevice::ReadOnly))
             throw std::runtime_error(
                 ("cannot read " + input_path + ": " + input.errorString()).toStdString());
-        const std::vector<Drink> drinks = parse_drinks(QString::fromUtf8(input.readAll()));
+        const std::vector<Drink> drinks =
+            parse_drinks(QString::fromUtf8(input.readAll()), max_drinks);
 
         write_database(drinks, QString::fromStdString(temporary.string()));
         std::filesystem::rename(temporary, output);

@@ -1,7 +1,8 @@
 // Opening a drink file made of any bytes, through the store as start-up does, with no window:
 // the store either opens it or refuses it with a StoreError, never anything else; a refused
-// file is left byte for byte as it was, and so is a file merely opened and shown. An opened file
-// then shows its first drink and stores a changed mark without anything but a StoreError.
+// file is left byte for byte as it was, and so is a file merely opened and shown, unless it is
+// one from before the indexes, which then has a copy as it was. An opened file then shows its
+// first drink and stores a changed mark without anything but a StoreError.
 #include "fuzz_check.h"
 #include "recording_view.h"
 #include "store/drink_store.h"
@@ -26,10 +27,25 @@ QByteArray file_bytes(const QString& path) {
     return file.readAll();
 }
 
-// What SQLite may leave beside the file; the file itself is rewritten by each input.
+// What SQLite and the store may leave beside the file; the file itself is rewritten by each
+// input.
 void remove_side_files() {
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
+    for (const char* suffix : {"-journal", "-wal", "-shm", ".bak"})
         QFile::remove(g_path + QLatin1String(suffix));
+}
+
+// The copy of the file keeps every byte of it but the header's bookkeeping, which the copy's own
+// writing updates: the change counter and page count (24 to 31), the schema cookie (40 to 43)
+// and the version those are valid for (92 to 99).
+bool same_but_bookkeeping(const QByteArray& original, const QByteArray& copy) {
+    if (original.size() != copy.size())
+        return false;
+    for (qsizetype i = 0; i < original.size(); ++i) {
+        const bool bookkeeping = (i >= 24 && i < 32) || (i >= 40 && i < 44) || (i >= 92 && i < 100);
+        if (original[i] != copy[i] && !bookkeeping)
+            return false;
+    }
+    return true;
 }
 
 std::string what(const QByteArray& input) {
@@ -81,8 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                what(input));
     FUZZ_CHECK(view.previous_enabled == (store->Current_Index > 1), what(input));
     FUZZ_CHECK(view.next_enabled == (store->Current_Index < store->Highest_Index), what(input));
-    // SQLite's locks are advisory, so the file reads while it is held.
-    FUZZ_CHECK(file_bytes(g_path) == input, what(input) + ", opened, shown and changed");
+    // SQLite's locks are advisory, so the file reads while it is held. A file from before the
+    // indexes gets them as it opens, after the copy of it as it was is made.
+    if (file_bytes(g_path) != input)
+        FUZZ_CHECK(same_but_bookkeeping(input, file_bytes(g_path + QStringLiteral(".bak"))),
+                   what(input) + ", opened and changed without a copy as it was");
 
     // The mark of the shown drink changes and another drink is loaded, which stores it.
     view.tried = !view.tried;

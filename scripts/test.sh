@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in the normal build and once under the address,
 # leak and undefined-behaviour sanitizers, then each fuzz harness for a few seconds (clang).
-# Fails on a source file that is not formatted.
+# Fails on a source file that is not formatted. The printing tests print on a private CUPS
+# server that lives for this run only; it and its folders are removed however the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh default sanitize
 scripts/setup.sh --target fuzzers fuzz
 
 runtime="$(mktemp -d)"
-trap 'rm -rf "$runtime"' EXIT
+cups_dir="$(mktemp -d)"
+cleanup() {
+    scripts/private_cups.sh stop "$cups_dir" || true
+    rm -rf "$runtime" "$cups_dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
+if scripts/private_cups.sh start "$cups_dir" >/dev/null; then
+    export TAPWRIGHT_TEST_CUPS="$cups_dir"
+else
+    echo "No private CUPS server: the printing tests will try their own and skip without one." >&2
+fi
 
 status=0
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror || {

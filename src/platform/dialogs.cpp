@@ -3,6 +3,7 @@
 #include "platform/line_breaks.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace platform {
@@ -45,6 +46,11 @@ public:
     }
 
     void beep() override { QApplication::beep(); }
+
+    QString ask_save_file(QWidget* parent, const QString& title, const QString& suggested,
+                          const QString& filter) override {
+        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    }
 };
 
 std::unique_ptr<Dialogs>& installed() {

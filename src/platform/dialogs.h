@@ -1,6 +1,7 @@
 #pragma once
-// Every question, message and beep of the program goes through this one interface, so that a
-// test can answer the modal boxes with a scripted stand-in. The program uses the QMessageBox one.
+// Every question, message, file choice and beep of the program goes through this one interface,
+// so that a test can answer the modal boxes with a scripted stand-in. The program uses the
+// QMessageBox one.
 #include <QString>
 #include <memory>
 
@@ -19,6 +20,13 @@ public:
     virtual void inform(QWidget* parent, const QString& title, const QString& text,
                         MessageIcon icon) = 0;
     virtual void beep() = 0;
+    // A modal save-file dialog starting at `suggested`; the chosen path, or empty when the user
+    // cancelled. A stand-in that does not script it cancels.
+    virtual QString ask_save_file(QWidget* parent, const QString& title, const QString& suggested,
+                                  const QString& filter) {
+        (void)parent, (void)title, (void)suggested, (void)filter;
+        return {};
+    }
 };
 
 // The dialogs in force; QMessageBox-backed unless a test installed its own.

@@ -2,6 +2,8 @@
 
 #include "platform/line_breaks.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -44,10 +46,68 @@ void draw_bevel(QPainter& painter, const QRect& area, const QPalette& palette, b
     }
 }
 
+// A number such as ".01" is kept whole when the caption wraps: no line ends at its point.
+QString drawn_text(const QString& text) {
+    const QChar word_joiner(0x2060);
+    QString drawn;
+    drawn.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        drawn += text[i];
+        if (text[i] == QLatin1Char('.') && i + 1 < text.size() && text[i + 1].isDigit())
+            drawn += word_joiner;
+    }
+    return drawn;
+}
+
+QString readable(QString caption, bool symbol_font) {
+    caption = with_line_feeds(caption);
+    if (symbol_font)
+        caption.replace(kSymbolTick, kHeavyCheckMark);
+    return caption;
+}
+
+// Screen readers read a panel's caption as its name, as it is drawn; a panel without one is a
+// plain grouping of the controls it holds. A hidden panel reports itself invisible.
+class Panel3DAccessible : public QAccessibleWidget {
+public:
+    explicit Panel3DAccessible(Panel3D* panel)
+        : QAccessibleWidget(panel, panel->caption().isEmpty() ? QAccessible::Grouping
+                                                              : QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        return panel()->caption().isEmpty() ? QAccessible::Grouping : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && panel()->accessibleName().isEmpty())
+            return panel()->readable_caption();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    Panel3D* panel() const { return static_cast<Panel3D*>(widget()); }
+};
+
+QAccessibleInterface* panel_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(Panel3D::staticMetaObject.className()))
+        if (auto* panel = qobject_cast<Panel3D*>(object))
+            return new Panel3DAccessible(panel);
+    return nullptr;
+}
+
 } // namespace
 
 Panel3D::Panel3D(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::NoFrame);
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(panel_accessible);
+        return true;
+    }();
+    Q_UNUSED(factory_installed);
+}
+
+QString Panel3D::readable_caption() const {
+    return readable(caption_, symbol_font_);
 }
 
 void Panel3D::set_caption(const QString& caption) {
@@ -55,6 +115,8 @@ void Panel3D::set_caption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Panel3D::set_bevel(Bevel bevel) {
@@ -91,21 +153,50 @@ void Panel3D::paintEvent(QPaintEvent*) {
     if (caption_.isEmpty())
         return;
 
-    QString text = with_line_feeds(caption_);
+    painter.setClipRect(inside_bevel());
+    painter.setFont(drawing_font());
+    painter.setPen(text_colour_.isValid() ? text_colour_ : pal.color(QPalette::WindowText));
+    painter.drawText(caption_area(), drawing_flags(), drawn_text(readable_caption()));
+}
+
+QFont Panel3D::drawing_font() const {
     QFont font = this->font();
     if (symbol_font_) {
-        text.replace(kSymbolTick, kHeavyCheckMark);
         font.setFamily(QStringLiteral("DejaVu Sans"));
         font.setStyleHint(QFont::SansSerif);
     }
+    return font;
+}
 
+int Panel3D::drawing_flags() const {
+    // No Qt::TextShowMnemonic: an "&" in a caption is just a character. A caption taller than
+    // its area may use the margin up to the bevel, where the painter's clip stops it.
+    return int(alignment_) | Qt::TextWordWrap | Qt::TextDontClip;
+}
+
+QRect Panel3D::inside_bevel() const {
+    return rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+}
+
+QRect Panel3D::caption_area() const {
     const int inset = kBevelWidth + kTextMargin;
-    const QRect text_area = rect().adjusted(inset, inset, -inset, -inset);
-    painter.setClipRect(text_area);
-    painter.setFont(font);
-    painter.setPen(text_colour_.isValid() ? text_colour_ : pal.color(QPalette::WindowText));
-    // No Qt::TextShowMnemonic: an "&" in a caption is just a character.
-    painter.drawText(text_area, int(alignment_) | Qt::TextWordWrap, text);
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+bool Panel3D::caption_fits() const {
+    if (caption_.isEmpty())
+        return true;
+    const QFontMetrics metrics(drawing_font());
+    const QRect needed =
+        metrics.boundingRect(caption_area(), drawing_flags(), drawn_text(readable_caption()));
+    const QRect room = inside_bevel();
+    if (needed.width() > room.width())
+        return false;
+    // A single line may lean into the bevel with its line spacing, as long as its letters
+    // stand clear of it; several lines must fit whole.
+    if (needed.height() * 2 < metrics.lineSpacing() * 3)
+        return metrics.capHeight() <= room.height();
+    return needed.height() <= room.height();
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* event) {

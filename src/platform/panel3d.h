@@ -1,6 +1,7 @@
 #pragma once
 // A rectangle with a raised or sunken bevel and a caption drawn inside it (word-wrapped,
-// several lines when the caption holds line breaks). It may hold other controls.
+// several lines when the caption holds line breaks). It may hold other controls. Screen readers
+// read its caption as its name.
 #include <QColor>
 #include <QFrame>
 #include <QString>
@@ -16,6 +17,11 @@ public:
 
     QString caption() const { return caption_; }
     void set_caption(const QString& caption);
+    // The caption as drawn: line breaks as line feeds, a symbol-font character as its symbol.
+    // Screen readers read this as the panel's name.
+    QString readable_caption() const;
+    // Whether the caption, wrapped as drawn, shows whole inside the bevel.
+    bool caption_fits() const;
 
     void set_bevel(Bevel bevel);
     void set_background(const QColor& colour);
@@ -37,6 +43,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QFont drawing_font() const;
+    int drawing_flags() const;
+    QRect inside_bevel() const;
+    // Where the caption is laid out: inside the bevel, less a small margin.
+    QRect caption_area() const;
+
     QString caption_;
     Bevel bevel_ = Bevel::Raised;
     Qt::Alignment alignment_ = Qt::AlignCenter;

@@ -1,8 +1,13 @@
 #include "shell/program.h"
 
 #include "platform/dialogs.h"
+#include "platform/panel3d.h"
 #include "platform/paths.h"
 #include "platform/program_info.h"
+#include "reference/about_box.h"
+#include "reference/tobis_thanks.h"
+#include "reference/when_chart.h"
+#include "reference/when_to_say.h"
 #include "store/schema.h"
 #include "store/store_error.h"
 
@@ -64,6 +69,8 @@ bool Program::open(const QString& pristine_path) {
         platform::dialogs().inform(main_window_.get(), platform::kProgramTitle, error.message(),
                                    platform::MessageIcon::Critical);
     }
+    // An older file takes its indexes as it opens, which is a write like any other.
+    tell_backup_problem(main_window_.get(), store_);
     return true;
 }
 
@@ -87,14 +94,33 @@ void Program::show_window(OtherWindow which) {
         slot = create_window(which);
     if (!slot)
         return;
+    // The drinking team's roster belongs to the menu command: every opening sets it again.
+    if (auto* team = qobject_cast<reference::About_Box*>(slot.data()))
+        team->LRDT->set_caption(reference::team_roster());
     slot->show();
     slot->raise();
     slot->activateWindow();
 }
 
-QWidget* Program::create_window(OtherWindow) {
+QWidget* Program::create_window(OtherWindow which) {
     // Each window is made here, on the store and the main window, the first time it is shown.
-    return nullptr;
+    QWidget* parent = main_window_.get();
+    switch (which) {
+    case OtherWindow::About_Box:
+        return new reference::About_Box(parent);
+    case OtherWindow::Tobis_Thanks:
+        return new reference::Tobis_Thanks(parent);
+    case OtherWindow::When_To_Say: {
+        auto* window = new reference::When_To_Say(parent);
+        connect(window, &reference::When_To_Say::chart_requested, this,
+                [this] { show_window(OtherWindow::When_Chart); });
+        return window;
+    }
+    case OtherWindow::When_Chart:
+        return new reference::When_Chart(parent);
+    default:
+        return nullptr;
+    }
 }
 
 bool Program::Exit_Program() {

@@ -7,7 +7,10 @@
 #include "platform/program_info.h"
 #include "platform/text3d.h"
 #include "platform/window.h"
+#include "printing/recipe_print.h"
 #include "quantities/servings.h"
+#include "reference/bar_lists.h"
+#include "reference/messages.h"
 #include "shell/recall_list.h"
 #include "store/store_error.h"
 
@@ -220,6 +223,12 @@ void view_drink::Copy_Drink_Text() {
     platform::set_clipboard_text(text);
 }
 
+void view_drink::print_drink() {
+    printing::print_recipe(this,
+                           {drink_name->caption(), Number_People->text(), Ingredients->caption(),
+                            d_directions->text(), d_Tapwright->text()});
+}
+
 void view_drink::help_search() {
     platform::dialogs().inform(this, QStringLiteral("Help on Drinking"),
                                QStringLiteral("           -- Hey, this isn't brain surgery!! --\r"
@@ -276,15 +285,26 @@ void view_drink::search_drinks() {
 
 void view_drink::edit_drink() {}
 void view_drink::add_new_drink() {}
-void view_drink::print_drink() {}
-void view_drink::show_bar_list(int) {}
-void view_drink::show_measures() {}
+void view_drink::show_bar_list(int bar_size) {
+    reference::show_bar_list(this, bar_size);
+}
+
+void view_drink::show_measures() {
+    reference::show_measures(this);
+}
+
 void view_drink::show_when_to_say() {
     Q_EMIT window_requested(OtherWindow::When_To_Say);
 }
 
-void view_drink::show_legal() {}
-void view_drink::show_about_drink() {}
+void view_drink::show_legal() {
+    reference::show_legal(this);
+}
+
+void view_drink::show_about_drink() {
+    reference::show_about_program(this);
+}
+
 void view_drink::show_about_team() {
     Q_EMIT window_requested(OtherWindow::About_Box);
 }
@@ -293,6 +313,8 @@ void view_drink::show_thanks() {
     Q_EMIT window_requested(OtherWindow::Tobis_Thanks);
 }
 
-void view_drink::show_how_to_reach() {}
+void view_drink::show_how_to_reach() {
+    reference::show_how_to_reach(this);
+}
 
 } // namespace shell

@@ -80,6 +80,8 @@ public Q_SLOTS:
     void tried_drink_clicked();
     void rating_panel_clicked();
     void Copy_Drink_Text();
+    // Print Drink: the shown drink as a recipe page on the default printer.
+    void print_drink();
     void help_search();
     void Exit_Program();
 
@@ -87,7 +89,6 @@ public Q_SLOTS:
     void search_drinks();
     void edit_drink();
     void add_new_drink();
-    void print_drink();
     void show_bar_list(int bar_size);
     void show_measures();
     void show_when_to_say();

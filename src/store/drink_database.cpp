@@ -27,6 +27,47 @@ void exec_or_throw(QSqlQuery& query, const QString& sql, const QString& what) {
     query.finish();
 }
 
+bool lacks_indexes(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                                   "name IN ('Rolodex_Drink_Index', 'Ingredients_Drink_Index')")) ||
+        !query.next())
+        return false;
+    const int present = query.value(0).toInt();
+    query.finish();
+    return present != int(index_statements().size());
+}
+
+// Whether start-up will keep the file: its pages are sound and it holds a drink. Only such a
+// file is changed as it opens; one that start-up may still refuse keeps every byte.
+bool fit_to_keep(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next() ||
+        query.value(0).toString() != QLatin1String("ok"))
+        return false;
+    query.finish();
+    const bool has_drink =
+        query.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(kDrinkTable)) && query.next();
+    query.finish();
+    return has_drink;
+}
+
+// Files from before the indexes get them on their first open, as one transaction. A file that
+// cannot take them (full disk, a size limit) still works, on scans.
+void add_missing_indexes(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!db.transaction())
+        return;
+    for (const QString& ddl : index_statements()) {
+        if (!query.exec(ddl)) {
+            db.rollback();
+            return;
+        }
+    }
+    if (!db.commit())
+        db.rollback();
+}
+
 } // namespace
 
 DrinkDatabase::DrinkDatabase() = default;
@@ -136,6 +177,13 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
         // Every write of either table goes through its record set's update or remove.
         drinks_->set_before_write([this] { before_first_write(); });
         ingredients_->set_before_write([this] { before_first_write(); });
+
+        QSqlDatabase db = connection();
+        if (lacks_indexes(db) && fit_to_keep(db)) {
+            // Adding them is this run's first write: the copy keeps the file as it was.
+            before_first_write();
+            add_missing_indexes(db);
+        }
     } catch (...) {
         drinks_.reset();
         ingredients_.reset();

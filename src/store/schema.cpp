@@ -12,6 +12,13 @@ QStringList schema_statements() {
                            "REAL, Unit TEXT, Ingredient TEXT)")};
 }
 
+QStringList index_statements() {
+    return {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Rolodex_Drink_Index ON Rolodex (Drink_Index)"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS Ingredients_Drink_Index ON Ingredients (Drink_Index)")};
+}
+
 void drop_connection(const QString& name) {
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);

@@ -22,6 +22,11 @@ inline const QStringList kLineFields{QStringLiteral("Drink_Index"), QStringLiter
 // CREATE TABLE statements for a new, empty drink file.
 QStringList schema_statements();
 
+// The indexes on the drink number of both tables, which make finding a drink and its lines
+// independent of the file's size. They leave the tables' stored order as it is. Safe to run on
+// a file that has them already.
+QStringList index_statements();
+
 // Closes and forgets a named Qt SQL connection. Qt keeps a connection alive while any handle
 // to it exists, so the handle goes before the name is removed.
 void drop_connection(const QString& name);

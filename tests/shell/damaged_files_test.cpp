@@ -1,7 +1,8 @@
 // Start-up on damaged drink files: several hundred files made from sound ones by cutting them
 // short, flipping bits, changing the tables and storing odd values, each opened by the program
-// as it starts. None crashes or hangs it; none is changed by opening; each one refused is
-// refused with a message that says so and why.
+// as it starts. None crashes or hangs it; none that is refused is changed, and one that opens
+// is changed only to take its indexes, with a copy as it was; each one refused is refused with
+// a message that says so and why.
 #include "platform/command3d.h"
 #include "shell_fixture.h"
 
@@ -10,6 +11,20 @@
 using namespace testing_support;
 
 namespace {
+
+// A copy of the file made by the program keeps every byte but the header's bookkeeping, which
+// the copy's own writing updates (the change counter and page count, the schema cookie, the
+// version they are valid for).
+bool same_but_bookkeeping(const QByteArray& original, const QByteArray& copy) {
+    if (original.size() != copy.size())
+        return false;
+    for (qsizetype i = 0; i < original.size(); ++i) {
+        const bool bookkeeping = (i >= 24 && i < 32) || (i >= 40 && i < 44) || (i >= 92 && i < 100);
+        if (original[i] != copy[i] && !bookkeeping)
+            return false;
+    }
+    return true;
+}
 
 struct Damaged {
     QString name;
@@ -80,6 +95,10 @@ const char* const kChanges[] = {
     "INSERT INTO Ingredients SELECT 1, value, 'oz', 'Part ' || value FROM generate_series(1, 40)",
     "CREATE INDEX by_number ON Rolodex(Drink_Index)",
     "CREATE TRIGGER stop BEFORE UPDATE ON Rolodex BEGIN SELECT RAISE(ABORT, 'no'); END",
+    "DROP INDEX Rolodex_Drink_Index",
+    "DROP INDEX Ingredients_Drink_Index; DELETE FROM Rolodex",
+    "DROP INDEX Rolodex_Drink_Index; DROP INDEX Ingredients_Drink_Index; "
+    "UPDATE Rolodex SET Drink_Index = 'one'",
     "PRAGMA user_version = -1",
     "PRAGMA journal_mode = WAL",
     "PRAGMA application_id = 1234",
@@ -176,6 +195,7 @@ private Q_SLOTS:
 
         int opened = 0;
         int refused = 0;
+        int indexed = 0;
         for (const Damaged& d : files) {
             const QString path = f.cwd_file();
             for (const char* suffix : {"-journal", "-wal", "-shm"})
@@ -204,9 +224,18 @@ private Q_SLOTS:
                 QVERIFY2(reason > 0 && box.text.size() > reason + 2, qPrintable(d.name));
             }
             program->store().database().Close_Drink_Database();
-            QVERIFY2(bytes_of(path) == d.bytes, qPrintable(d.name + QStringLiteral(": changed")));
+            // A refused file keeps every byte; an opened one too, unless it lacked the indexes
+            // and took them, after the program kept a copy of it as it was.
+            const QByteArray now = bytes_of(path);
+            const QString backup = path + QStringLiteral(".bak");
+            QVERIFY2(now == d.bytes || (ok && same_but_bookkeeping(d.bytes, bytes_of(backup))),
+                     qPrintable(d.name + QStringLiteral(": changed")));
+            if (now != d.bytes)
+                ++indexed;
+            QFile::remove(backup);
         }
-        qInfo("%d damaged files: %d opened, %d refused", int(files.size()), opened, refused);
+        qInfo("%d damaged files: %d opened (%d of them given their indexes), %d refused",
+              int(files.size()), opened, indexed, refused);
     }
 };
 

@@ -155,7 +155,8 @@ private:
                     told_count += f_->boxes().shown.empty() ? 0 : 1;
                 }
                 check_outcome(QStringLiteral("Writing to the drink database"));
-            });
+            },
+            400, disk_full);
         qInfo("%s: %d failure points, %d told", what, points, told_count);
         QVERIFY(points > 0);
         f_.reset();

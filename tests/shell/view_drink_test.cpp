@@ -127,6 +127,29 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("&1. Salt && Pepper| 1"), QStringLiteral("&2. | 2")}));
     }
 
+    // Drink numbers past what 16 bits hold step and recall like any other.
+    void large_drink_numbers_step_and_recall() {
+        ShellFixture f;
+        std::vector<TestDrink> drinks;
+        for (int n : {1, 40000, 40001, 70000})
+            drinks.push_back({n, QStringLiteral("No. %1").arg(n), {}, {}, false, {}});
+        view_drink* w = f.open(drinks, {{70000, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")}});
+        QVERIFY(w);
+        QCOMPARE(w->store().Highest_Index, 70000);
+        // Numbers without a drink between them show the drink of Current_Index again.
+        w->store().Load_Drink(40000);
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QCOMPARE(w->store().Current_Index, 40001);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("No. 40001"));
+        w->store().Load_Drink(70000);
+        QVERIFY(!w->Next_Rec->isEnabled());
+        QCOMPARE(w->Ingredients->caption(), QStringLiteral("2 Oz Gin"));
+        QCOMPARE(w->m_drink_at(1)->data().toString(), QStringLiteral(" 70000"));
+        w->m_drink_at(3)->trigger();
+        QCOMPARE(w->store().Current_Index, 40000);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("No. 40000"));
+    }
+
     void stepping_stops_at_both_ends() {
         ShellFixture f;
         view_drink* w = f.open_numbered(3);

@@ -61,6 +61,53 @@ private:
 private Q_SLOTS:
     void cleanup() { QCOMPARE(QSqlDatabase::connectionNames(), QStringList()); }
 
+    // An older file without the indexes gets them on its first open; the tables keep their
+    // stored order. A file that cannot take them still opens and works.
+    void adds_missing_indexes_and_keeps_the_order_data() {
+        QTest::addColumn<bool>("can_take_them");
+        QTest::newRow("older file") << true;
+        QTest::newRow("name already taken") << false;
+    }
+    void adds_missing_indexes_and_keeps_the_order() {
+        QFETCH(bool, can_take_them);
+        const QString path = dir_.filePath(QStringLiteral("old.ROL"));
+        QFile::remove(path);
+        // Lines stored out of drink order, as edits leave them.
+        QVERIFY(testing_support::write_test_database(
+            path,
+            {{2, QStringLiteral("Two"), {}, {}, false, {}},
+             {1, QStringLiteral("One"), {}, {}, false, {}}},
+            {{2, 1.0, QStringLiteral("oz"), QStringLiteral("b")},
+             {1, 1.0, QStringLiteral("oz"), QStringLiteral("a")},
+             {2, 1.0, QStringLiteral("oz"), QStringLiteral("c")},
+             {2, 1.0, QStringLiteral("oz"), QStringLiteral("a")}}));
+        query_file(path, QStringLiteral("DROP INDEX Rolodex_Drink_Index"));
+        query_file(path, QStringLiteral("DROP INDEX Ingredients_Drink_Index"));
+        if (!can_take_them)
+            query_file(path, QStringLiteral("CREATE TABLE Ingredients_Drink_Index (x)"));
+        const auto index_count = [&] {
+            return query_file(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
+                                                   "type = 'index' AND name LIKE '%Drink_Index'"))
+                .front()
+                .toInt();
+        };
+        QCOMPARE(index_count(), 0);
+
+        DrinkDatabase db;
+        QCOMPARE(open_error(db, path), QString());
+        QStringList order;
+        RecordSet& lines = db.ingredients();
+        const Criterion two = Criterion::drink_number(2);
+        for (lines.find_first(two); !lines.no_match(); lines.find_next(two))
+            order << lines.field(QStringLiteral("ingredient")).toString();
+        QCOMPARE(order,
+                 QStringList({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")}));
+        db.drinks().move_last();
+        QCOMPARE(db.drinks().field(QStringLiteral("drink_name")).toString(), QStringLiteral("One"));
+        db.Close_Drink_Database();
+        QCOMPARE(index_count(), can_take_them ? 2 : 0);
+    }
+
     void opens_a_sound_file_without_changing_it() {
         // Characters that mean something in a URI must stay part of the file name.
         const QString path = good_file(QStringLiteral("my drinks #1?%20.ROL"));

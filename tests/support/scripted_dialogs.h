@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in for the modal message boxes: records every box and beep, and answers the
-// questions with the answers a test queued (a question without a queued answer fails the test
+// The stand-in for the modal message boxes: records every box, file dialog and beep, and answers
+// the questions with the answers a test queued (a question without a queued answer fails the test
 // through the `unanswered` count and is answered No). A strict stand-in fails the running test
 // at once on a box it was not told to expect, and at its end when answers are left unused.
 #include "platform/dialogs.h"
@@ -13,7 +13,7 @@
 namespace testing_support {
 
 struct ShownBox {
-    enum class Kind { Question, Message } kind;
+    enum class Kind { Question, Message, SaveFile } kind;
     QString title;
     QString text;
     platform::MessageIcon icon;
@@ -54,6 +54,18 @@ public:
                 __FILE__, __LINE__);
     }
     void beep() override { ++beeps; }
+
+    // Paths handed back by save-file dialogs, in order; none queued cancels.
+    std::deque<QString> save_paths;
+    QString ask_save_file(QWidget*, const QString& title, const QString& suggested,
+                          const QString&) override {
+        shown.push_back({ShownBox::Kind::SaveFile, title, suggested, platform::MessageIcon::None});
+        if (save_paths.empty())
+            return {};
+        QString path = save_paths.front();
+        save_paths.pop_front();
+        return path;
+    }
 };
 
 // Installs a fresh stand-in for the life of the object and gives access to it.

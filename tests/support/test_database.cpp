@@ -62,6 +62,10 @@ bool write_test_database(const QString& path, const std::vector<TestDrink>& drin
         if (!q.exec())
             return fail(q);
     }
+    for (const QString& ddl : store::index_statements()) {
+        if (!q.exec(ddl))
+            return fail(q);
+    }
     db.commit();
     return true;
 }

@@ -1,0 +1,77 @@
+#include "forms/about_box_form.h"
+
+#include "forms/placing.h"
+#include "forms/reference_fonts.h"
+#include "platform/fonts.h"
+#include "platform/panel3d.h"
+#include "platform/pictures.h"
+#include "platform/text3d.h"
+#include "platform/window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace forms {
+
+namespace {
+
+const QString kIntroduction = QStringLiteral(
+    "The Lantern Row Drinking Team has been in training since long before anyone thought to "
+    "write the recipes down. Under the watchful eye of its coach, the team has mixed, "
+    "shaken, stirred and, most importantly, tasted a great many of the drinks in this guide, "
+    "and a few of its comments found their way into the database, lightly cleaned up for "
+    "polite company. Where a drink earned a cheer, you will hear about it; where it earned a "
+    "groan, you will hear about that too. The team accepts no responsibility for your "
+    "hangover, your dancing, your singing, the phone calls you make after midnight, or "
+    "anything you tell your boss on Monday morning. If you can read this paragraph twice "
+    "without squinting, you're probably fine. Probably.");
+
+// Content the reader is not meant to edit; the boxes keep their sunken text-box look.
+void read_only(platform::Text3D* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box->editor()))
+        line->setReadOnly(true);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(box->editor()))
+        text->setReadOnly(true);
+}
+
+} // namespace
+
+void about_box_form::setup_about_box(QWidget* window) {
+    window->setObjectName(QStringLiteral("About_Box"));
+    window->setWindowTitle(QStringLiteral("About the Lantern Row Drinking Team..."));
+    window->setFont(reference_window_font());
+
+    const QString ms_sans = QStringLiteral("MS Sans Serif");
+
+    SSPanel1 =
+        placed(new platform::Panel3D(window), QStringLiteral("SSPanel1"), 60, 60, 7032, 3912);
+
+    LRDT = placed(new platform::Panel3D(SSPanel1), QStringLiteral("LRDT"), 1860, 1740, 5112, 2112);
+    LRDT->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    Command1 = placed(new QPushButton(QStringLiteral("Ok"), SSPanel1), QStringLiteral("Command1"),
+                      300, 3180, 1212, 432);
+    Command1->setFont(platform::design_font(ms_sans, 12, true));
+    Command1->setDefault(true);
+
+    Mh3dText2 = placed(new platform::Text3D(platform::Text3D::Lines::Single, SSPanel1),
+                       QStringLiteral("Mh3dText2"), 60, 1740, 1752, 372);
+    Mh3dText2->set_text(QStringLiteral("The LRDT Lineup:"));
+    Mh3dText2->setFont(platform::design_font(ms_sans, 9.6, false, true));
+    read_only(Mh3dText2);
+
+    Mh3dText1 = placed(new platform::Text3D(platform::Text3D::Lines::Multi, SSPanel1),
+                       QStringLiteral("Mh3dText1"), 120, 120, 6792, 1632);
+    Mh3dText1->set_text(kIntroduction);
+    read_only(Mh3dText1);
+
+    Image1 = placed(new QLabel(SSPanel1), QStringLiteral("Image1"), 540, 2160, 744, 756);
+    Image1->setPixmap(platform::svg_pixmap(QStringLiteral(":/team.svg"), Image1->size()));
+
+    platform::make_fixed_window(window,
+                                platform::twips_size(kAboutBoxClientWidth, kAboutBoxClientHeight));
+}
+
+} // namespace forms

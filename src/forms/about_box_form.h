@@ -1,0 +1,30 @@
+#pragma once
+// The drinking team's window: its introduction, the lineup heading, the roster panel that the
+// menu command fills, a picture and the Ok button, all inside one panel filling the window.
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+class Panel3D;
+class Text3D;
+} // namespace platform
+
+namespace forms {
+
+inline constexpr int kAboutBoxClientWidth = 7128;
+inline constexpr int kAboutBoxClientHeight = 3972;
+
+class about_box_form {
+public:
+    platform::Panel3D* SSPanel1 = nullptr;
+    platform::Panel3D* LRDT = nullptr;
+    QPushButton* Command1 = nullptr;
+    platform::Text3D* Mh3dText2 = nullptr;
+    platform::Text3D* Mh3dText1 = nullptr;
+    QLabel* Image1 = nullptr;
+
+    void setup_about_box(QWidget* window);
+};
+
+} // namespace forms

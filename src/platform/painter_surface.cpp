@@ -1,0 +1,80 @@
+#include "platform/painter_surface.h"
+
+#include "platform/fonts.h"
+#include "platform/printer.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20.0;
+constexpr double kTwipsPerInch = 1440.0;
+
+} // namespace
+
+QFont surface_qfont(const SurfaceFont& font) {
+    QFont qfont = design_font(font.name, font.size, font.bold, font.italic);
+    qfont.setUnderline(font.underline);
+    return qfont;
+}
+
+PainterSurface::PainterSurface(QPrinter& printer) : printer_(printer) {
+    const QRectF paper = printer_.pageLayout().fullRect(QPageLayout::Point);
+    page_width_ = int(std::lround(paper.width() * kTwipsPerPoint));
+    page_height_ = int(std::lround(paper.height() * kTwipsPerPoint));
+    device_per_twip_ = printer_.resolution() / kTwipsPerInch;
+    if (!painter_.begin(&printer_))
+        error_ = printer_open_error(printer_);
+}
+
+PainterSurface::~PainterSurface() {
+    if (painter_.isActive()) {
+        // A document left unfinished is dropped rather than sent half done.
+        printer_.abort();
+        painter_.end();
+    }
+}
+
+QFont PainterSurface::qt_font() const {
+    return surface_qfont(font());
+}
+
+int PainterSurface::text_width(const QString& text) const {
+    const QFontMetricsF metrics(qt_font(), &printer_);
+    return int(std::lround(metrics.horizontalAdvance(text) / device_per_twip_));
+}
+
+int PainterSurface::text_height(const QString&) const {
+    const QFontMetricsF metrics(qt_font(), &printer_);
+    return int(std::lround(metrics.height() / device_per_twip_));
+}
+
+void PainterSurface::draw_line(int x, int y, const QString& text) {
+    if (text.isEmpty() || !painter_.isActive())
+        return;
+    const QFont qfont = qt_font();
+    painter_.setFont(qfont);
+    const QFontMetricsF metrics(qfont, &printer_);
+    painter_.drawText(QPointF(to_device(x), to_device(y) + metrics.ascent()), text);
+}
+
+void PainterSurface::start_page() {
+    if (painter_.isActive() && !printer_.newPage())
+        error_ = QStringLiteral("The printer %1 refused a new page.").arg(printer_.printerName());
+}
+
+bool PainterSurface::end_document() {
+    if (!painter_.isActive())
+        return false;
+    if (!painter_.end() && error_.isEmpty())
+        error_ = QStringLiteral("The page could not be finished.");
+    if (error_.isEmpty())
+        error_ = print_job_error(printer_);
+    return error_.isEmpty();
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// The printing surface drawn with QPainter on a QPrinter: the default printer, or a PDF file
+// through the very same code. Twips map onto the printer's own resolution. As on the printers
+// the layout was made for, the page size is the paper's while the origin is the corner of the
+// printable area: the centre rule's 350 twips to the left make up for that quarter-inch border.
+#include "platform/print_surface.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPrinter;
+
+namespace platform {
+
+class PainterSurface final : public PrintSurface {
+public:
+    // Starts the document on the printer; check ok() before printing.
+    explicit PainterSurface(QPrinter& printer);
+    ~PainterSurface() override;
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
+
+    bool ok() const { return error_.isEmpty(); }
+    QString error() const override { return error_; }
+
+    int page_width() const override { return page_width_; }
+    int page_height() const override { return page_height_; }
+    int text_width(const QString& text) const override;
+    int text_height(const QString& text) const override;
+    bool end_document() override;
+
+protected:
+    void draw_line(int x, int y, const QString& text) override;
+    void start_page() override;
+
+private:
+    QFont qt_font() const;
+    double to_device(int twips) const { return twips * device_per_twip_; }
+
+    QPrinter& printer_;
+    QPainter painter_;
+    double device_per_twip_ = 1;
+    int page_width_ = 0;
+    int page_height_ = 0;
+    QString error_;
+};
+
+// The QFont that a surface font draws with on Linux.
+QFont surface_qfont(const SurfaceFont& font);
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#include "private_cups.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <cups/cups.h>
+
+namespace testing_support {
+
+namespace {
+
+const QString kScript = QStringLiteral(TAPWRIGHT_SOURCE_DIR "/scripts/private_cups.sh");
+
+} // namespace
+
+PrivateCups::PrivateCups() {
+    const QString shared = qEnvironmentVariable("TAPWRIGHT_TEST_CUPS");
+    if (!shared.isEmpty()) {
+        dir_ = shared;
+        shared_ = true;
+        if (!QFileInfo::exists(dir_ + QStringLiteral("/cups.sock")))
+            error_ =
+                QStringLiteral("TAPWRIGHT_TEST_CUPS names %1, which has no cups.sock").arg(dir_);
+        return;
+    }
+    own_parent_ = std::make_unique<QTemporaryDir>();
+    // The folder itself, not one inside it: cupsd's filters run as the lp user and must be
+    // able to walk into it, which the script allows only for the folder it is given.
+    dir_ = own_parent_->path();
+    QProcess start;
+    start.start(QStringLiteral("bash"), {kScript, QStringLiteral("start"), dir_});
+    // cupsd stays in the background; the script's own output ends when it has set up the printer.
+    if (!start.waitForFinished(60000) || start.exitCode() != 0) {
+        error_ = QStringLiteral("cupsd could not be started: %1")
+                     .arg(QString::fromLocal8Bit(start.readAllStandardError()).trimmed());
+        return;
+    }
+    own_ = true;
+}
+
+PrivateCups::~PrivateCups() {
+    if (own_) {
+        QProcess stop;
+        stop.start(QStringLiteral("bash"), {kScript, QStringLiteral("stop"), dir_});
+        stop.waitForFinished(30000);
+    }
+}
+
+QString PrivateCups::job_pdf() const {
+    return dir_ + QStringLiteral("/out/job.pdf");
+}
+
+void PrivateCups::clear_output() {
+    QFile::remove(job_pdf());
+}
+
+bool PrivateCups::wait_for_job() {
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        cups_job_t* jobs = nullptr;
+        const int active = cupsGetJobs(&jobs, "TESTPDF", 0, CUPS_WHICHJOBS_ACTIVE);
+        cupsFreeJobs(active > 0 ? active : 0, jobs);
+        if (active == 0 && QFileInfo(job_pdf()).size() > 0)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void PrivateCups::use() {
+    const QByteArray socket = QFile::encodeName(dir_ + QStringLiteral("/cups.sock"));
+    qputenv("CUPS_SERVER", socket);
+    cupsSetServer(socket.constData());
+}
+
+void PrivateCups::use_none(const QString& socket_path) {
+    const QByteArray socket = QFile::encodeName(socket_path);
+    qputenv("CUPS_SERVER", socket);
+    cupsSetServer(socket.constData());
+}
+
+bool PrivateCups::run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), dir_ + QStringLiteral("/cups.sock"));
+    environment.insert(QStringLiteral("PATH"),
+                       environment.value(QStringLiteral("PATH")) + QStringLiteral(":/usr/sbin"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace testing_support

@@ -1,0 +1,47 @@
+#pragma once
+// A real default printer for tests: the private CUPS server of scripts/private_cups.sh, whose
+// one printer writes each job to a PDF file. scripts/test.sh starts one for the whole run and
+// names its folder in TAPWRIGHT_TEST_CUPS; without it the fixture starts its own and stops it
+// when done. Tests that share the server take the "cups" resource lock in CTest.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testing_support {
+
+class PrivateCups {
+public:
+    PrivateCups();
+    ~PrivateCups();
+    PrivateCups(const PrivateCups&) = delete;
+    PrivateCups& operator=(const PrivateCups&) = delete;
+
+    // False, with the reason, when no server could be had.
+    bool ok() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+    // Whether the failure is this machine's (cupsd cannot start here), not the run's.
+    bool may_skip() const { return !shared_; }
+
+    // The file the printer writes; removed by clear_output().
+    QString job_pdf() const;
+    void clear_output();
+    // Waits until the printer has no job left and the file is there. False on timeout.
+    bool wait_for_job();
+
+    // Makes this process print through the server (libcups and Qt read it from here on).
+    void use();
+    // Points this process at a server that does not exist: no printer at all.
+    static void use_none(const QString& socket_path);
+
+    // Runs a CUPS command (cupsreject, cupsaccept, ...) against the server.
+    bool run(const QString& program, const QStringList& arguments);
+
+private:
+    QString dir_;
+    std::unique_ptr<QTemporaryDir> own_parent_;
+    bool own_ = false;
+    bool shared_ = false;
+    QString error_;
+};
+
+} // namespace testing_support

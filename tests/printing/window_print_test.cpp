@@ -1,0 +1,165 @@
+// Printing a window's image, on real widgets into real PDF files: with no printer set up the
+// user is told so and may save a PDF instead; a failure is told, never passed for success.
+#include "pdf_reading.h"
+#include "printing/window_print.h"
+#include "private_cups.h"
+#include "scripted_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cups/cups.h>
+
+using testing_support::ScopedScriptedDialogs;
+using testing_support::ShownBox;
+
+namespace {
+
+// A window twice as wide as it is high, with something to see.
+class SampleWindow : public QWidget {
+public:
+    SampleWindow() {
+        setWindowTitle(QStringLiteral("When to Say When"));
+        setFixedSize(600, 300);
+        auto* layout = new QVBoxLayout(this);
+        auto* label = new QLabel(QStringLiteral("Know when to stop."), this);
+        label->setStyleSheet(QStringLiteral("background: rgb(255, 128, 128)"));
+        layout->addWidget(label);
+    }
+};
+
+} // namespace
+
+class WindowPrintTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    // A server that does not exist: this machine has no printer at all.
+    void init() {
+        testing_support::PrivateCups::use_none(dir_.filePath(QStringLiteral("none.sock")));
+    }
+
+    void no_printer_saves_the_image_as_pdf_when_asked() {
+        ScopedScriptedDialogs boxes;
+        const QString path = dir_.filePath(QStringLiteral("window.pdf"));
+        boxes->answers = {true};
+        boxes->save_paths = {path};
+        SampleWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(2));
+        QCOMPARE(boxes->shown[0].kind, ShownBox::Kind::Question);
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("Print"));
+        QVERIFY(boxes->shown[0].text.contains(QStringLiteral("No printer is set up")));
+        QCOMPARE(boxes->shown[1].kind, ShownBox::Kind::SaveFile);
+        QVERIFY(boxes->shown[1].text.endsWith(QStringLiteral("When to Say When.pdf")));
+        QCOMPARE(testing_support::pdf_page_count(path), 1);
+        const auto images = testing_support::pdf_images(path);
+        QCOMPARE(images.size(), std::size_t(1));
+        // The window's own pixels, its aspect kept.
+        QCOMPARE(images[0].width * 300, images[0].height * 600);
+        const auto words = testing_support::read_pdf_words(path).words;
+        QVERIFY2(words.empty(), "the image is a picture, not text");
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void no_printer_and_declined_prints_nothing() {
+        ScopedScriptedDialogs boxes;
+        boxes->answers = {false};
+        boxes->save_paths = {dir_.filePath(QStringLiteral("declined.pdf"))};
+        SampleWindow window;
+        window.show();
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->unanswered, 0);
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("declined.pdf"))));
+    }
+
+    void a_file_that_cannot_be_written_is_told() {
+        ScopedScriptedDialogs boxes;
+        boxes->answers = {true};
+        boxes->save_paths = {dir_.filePath(QStringLiteral("no-such-folder/window.pdf"))};
+        SampleWindow window;
+        window.show();
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(3));
+        const ShownBox& told = boxes->shown[2];
+        QCOMPARE(told.kind, ShownBox::Kind::Message);
+        QCOMPARE(told.icon, platform::MessageIcon::Warning);
+        QVERIFY(told.text.startsWith(QStringLiteral("The page was not printed.")));
+        QVERIFY(told.text.contains(QStringLiteral("could not be written")));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void prints_the_image_on_the_default_printer() {
+        start_printer();
+        ScopedScriptedDialogs boxes;
+        SampleWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        printing::print_window(window);
+
+        QVERIFY(boxes->shown.empty());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(cups_->wait_for_job());
+        QCOMPARE(testing_support::pdf_page_count(cups_->job_pdf()), 1);
+        const auto images = testing_support::pdf_images(cups_->job_pdf());
+        QCOMPARE(images.size(), std::size_t(1));
+        QCOMPARE(images[0].width * 300, images[0].height * 600);
+    }
+
+    void a_job_the_printer_refuses_is_told() {
+        start_printer();
+        QVERIFY(cups_->run(QStringLiteral("cupsreject"), {QStringLiteral("TESTPDF")}));
+        struct Accept {
+            testing_support::PrivateCups& cups;
+            ~Accept() { cups.run(QStringLiteral("cupsaccept"), {QStringLiteral("TESTPDF")}); }
+        } accept_again{*cups_};
+        ScopedScriptedDialogs boxes;
+        SampleWindow window;
+        window.show();
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Warning);
+        QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("did not take the job")),
+                 qPrintable(boxes->shown[0].text));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+
+        // Once the printer takes jobs again, the old refusal is not told again.
+        QVERIFY(cups_->run(QStringLiteral("cupsaccept"), {QStringLiteral("TESTPDF")}));
+        printing::print_window(window);
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QVERIFY(cups_->wait_for_job());
+    }
+
+private:
+    void start_printer() {
+        if (!cups_)
+            cups_ = std::make_unique<testing_support::PrivateCups>();
+        if (!cups_->ok() && cups_->may_skip())
+            QSKIP(qPrintable(cups_->error()));
+        QVERIFY2(cups_->ok(), qPrintable(cups_->error()));
+        cups_->use();
+        cups_->clear_output();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<testing_support::PrivateCups> cups_;
+};
+
+QTEST_MAIN(WindowPrintTest)
+#include "window_print_test.moc"
