@@ -173,6 +173,34 @@ private Q_SLOTS:
         fail_every_point(kAnyFault, false, "writes, syncs and locks");
     }
 
+    // The window whose command wrote tells it, once in the run; the marks are stored anyway.
+    void a_copy_that_cannot_be_made_is_told_once() {
+        ShellFixture f;
+        QVERIFY(write_test_database(f.cwd_file(), drinks(), {}));
+        // Root may write anywhere, so a folder in the copy's place is what makes it fail.
+        QVERIFY(QDir().mkpath(f.cwd_file() + QStringLiteral(".bak/kept")));
+        QVERIFY(f.make_program()->open(QString()));
+        view_drink* w = f.window();
+        w->show();
+
+        QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
+        f.boxes().expect_message();
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QCOMPARE(w->store().Current_Index, 2);
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        QVERIFY(told(f.boxes(), QStringLiteral("A copy of the drink database"),
+                     platform::MessageIcon::Warning));
+
+        QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QCOMPARE(w->store().Current_Index, 3);
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        w->store().database().Close_Drink_Database();
+        QCOMPARE(query_file(f.cwd_file(), QStringLiteral("SELECT \"Tried?\" FROM Rolodex ORDER "
+                                                         "BY rowid")),
+                 (std::vector<QVariant>{1, 0, 0}));
+    }
+
     void a_full_disk_is_told_and_loses_nothing() {
         start();
         QSqlQuery query(w_->store().database().connection());

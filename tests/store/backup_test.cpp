@@ -142,6 +142,41 @@ private Q_SLOTS:
         QCOMPARE(contents(backup_), removed);
     }
 
+    // Taking the indexes is a write at opening: the copy keeps the file without them. A file
+    // start-up will refuse (here: no drinks) gets neither indexes nor a copy.
+    void an_older_file_takes_its_indexes_after_the_copy() {
+        const auto indexes = [](const QString& path) {
+            const auto rows = query_file(
+                path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"));
+            return rows.empty() ? -1 : rows.front().toInt();
+        };
+        for (const char* ddl :
+             {"DROP INDEX Rolodex_Drink_Index", "DROP INDEX Ingredients_Drink_Index"})
+            query_file(path_, QString::fromLatin1(ddl));
+        QCOMPARE(indexes(path_), 0);
+        const QStringList before = contents(path_);
+        {
+            DrinkStore store;
+            store.database().Open_Drink_Database(path_);
+            store.Find_Highest_Index();
+            QCOMPARE(indexes(backup_), 0);
+            QCOMPARE(contents(backup_), before);
+            QVERIFY(!store.database().take_backup_problem());
+        }
+        QCOMPARE(indexes(path_), 2);
+
+        QVERIFY(QFile::remove(backup_));
+        query_file(path_, QStringLiteral("DELETE FROM Rolodex"));
+        query_file(path_, QStringLiteral("DROP INDEX Rolodex_Drink_Index"));
+        const QByteArray empty = bytes_of(path_);
+        DrinkStore store;
+        store.database().Open_Drink_Database(path_);
+        QVERIFY_THROWS_EXCEPTION(StoreError, store.Find_Highest_Index());
+        store.database().Close_Drink_Database();
+        QCOMPARE(bytes_of(path_), empty);
+        QVERIFY(!QFile::exists(backup_));
+    }
+
     void a_copy_that_cannot_be_made_is_reported_once_and_the_write_goes_on() {
         // Root may write anywhere, so a folder in the copy's place is what makes it fail.
         QVERIFY(QDir().mkpath(backup_ + QStringLiteral("/kept")));
