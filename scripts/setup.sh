@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libbenchmark-dev libsqlite3-dev
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
+    dpkg-dev desktop-file-utils appstream
     libcups2-dev cups-daemon cups-client cups-filters poppler-utils
 )
 

@@ -70,6 +70,14 @@ void about_box_form::setup_about_box(QWidget* window) {
     Image1 = placed(new QLabel(SSPanel1), QStringLiteral("Image1"), 540, 2160, 744, 756);
     Image1->setPixmap(platform::svg_pixmap(QStringLiteral(":/team.svg"), Image1->size()));
 
+    // What a screen reader says for the boxes and the picture, which show no caption.
+    Mh3dText1->set_accessible_name(QStringLiteral("About the Lantern Row Drinking Team"));
+    Mh3dText2->set_accessible_name(QStringLiteral("The LRDT Lineup"));
+    Image1->setAccessibleName(QStringLiteral("The Lantern Row Drinking Team"));
+    // Tab reads the window from the top: the introduction, the lineup's heading, then Ok.
+    QWidget::setTabOrder(Mh3dText1, Mh3dText2);
+    QWidget::setTabOrder(Mh3dText2, Command1);
+
     platform::make_fixed_window(window,
                                 platform::twips_size(kAboutBoxClientWidth, kAboutBoxClientHeight));
 }

@@ -73,9 +73,22 @@ QAction* separator(QMenu* menu, const char* name) {
     return action;
 }
 
+// A caption as read aloud: no access-key marks, "&&" as one "&".
+QString without_access_keys(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
     QMenu* m = bar->addMenu(caption);
     m->setObjectName(QString::fromLatin1(name));
+    // The popup is named like the item that opens it.
+    m->setAccessibleName(without_access_keys(caption));
     return m;
 }
 
@@ -121,6 +134,7 @@ void view_drink_form::setup_controls(QWidget* client) {
     Tried_Drink->set_symbol_font(true);
     Tried_Drink->setFont(design_font(QStringLiteral("Wingdings"), 18, true));
     Tried_Drink->setCursor(Qt::PointingHandCursor);
+    Tried_Drink->set_clickable(true);
     Label4 = label(Panel3D2, "Label4", QStringLiteral("Tried Yet?"), panel_heading);
 
     d_Tapwright =
@@ -172,6 +186,31 @@ void view_drink_form::setup_controls(QWidget* client) {
 
     Label1 = label(client, "Label1", QStringLiteral("Tapwright Tobi Says..."),
                    design_font(arial, 9, true, true));
+
+    // What a screen reader says for the controls that show no caption of their own.
+    drink_rating->set_accessible_name(QStringLiteral("I Rate it a..."));
+    Tried_Drink->setAccessibleName(QStringLiteral("Tried Yet?"));
+    d_Tapwright->set_accessible_name(QStringLiteral("Tapwright Tobi Says..."));
+    Number_People->set_accessible_name(QStringLiteral("Number of servings"));
+    Less_People->setAccessibleName(QStringLiteral("Fewer servings"));
+    More_People->setAccessibleName(QStringLiteral("More servings"));
+    d_directions->set_accessible_name(QStringLiteral("Directions"));
+
+    setup_tab_order();
+}
+
+void view_drink_form::setup_tab_order() {
+    // Row by row as the window reads, left to right: the buttons, the small panels, then the
+    // directions and the comments side by side.
+    const std::array<QWidget*, 13> order{
+        Previous_Rec,     Search_Drinks, Next_Rec,      b_Edit_Drink, Print_Drink,
+        Exit_Application, Less_People,   Number_People, More_People,  Tried_Drink,
+        drink_rating,     d_directions,  d_Tapwright};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The window opens with the keyboard at the start of the round; while Previous is
+    // disabled the focus moves on to the next control.
+    order.front()->setFocus();
 }
 
 void view_drink_form::setup_menu(QMainWindow* window) {
@@ -218,6 +257,7 @@ void view_drink_form::setup_menu(QMainWindow* window) {
     m_reference_header = menu(bar, "m_reference_header", QStringLiteral("&Reference"));
     m_stocked_bar = m_reference_header->addMenu(QStringLiteral("The Well &Stocked Bar"));
     m_stocked_bar->setObjectName(QStringLiteral("m_stocked_bar"));
+    m_stocked_bar->setAccessibleName(without_access_keys(m_stocked_bar->title()));
     m_small_bar = item(m_stocked_bar, "m_small_bar", QStringLiteral("Dorm"));
     m_medium_bar = item(m_stocked_bar, "m_medium_bar", QStringLiteral("Apartment"));
     m_full_bar = item(m_stocked_bar, "m_full_bar", QStringLiteral("Fanatic"));

@@ -113,6 +113,7 @@ public:
 private:
     void setup_controls(QWidget* client);
     void setup_menu(QMainWindow* window);
+    void setup_tab_order();
 };
 
 } // namespace forms

@@ -4,8 +4,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace platform {
 
@@ -66,22 +70,59 @@ QString readable(QString caption, bool symbol_font) {
     return caption;
 }
 
+// The heading of a panel that holds controls: the label nearest its top.
+QString heading_of(const QWidget* panel) {
+    const QLabel* heading = nullptr;
+    for (const QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!heading || label->y() < heading->y())
+            heading = label;
+    }
+    return heading ? heading->text() : QString();
+}
+
 // Screen readers read a panel's caption as its name, as it is drawn; a panel without one is a
-// plain grouping of the controls it holds. A hidden panel reports itself invisible.
+// plain grouping of the controls it holds, named by its heading. A clickable panel is a button,
+// or a check box when it shows the symbol font's tick. A hidden panel reports itself invisible.
 class Panel3DAccessible : public QAccessibleWidget {
 public:
-    explicit Panel3DAccessible(Panel3D* panel)
-        : QAccessibleWidget(panel, panel->caption().isEmpty() ? QAccessible::Grouping
-                                                              : QAccessible::StaticText) {}
+    explicit Panel3DAccessible(Panel3D* panel) : QAccessibleWidget(panel) {}
 
     QAccessible::Role role() const override {
+        if (panel()->clickable())
+            return panel()->symbol_font() ? QAccessible::CheckBox : QAccessible::Button;
         return panel()->caption().isEmpty() ? QAccessible::Grouping : QAccessible::StaticText;
     }
 
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (role() == QAccessible::CheckBox) {
+            state.checkable = true;
+            state.checked = !panel()->caption().isEmpty();
+        }
+        return state;
+    }
+
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && panel()->accessibleName().isEmpty())
-            return panel()->readable_caption();
-        return QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        if (!panel()->accessibleName().isEmpty())
+            return panel()->accessibleName();
+        if (role() == QAccessible::Grouping)
+            return heading_of(panel());
+        return panel()->readable_caption();
+    }
+
+    QStringList actionNames() const override {
+        if (!panel()->clickable())
+            return QAccessibleWidget::actionNames();
+        return {role() == QAccessible::CheckBox ? toggleAction() : pressAction()};
+    }
+
+    void doAction(const QString& name) override {
+        if (panel()->clickable() && (name == pressAction() || name == toggleAction()))
+            Q_EMIT panel()->clicked();
+        else
+            QAccessibleWidget::doAction(name);
     }
 
 private:
@@ -117,6 +158,13 @@ void Panel3D::set_caption(const QString& caption) {
     update();
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    if (clickable_ && symbol_font_) {
+        // The tick is the check box's state.
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent state_event(this, checked);
+        QAccessible::updateAccessibility(&state_event);
+    }
 }
 
 void Panel3D::set_bevel(Bevel bevel) {
@@ -144,11 +192,23 @@ void Panel3D::set_symbol_font(bool on) {
     update();
 }
 
+void Panel3D::set_clickable(bool on) {
+    clickable_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& pal = palette();
     painter.fillRect(rect(), background_.isValid() ? background_ : pal.color(QPalette::Window));
     draw_bevel(painter, rect(), pal, bevel_ == Bevel::Raised);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside_bevel();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 
     if (caption_.isEmpty())
         return;
@@ -219,6 +279,16 @@ void Panel3D::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
+}
+
+void Panel3D::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (clickable_ && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        Q_EMIT clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void Panel3D::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // A rectangle with a raised or sunken bevel and a caption drawn inside it (word-wrapped,
 // several lines when the caption holds line breaks). It may hold other controls. Screen readers
-// read its caption as its name.
+// read its caption as a label; a panel holding controls is a group named by its heading label;
+// a clickable panel is a button (a check box when it shows the symbol font's tick).
 #include <QColor>
 #include <QFrame>
 #include <QString>
@@ -31,6 +32,12 @@ public:
     // Symbol-font panels store the symbol font's character as their caption (the tried mark
     // stores "\u00fc"); the panel draws it as the symbol it stands for (a check mark).
     void set_symbol_font(bool on);
+    bool symbol_font() const { return symbol_font_; }
+
+    // A clickable panel can be reached with Tab and clicked with Space or Enter as well; the
+    // mouse still leaves the keyboard focus where it was.
+    void set_clickable(bool on);
+    bool clickable() const { return clickable_; }
 
 Q_SIGNALS:
     void clicked();
@@ -41,6 +48,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFont drawing_font() const;
@@ -53,6 +61,7 @@ private:
     Bevel bevel_ = Bevel::Raised;
     Qt::Alignment alignment_ = Qt::AlignCenter;
     bool symbol_font_ = false;
+    bool clickable_ = false;
     QColor background_;  // invalid: the palette's window colour
     QColor text_colour_; // invalid: the palette's window text colour
     bool release_ends_double_click_ = false;

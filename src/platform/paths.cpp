@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "platform/app_info.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -25,8 +27,9 @@ QString native_folder(const QString& folder_text) {
 }
 
 QString pristine_database_path() {
-    const QString path = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                         QLatin1String("/../share/tapwright/TPW77.ROL"));
+    const QString path =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                        QLatin1String(app_info::kDataFromProgram) + QLatin1String("/TPW77.ROL"));
     return QFileInfo(path).isFile() ? path : QString();
 }
 

@@ -9,8 +9,8 @@ namespace platform {
 // folder for the program, $XDG_DATA_HOME/pourbook/ (by default ~/.local/share/pourbook/).
 QString native_folder(const QString& folder_text);
 
-// The pristine bundled database that ships beside the program (../share/tapwright/TPW77.ROL
-// from the executable), or empty text when it is not there.
+// The pristine bundled database that ships with the program (share/tapwright/TPW77.ROL, found
+// from the executable's folder as the install layout has it), or empty text when it is not there.
 QString pristine_database_path();
 
 } // namespace platform

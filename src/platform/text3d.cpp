@@ -85,6 +85,8 @@ Text3D::Text3D(Lines lines, QWidget* parent) : QFrame(parent) {
     }
     layout->addWidget(inner);
     inner->installEventFilter(this);
+    // One stop for Tab as a whole, so that the window's tab order can place the box.
+    setFocusPolicy(inner->focusPolicy());
     setFocusProxy(inner);
 }
 
@@ -126,6 +128,11 @@ QWidget* Text3D::editor() const {
     if (single_)
         return single_;
     return multi_;
+}
+
+void Text3D::set_accessible_name(const QString& name) {
+    setAccessibleName(name);
+    editor()->setAccessibleName(name);
 }
 
 void Text3D::on_single_line_edit() {

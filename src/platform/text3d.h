@@ -27,6 +27,9 @@ public:
     // The inner editor, which has the keyboard focus (the frame is its focus proxy).
     QWidget* editor() const;
 
+    // The name a screen reader gives the box; the inner editor, which it meets, carries it too.
+    void set_accessible_name(const QString& name);
+
 Q_SIGNALS:
     // Every change of the text, typed or set.
     void changed();

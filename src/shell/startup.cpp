@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "forms/splash_form.h"
+#include "platform/app_info.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
 #include "platform/window.h"
@@ -13,7 +14,11 @@ namespace shell {
 
 int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tapwright"));
+    // X11 takes the window class from the application name; Wayland and the desktop's
+    // window grouping take the desktop file name.
+    QApplication::setApplicationName(QLatin1String(platform::app_info::kWindowClass));
+    QApplication::setApplicationVersion(QLatin1String(platform::app_info::kVersion));
+    QApplication::setDesktopFileName(QLatin1String(platform::app_info::kId));
     QApplication::setWindowIcon(
         platform::svg_icon(QStringLiteral(":/icons/tapwright.svg"), {32, 64}));
 

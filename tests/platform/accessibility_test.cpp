@@ -1,0 +1,161 @@
+// What the 3-D controls tell a screen reader: roles, names and the clickable panel's keys and
+// actions; and that the accessibility walk finds a control without a name.
+#include "accessibility_walk.h"
+#include "platform/command3d.h"
+#include "platform/panel3d.h"
+#include "platform/text3d.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+using platform::Command3D;
+using platform::Panel3D;
+using platform::Text3D;
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class ControlAccessibilityTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void panel_reads_as_its_caption();
+    void container_panel_is_a_group_named_by_its_heading();
+    void clickable_symbol_panel_is_a_check_box();
+    void clickable_panel_is_a_button();
+    void text_box_name_reaches_its_editor();
+    void buttons_are_named_by_their_caption();
+    void walk_finds_unnamed_controls();
+};
+
+void ControlAccessibilityTest::panel_reads_as_its_caption() {
+    Panel3D panel;
+    panel.set_caption(QStringLiteral("2 Oz Gin\r\n1 Dash Bitters"));
+    QCOMPARE(accessible(&panel)->role(), QAccessible::StaticText);
+    QCOMPARE(accessible(&panel)->text(QAccessible::Name),
+             QStringLiteral("2 Oz Gin\n1 Dash Bitters"));
+    QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+
+    panel.set_symbol_font(true);
+    panel.set_caption(QStringLiteral("\u00fc"));
+    QCOMPARE(accessible(&panel)->text(QAccessible::Name), QStringLiteral("\u2714"));
+}
+
+void ControlAccessibilityTest::container_panel_is_a_group_named_by_its_heading() {
+    Panel3D panel;
+    auto* lower = new QLabel(QStringLiteral("lower"), &panel);
+    lower->move(0, 30);
+    auto* heading = new QLabel(QStringLiteral("# Servings"), &panel);
+    heading->move(0, 4);
+    new Text3D(Text3D::Lines::Single, &panel);
+    QCOMPARE(accessible(&panel)->role(), QAccessible::Grouping);
+    QCOMPARE(accessible(&panel)->text(QAccessible::Name), QStringLiteral("# Servings"));
+    panel.setAccessibleName(QStringLiteral("Servings"));
+    QCOMPARE(accessible(&panel)->text(QAccessible::Name), QStringLiteral("Servings"));
+}
+
+void ControlAccessibilityTest::clickable_symbol_panel_is_a_check_box() {
+    QWidget window;
+    auto* mark = new Panel3D(&window);
+    mark->set_symbol_font(true);
+    mark->set_clickable(true);
+    mark->setAccessibleName(QStringLiteral("Tried Yet?"));
+    // The window's own handler sets the caption; here a click ticks and unticks it.
+    connect(mark, &Panel3D::clicked, mark, [mark] {
+        mark->set_caption(mark->caption().isEmpty() ? QStringLiteral("\u00fc") : QString());
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QAccessibleInterface* iface = accessible(mark);
+    QCOMPARE(iface->role(), QAccessible::CheckBox);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tried Yet?"));
+    QVERIFY(iface->state().checkable);
+    QVERIFY(iface->state().focusable);
+    QVERIFY(!iface->state().checked);
+    QCOMPARE(mark->focusPolicy(), Qt::TabFocus);
+
+    mark->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mark, Qt::Key_Space);
+    QVERIFY(iface->state().checked);
+    QTest::keyClick(mark, Qt::Key_Enter);
+    QVERIFY(!iface->state().checked);
+    QTest::keyClick(mark, Qt::Key_A); // other keys do nothing
+    QVERIFY(!iface->state().checked);
+
+    QCOMPARE(iface->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::toggleAction()});
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(iface->state().checked);
+}
+
+void ControlAccessibilityTest::clickable_panel_is_a_button() {
+    Panel3D panel;
+    panel.set_caption(QStringLiteral("Drink Name"));
+    panel.set_clickable(true);
+    QSignalSpy clicks(&panel, &Panel3D::clicked);
+    QAccessibleInterface* iface = accessible(&panel);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Drink Name"));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 1);
+    panel.set_clickable(false);
+    QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+}
+
+void ControlAccessibilityTest::text_box_name_reaches_its_editor() {
+    for (Text3D::Lines lines : {Text3D::Lines::Single, Text3D::Lines::Multi}) {
+        Text3D box(lines);
+        box.set_accessible_name(QStringLiteral("Directions"));
+        QAccessibleInterface* editor = accessible(box.editor());
+        QCOMPARE(editor->role(), QAccessible::EditableText);
+        QCOMPARE(editor->text(QAccessible::Name), QStringLiteral("Directions"));
+        QCOMPARE(accessible(&box)->text(QAccessible::Name), QStringLiteral("Directions"));
+        // The box is one tab stop that hands the focus to its editor.
+        QVERIFY(box.focusPolicy() & Qt::TabFocus);
+        QCOMPARE(box.focusProxy(), box.editor());
+    }
+}
+
+void ControlAccessibilityTest::buttons_are_named_by_their_caption() {
+    Command3D next(QStringLiteral("&Next"), QStringLiteral(":/icons/next.svg"));
+    QCOMPARE(accessible(&next)->role(), QAccessible::Button);
+    QCOMPARE(accessible(&next)->text(QAccessible::Name), QStringLiteral("Next"));
+    Command3D arrow(QString(), QStringLiteral(":/icons/arrow_up.svg"));
+    QVERIFY(accessible(&arrow)->text(QAccessible::Name).isEmpty());
+    arrow.setAccessibleName(QStringLiteral("More servings"));
+    QCOMPARE(accessible(&arrow)->text(QAccessible::Name), QStringLiteral("More servings"));
+}
+
+void ControlAccessibilityTest::walk_finds_unnamed_controls() {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Window"));
+    auto* arrow = new Command3D(QString(), QStringLiteral(":/icons/arrow_up.svg"), &window);
+    arrow->setObjectName(QStringLiteral("arrow"));
+    auto* box = new Text3D(Text3D::Lines::Single, &window);
+    box->setObjectName(QStringLiteral("box"));
+    auto* hidden = new Command3D(QString(), QString(), &window);
+    hidden->hide();
+    window.show();
+
+    std::vector<QString> unnamed = testing_support::unnamed_controls(&window);
+    // The hidden button is left out; the box's frame is a bare frame, its editor is what counts.
+    QCOMPARE(unnamed.size(), std::size_t(2));
+    QCOMPARE(unnamed[0], QStringLiteral("Button QWidget/arrow"));
+    QCOMPARE(unnamed[1], QStringLiteral("EditableText QWidget/box/QLineEdit"));
+
+    arrow->setAccessibleName(QStringLiteral("More servings"));
+    box->set_accessible_name(QStringLiteral("Number of servings"));
+    QVERIFY(testing_support::unnamed_controls(&window).empty());
+}
+
+QTEST_MAIN(ControlAccessibilityTest)
+#include "accessibility_test.moc"
