@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 packages=(
     g++ cmake ninja-build pkg-config clang-format
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
-    libsqlite3-dev libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libsqlite3-dev
+    clang libclang-rt-14-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     libcups2-dev cups-daemon cups-client cups-filters poppler-utils

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in the normal build and once under the address,
-# leak and undefined-behaviour sanitizers. Fails on a source file that is not formatted. The
-# printing tests print on a private CUPS server that lives for this run only; it and its
-# folders are removed however the run ends.
+# leak and undefined-behaviour sanitizers, then each fuzz harness for a few seconds (clang).
+# Fails on a source file that is not formatted. The printing tests print on a private CUPS
+# server that lives for this run only; it and its folders are removed however the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh default sanitize
+scripts/setup.sh --target fuzzers fuzz
 
 runtime="$(mktemp -d)"
 cups_dir="$(mktemp -d)"
@@ -30,4 +31,5 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror || {
 }
 ctest --preset default -j "$(nproc)" || status=1
 ctest --preset sanitize -j "$(nproc)" || status=1
+ctest --preset fuzz -j "$(nproc)" || status=1
 exit $status

@@ -92,10 +92,16 @@ std::string Format_Quantity(double amount, UnitSystem system) {
     if (std::isinf(amount)) {
         return amount > 0 ? "inf" : "-inf";
     }
+    if (amount == 0) {
+        // A negative zero (a negative trace times a count, or one stored in the file) is
+        // shown as the zero it is.
+        amount = 0.0;
+    }
     if (amount < 0) {
-        // A negative trace shows as nothing (English) or "0" (Metric) rather than a bare "-".
+        // A negative trace shows as nothing (English) or a zero (Metric: "0", or "0.0" when
+        // it rounds to zero tenths) rather than a minus before nothing or before a zero.
         std::string text = format_non_negative(-amount, system);
-        if (text.empty() || text == "0") {
+        if (text.find_first_of("123456789") == std::string::npos) {
             return text;
         }
         return '-' + text;

@@ -2,6 +2,8 @@
 
 #include "quantities/number_reading.h"
 
+#include <cmath>
+
 namespace quantities {
 
 namespace {
@@ -18,9 +20,7 @@ double fraction_value(std::string_view text) {
     return 0.0;
 }
 
-} // namespace
-
-double Parse_Quantity(std::string_view text) {
+double read_quantity(std::string_view text) {
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos) {
         return leading_number(text);
@@ -36,6 +36,15 @@ double Parse_Quantity(std::string_view text) {
         return whole + fraction_value(text.substr(blank + 1));
     }
     return fraction_value(text);
+}
+
+} // namespace
+
+double Parse_Quantity(std::string_view text) {
+    // A run of digits too long for a double is no amount anyone measures; like any other text
+    // that is not an amount it reads as 0, so no infinity reaches the drink file.
+    const double amount = read_quantity(text);
+    return std::isfinite(amount) ? amount : 0.0;
 }
 
 } // namespace quantities

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace quantities {
 
@@ -27,7 +29,10 @@ std::string serving_text(double n) {
 }
 
 double serving_count(std::string_view box_text) {
-    return leading_number(box_text);
+    // A count too long for a double counts as the largest one, so that stepping it down by
+    // one or scaling by it still gives a number to write back, never "inf".
+    const double n = leading_number(box_text);
+    return std::isinf(n) ? std::numeric_limits<double>::max() : n;
 }
 
 std::optional<std::string> More_People(std::string_view box_text) {

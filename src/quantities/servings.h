@@ -14,7 +14,7 @@ std::optional<std::string> More_People(std::string_view box_text);
 std::optional<std::string> Less_People(std::string_view box_text);
 std::optional<std::string> Number_People_Change(std::string_view box_text);
 
-// The count a box text stands for: what amounts are multiplied by.
+// The count a box text stands for: what amounts are multiplied by. Always finite.
 double serving_count(std::string_view box_text);
 
 } // namespace quantities

@@ -72,6 +72,8 @@ bool Program::open(const QString& pristine_path) {
         platform::dialogs().inform(main_window_.get(), platform::kProgramTitle, error.message(),
                                    platform::MessageIcon::Critical);
     }
+    // An older file takes its indexes as it opens, which is a write like any other.
+    tell_backup_problem(main_window_.get(), store_);
     return true;
 }
 
@@ -183,9 +185,13 @@ bool Program::Exit_Program() {
             QStringLiteral("The tried mark and rating of \"%1\" could not be stored:\r\r%2\r\r"
                            "Exit anyway and lose them?")
                 .arg(main_window_->shown_drink_name(), error.message());
-        if (!platform::dialogs().ask_yes_no(main_window_.get(), platform::kProgramTitle, question))
+        if (!platform::dialogs().ask_yes_no(main_window_.get(), platform::kProgramTitle,
+                                            question)) {
+            tell_backup_problem(main_window_.get(), store_);
             return false;
+        }
     }
+    tell_backup_problem(main_window_.get(), store_);
 
     for (QPointer<QWidget>& window : windows_)
         delete window.data();

@@ -26,17 +26,25 @@ namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 
 // No exception leaves a command: a database failure in the middle of one is told to the user
-// and the window stays as it is.
-template <typename Command> void guarded(QWidget* window, Command&& command) {
+// and the window stays as it is. A copy of the file that could not be made before the first
+// write is told too, once.
+template <typename Command> void guarded(view_drink* window, Command&& command) {
     try {
         command();
     } catch (const store::StoreError& error) {
         platform::dialogs().inform(window, platform::kProgramTitle, error.message(),
                                    platform::MessageIcon::Critical);
     }
+    tell_backup_problem(window, window->store());
 }
 
 } // namespace
+
+void tell_backup_problem(QWidget* window, store::DrinkStore& store) {
+    if (const std::optional<QString> problem = store.database().take_backup_problem())
+        platform::dialogs().inform(window, platform::kProgramTitle, *problem,
+                                   platform::MessageIcon::Warning);
+}
 
 view_drink::view_drink(store::DrinkStore& store, QWidget* parent)
     : QMainWindow(parent), store_(store) {

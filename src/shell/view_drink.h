@@ -31,6 +31,10 @@ inline constexpr int kOtherWindowCount = 6;
 // The tried mark's caption, which the symbol font draws as a check mark.
 inline const QString kTriedCaption = QStringLiteral("\u00fc");
 
+// Shows, once in a run, that the copy of the drink file could not be made before its first
+// write; window is the one whose command wrote.
+void tell_backup_problem(QWidget* window, store::DrinkStore& store);
+
 class view_drink : public QMainWindow, public forms::view_drink_form, public store::DrinkView {
     Q_OBJECT
 public:

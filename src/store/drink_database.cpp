@@ -1,5 +1,6 @@
 #include "store/drink_database.h"
 
+#include "store/backup.h"
 #include "store/schema.h"
 #include "store/store_error.h"
 
@@ -26,18 +27,35 @@ void exec_or_throw(QSqlQuery& query, const QString& sql, const QString& what) {
     query.finish();
 }
 
-// Files from before the indexes get them on their first open, as one transaction. A file that
-// cannot take them (full disk, a size limit) still works, on scans.
-void add_missing_indexes(QSqlDatabase& db) {
+bool lacks_indexes(QSqlDatabase& db) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
                                    "name IN ('Rolodex_Drink_Index', 'Ingredients_Drink_Index')")) ||
         !query.next())
-        return;
+        return false;
     const int present = query.value(0).toInt();
     query.finish();
-    if (present == int(index_statements().size()))
-        return;
+    return present != int(index_statements().size());
+}
+
+// Whether start-up will keep the file: its pages are sound and it holds a drink. Only such a
+// file is changed as it opens; one that start-up may still refuse keeps every byte.
+bool fit_to_keep(QSqlDatabase& db) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next() ||
+        query.value(0).toString() != QLatin1String("ok"))
+        return false;
+    query.finish();
+    const bool has_drink =
+        query.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(kDrinkTable)) && query.next();
+    query.finish();
+    return has_drink;
+}
+
+// Files from before the indexes get them on their first open, as one transaction. A file that
+// cannot take them (full disk, a size limit) still works, on scans.
+void add_missing_indexes(QSqlDatabase& db) {
+    QSqlQuery query(db);
     if (!db.transaction())
         return;
     for (const QString& ddl : index_statements()) {
@@ -72,6 +90,35 @@ RecordSet& DrinkDatabase::ingredients() {
     if (!ingredients_)
         throw StoreError(QStringLiteral("The drink database is not open."));
     return *ingredients_;
+}
+
+QSqlDatabase DrinkDatabase::connection() const {
+    return QSqlDatabase::database(connection_, false);
+}
+
+QString DrinkDatabase::backup_path() const {
+    return path_.isEmpty() ? QString() : path_ + kBackupSuffix;
+}
+
+std::optional<QString> DrinkDatabase::take_backup_problem() {
+    std::optional<QString> problem;
+    problem.swap(backup_problem_);
+    return problem;
+}
+
+void DrinkDatabase::before_first_write() {
+    if (backup_tried_)
+        return;
+    backup_tried_ = true;
+    try {
+        backup_database(connection(), path_, backup_path());
+    } catch (const StoreError& error) {
+        backup_problem_ =
+            QStringLiteral("A copy of the drink database as it was before this run's changes "
+                           "could not be made:\r\r%1\r\rYour changes are stored as usual, but "
+                           "there is no copy to go back to from this run.")
+                .arg(error.message());
+    }
 }
 
 void DrinkDatabase::Open_Drink_Database(const QString& path) {
@@ -114,15 +161,29 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
                                      .arg(shown, e.message()));
             }
             // Taking the write lock now, and keeping it for the run, proves the file can be
-            // written and keeps a second running copy out.
+            // written and keeps a second running copy out. The transaction is rolled back, not
+            // committed: a write transaction brings a stale header's page count up to date
+            // (files from old SQLite versions have none), and a file that start-up may still
+            // refuse must keep every byte. In exclusive locking mode the lock outlives it.
             const QString lock_failed =
                 QStringLiteral("The drink database %1 cannot be held for writing").arg(shown);
             exec_or_throw(query, QStringLiteral("BEGIN EXCLUSIVE"), lock_failed);
-            exec_or_throw(query, QStringLiteral("COMMIT"), lock_failed);
-            add_missing_indexes(db);
+            exec_or_throw(query, QStringLiteral("ROLLBACK"), lock_failed);
         }
         connection_ = name;
         path_ = info.absoluteFilePath();
+        backup_tried_ = false;
+        backup_problem_.reset();
+        // Every write of either table goes through its record set's update or remove.
+        drinks_->set_before_write([this] { before_first_write(); });
+        ingredients_->set_before_write([this] { before_first_write(); });
+
+        QSqlDatabase db = connection();
+        if (lacks_indexes(db) && fit_to_keep(db)) {
+            // Adding them is this run's first write: the copy keeps the file as it was.
+            before_first_write();
+            add_missing_indexes(db);
+        }
     } catch (...) {
         drinks_.reset();
         ingredients_.reset();
@@ -135,6 +196,8 @@ DrinkDatabase::Transaction::Transaction(DrinkDatabase& database)
     : connection_(database.connection_) {
     if (connection_.isEmpty())
         throw StoreError(QStringLiteral("The drink database is not open."));
+    // The copy is made outside the transaction, so it can only hold the file as it was.
+    database.before_first_write();
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction())
         throw StoreError(db.lastError().text());

@@ -1,10 +1,13 @@
 #pragma once
 // The drink database file: SQLite, held read-write and exclusively for the whole run, with the
-// drink record set over Rolodex and the ingredient record set over Ingredients.
+// drink record set over Rolodex and the ingredient record set over Ingredients. Before the
+// first write of each run, a copy of the file as it was is kept beside it (backup.h).
 #include "store/record_set.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace store {
 
@@ -29,6 +32,16 @@ public:
     RecordSet& drinks();
     RecordSet& ingredients();
 
+    // The connection to the open file, for a statement of a tool or a test.
+    QSqlDatabase connection() const;
+
+    // Where the copy of the file as it was at the start of this run is kept: the file's path
+    // with ".bak" added. Empty when none is open.
+    QString backup_path() const;
+    // Why the copy could not be made, once: the window that made the write shows it, and later
+    // calls get nothing. The write itself goes on without the copy.
+    std::optional<QString> take_backup_problem();
+
     // All the writes made while one exists land together or not at all: unless commit() ran,
     // the end of its scope (also by an exception) rolls them back.
     class Transaction {
@@ -45,10 +58,14 @@ public:
     };
 
 private:
+    void before_first_write();
+
     QString connection_;
     QString path_;
     std::unique_ptr<RecordSet> drinks_;
     std::unique_ptr<RecordSet> ingredients_;
+    bool backup_tried_ = false;
+    std::optional<QString> backup_problem_;
 };
 
 } // namespace store

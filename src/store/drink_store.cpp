@@ -190,25 +190,32 @@ void DrinkStore::Show_Ingredient_List() {
 void DrinkStore::Save_Tried_Rating() {
     if (shown_index_ == 0)
         return;
-    RecordSet& drinks = database_.drinks();
-    drinks.find_first(Criterion::drink_number(shown_index_));
-    if (drinks.no_match())
-        return;
+    try {
+        RecordSet& drinks = database_.drinks();
+        drinks.find_first(Criterion::drink_number(shown_index_));
+        if (drinks.no_match())
+            return;
 
-    DrinkView& shown = view();
-    const bool tried = shown.is_tried();
-    // A not-tried drink keeps no rating; empty text rather than null, as the rating box holds.
-    const QString rating = non_null(tried ? shown.rating() : QString());
+        DrinkView& shown = view();
+        const bool tried = shown.is_tried();
+        // A not-tried drink keeps no rating; empty text rather than null, as the rating box
+        // holds.
+        const QString rating = non_null(tried ? shown.rating() : QString());
 
-    const QVariant stored_rating = drinks.field(QStringLiteral("rating"));
-    if (drinks.field(QStringLiteral("tried?")).toBool() == tried &&
-        stored_rating.toString() == rating)
-        return;
+        const QVariant stored_rating = drinks.field(QStringLiteral("rating"));
+        if (drinks.field(QStringLiteral("tried?")).toBool() == tried &&
+            stored_rating.toString() == rating)
+            return;
 
-    drinks.edit();
-    drinks.set_field(QStringLiteral("tried?"), tried);
-    drinks.set_field(QStringLiteral("rating"), rating);
-    drinks.update();
+        drinks.edit();
+        drinks.set_field(QStringLiteral("tried?"), tried);
+        drinks.set_field(QStringLiteral("rating"), rating);
+        drinks.update();
+    } catch (const StoreError& error) {
+        // The engine's own text says why; this says what and where.
+        throw StoreError(QStringLiteral("Writing to the drink database %1 failed: %2")
+                             .arg(QDir::toNativeSeparators(database_.path()), error.message()));
+    }
 }
 
 } // namespace store

@@ -333,10 +333,12 @@ void RecordSet::update() {
     const Pending pending = pending_;
     pending_ = Pending::None;
     changes_.clear();
+    if (pending == Pending::Edit && names.isEmpty())
+        return;
+    if (before_write_)
+        before_write_();
 
     if (pending == Pending::Edit) {
-        if (names.isEmpty())
-            return;
         QStringList assignments;
         for (const QString& n : names)
             assignments.append(n + QLatin1String(" = ?"));
@@ -377,6 +379,8 @@ void RecordSet::remove() {
     ++g_writes;
     pending_ = Pending::None;
     changes_.clear();
+    if (before_write_)
+        before_write_();
     QSqlQuery& query =
         prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
     query.addBindValue(*current_);

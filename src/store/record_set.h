@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     void close();
 
     const QString& table() const { return table_; }
+
+    // Runs before every write of a row (update, remove); the database keeps its copy of the
+    // file there. It may not throw.
+    void set_before_write(std::function<void()> hook) { before_write_ = std::move(hook); }
 
 private:
     QString column(const QString& name) const; // the table's own spelling, quoted for SQL
@@ -97,6 +102,7 @@ private:
     QHash<QString, QVariant> changes_;
     bool no_match_ = false;
     bool closed_ = false;
+    std::function<void()> before_write_;
 };
 
 } // namespace store

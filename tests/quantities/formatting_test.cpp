@@ -102,6 +102,7 @@ TEST(FormatLimits, NegativeAndNonFiniteAmounts) {
                                             {-1.5, "-1 1/2"},
                                             {-0.25, "-1/4"},
                                             {-0.01, ""},
+                                            {-0.0, ""},
                                             {-3, "-3"},
                                             {inf, "inf"},
                                             {-inf, "-inf"},
@@ -110,6 +111,10 @@ TEST(FormatLimits, NegativeAndNonFiniteAmounts) {
     expect_formats(UnitSystem::Metric, {
                                            {-2.5, "-2.5"},
                                            {-0.0001, "0"},
+                                           {-0.01875, "0.0"},
+                                           {-0.0, "0"},
+                                           {-0.04, "0.0"},
+                                           {-0.05, "-0.1"},
                                            {-59, "-59"},
                                            {inf, "inf"},
                                            {nan, "?"},

@@ -54,5 +54,18 @@ TEST(ParseQuantity, OnlyProperEighthsQuartersAndHalvesCount) {
     }
 }
 
+// The reading knows no sign and keeps infinity out: an amount no one measures reads as 0.
+TEST(ParseQuantity, NumbersTooLongForADoubleReadAsZero) {
+    const std::string nines(400, '9');
+    const ReadCase cases[] = {
+        {nines, 0},           {nines + " oz", 0},       {nines + " 1/2", 0},
+        {"1 1/2" + nines, 1}, {"2 " + nines + "/4", 2}, {"1" + std::string(300, '0'), 1e300},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_DOUBLE_EQ(Parse_Quantity(c.text), c.expected);
+    }
+}
+
 } // namespace
 } // namespace quantities

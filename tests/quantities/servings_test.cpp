@@ -1,6 +1,7 @@
 #include "quantities/quantities.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,12 @@ TEST(Servings, LessStopsAt1) {
                                  {"2.5", "1.5"},
                                  {"1.5", "0.5"},
                              });
+    // A count past the largest double steps down from the largest double, not to "inf".
+    const std::optional<std::string> down = Less_People(std::string(400, '9'));
+    ASSERT_TRUE(down.has_value());
+    EXPECT_EQ(down->size(), 309u);
+    EXPECT_EQ(down->find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(serving_count(*down), std::numeric_limits<double>::max());
 }
 
 TEST(Servings, ChangeClampsAndRewritesOnlyWhenTheTextDiffers) {

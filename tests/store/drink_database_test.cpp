@@ -1,6 +1,7 @@
 // Opening the drink file: only a sound, writable SQLite file with both tables opens, it is
 // held for the run, and a failed open leaves the file's bytes and no connection behind.
 #include "store/drink_database.h"
+#include "store/drink_store.h"
 #include "store/store_error.h"
 #include "test_database.h"
 
@@ -190,6 +191,33 @@ private Q_SLOTS:
         QVERIFY(!db.is_open());
         QCOMPARE(bytes_of(path), before);
         QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    }
+
+    // Old SQLite versions left the header's page count at 0; any write transaction fills it
+    // in. A file that start-up refuses (here: no drinks) must not get even that.
+    void a_refused_file_with_a_stale_header_keeps_its_bytes() {
+        const QString path = dir_.filePath(QStringLiteral("stale.ROL"));
+        QFile::remove(path);
+        QVERIFY(testing_support::write_test_database(path, {}, {}));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(28));
+            QCOMPARE(file.write(QByteArray(4, '\0')), qint64(4));
+        }
+        const QByteArray before = bytes_of(path);
+
+        DrinkStore store;
+        store.database().Open_Drink_Database(path);
+        QVERIFY_THROWS_EXCEPTION(StoreError, store.Find_Highest_Index());
+        store.database().Close_Drink_Database();
+        QCOMPARE(bytes_of(path), before);
+
+        // Held for writing all the same: a second copy is kept out.
+        DrinkDatabase first;
+        first.Open_Drink_Database(path);
+        DrinkDatabase second;
+        QVERIFY(open_error(second, path).contains(QLatin1String("database is locked")));
     }
 
     void a_held_file_fails_for_a_second_copy() {

@@ -1,0 +1,244 @@
+// The write of the tried mark and rating, failed at every write, sync and lock it makes, on a
+// full disk and at a file-size limit, through the main window: each time the file stays sound
+// and holds the old marks or the new ones, the user is told, the marks stay on screen, and
+// another try stores them.
+#include "faulty_vfs.h"
+#include "platform/command3d.h"
+#include "platform/panel3d.h"
+#include "platform/text3d.h"
+#include "shell_fixture.h"
+
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace testing_support;
+using shell::view_drink;
+
+namespace {
+
+// As long as the rating box takes.
+const QString kNewRating = QStringLiteral("12345678901234567890");
+
+// Drink 1's comments nearly fill a page, so that the new rating makes its row spill onto a new
+// page: the write then grows the file.
+std::vector<TestDrink> drinks() {
+    return {{1,
+             QStringLiteral("Gin Fizz"),
+             QStringLiteral("Shake hard."),
+             QString(3990, QLatin1Char('z')),
+             false,
+             {}},
+            {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."),
+             true, QStringLiteral("8")},
+            {3, QStringLiteral("Sour"), QStringLiteral("Stir."), QVariant(), false, {}}};
+}
+
+QString integrity(const QString& path) {
+    const auto rows = query_file(path, QStringLiteral("PRAGMA integrity_check"));
+    return rows.empty() ? QStringLiteral("(no answer)") : rows.front().toString();
+}
+
+// "old" or "new" for drink 1's marks in the file, or what is wrong with it.
+QString marks_in(const QString& path) {
+    const QString sound = integrity(path);
+    if (sound != QLatin1String("ok"))
+        return QStringLiteral("integrity: ") + sound;
+    const auto rows =
+        query_file(path, QStringLiteral("SELECT Drink_Index || '|' || \"Tried?\" || '|' || "
+                                        "ifnull(Rating, '-') FROM Rolodex ORDER BY rowid"));
+    QStringList marks;
+    for (const QVariant& row : rows)
+        marks << row.toString();
+    const QStringList others{QStringLiteral("2|1|8"), QStringLiteral("3|0|-")};
+    if (marks == QStringList{QStringLiteral("1|0|-")} + others)
+        return QStringLiteral("old");
+    if (marks == QStringList{QStringLiteral("1|1|") + kNewRating} + others)
+        return QStringLiteral("new");
+    return QStringLiteral("mixed: ") + marks.join(QLatin1Char(' '));
+}
+
+// The files as a power cut right now would leave them (the journal with them), opened apart.
+QString marks_after_a_crash(const QString& file, const QString& folder) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString copy = folder + QStringLiteral("/TPW77.ROL");
+    QFile::copy(file, copy);
+    if (QFile::exists(file + QStringLiteral("-journal")))
+        QFile::copy(file + QStringLiteral("-journal"), copy + QStringLiteral("-journal"));
+    return marks_in(copy);
+}
+
+void type_into(platform::Text3D* box, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(box->editor());
+    QVERIFY(line);
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+
+bool told(const ScriptedDialogs& boxes, const QString& part, platform::MessageIcon icon) {
+    for (const ShownBox& box : boxes.shown) {
+        if (box.kind == ShownBox::Kind::Message && box.icon == icon &&
+            box.title == QLatin1String("Tapwright Tobi's Drink Guide") && box.text.contains(part))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class MarksFaultTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShellFixture> f_;
+    view_drink* w_ = nullptr;
+
+    // A fresh program on drink 1, whose marks are changed on screen and not yet stored.
+    void start() {
+        w_ = nullptr;
+        f_.reset();
+        f_ = std::make_unique<ShellFixture>();
+        f_->boxes().strict = false;
+        w_ = f_->open(drinks(), {{1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")}});
+        QVERIFY(w_);
+        QTest::mouseClick(w_->Tried_Drink, Qt::LeftButton);
+        type_into(w_->drink_rating, kNewRating);
+        QCOMPARE(w_->drink_rating->text(), kNewRating);
+    }
+
+    void step_next() { QTest::mouseClick(w_->Next_Rec, Qt::LeftButton); }
+
+    // After a write that may have failed: told and kept on screen when it failed, then stored
+    // by another try; the file and its copy sound, the copy with the old marks.
+    void check_outcome(const QString& expected_text) {
+        ScriptedDialogs& boxes = f_->boxes();
+        if (w_->store().Current_Index == 1) {
+            QVERIFY2(told(boxes, expected_text, platform::MessageIcon::Critical),
+                     qPrintable(boxes.shown.empty() ? QStringLiteral("nothing shown")
+                                                    : boxes.shown.back().text));
+            QCOMPARE(w_->drink_name->caption(), QStringLiteral("Gin Fizz"));
+            QCOMPARE(w_->Tried_Drink->caption(), QStringLiteral("\u00fc"));
+            QCOMPARE(w_->drink_rating->text(), kNewRating);
+            step_next();
+        }
+        QCOMPARE(w_->store().Current_Index, 2);
+        const QString file = f_->cwd_file();
+        const QString backup = file + QStringLiteral(".bak");
+        w_->store().database().Close_Drink_Database();
+        QCOMPARE(marks_in(file), QStringLiteral("new"));
+        if (QFile::exists(backup))
+            QCOMPARE(marks_in(backup), QStringLiteral("old"));
+        else
+            QVERIFY(told(boxes, QStringLiteral("A copy of the drink database"),
+                         platform::MessageIcon::Warning));
+        QVERIFY(!QFile::exists(backup + QStringLiteral("-new")));
+    }
+
+    void fail_every_point(unsigned kinds, bool disk_full, const char* what) {
+        if (QTest::currentTestFailed())
+            return;
+        int told_count = 0;
+        const int points = run_fault_points(
+            kinds, [&] { start(); }, [&] { step_next(); },
+            [&](const FaultPoint& point) {
+                const QString state =
+                    marks_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash")));
+                QVERIFY2(state == QLatin1String("old") || state == QLatin1String("new"),
+                         qPrintable(QStringLiteral("point %1: %2").arg(point.n).arg(state)));
+                if (point.fired) {
+                    // A failure the engine got over by itself needs no word; any other is told.
+                    QVERIFY2(!f_->boxes().shown.empty() || w_->store().Current_Index == 2,
+                             qPrintable(QStringLiteral("point %1").arg(point.n)));
+                    told_count += f_->boxes().shown.empty() ? 0 : 1;
+                }
+                check_outcome(QStringLiteral("Writing to the drink database"));
+            },
+            400, disk_full);
+        qInfo("%s: %d failure points, %d told", what, points, told_count);
+        QVERIFY(points > 0);
+        f_.reset();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { FaultyVfs::install(); }
+
+    void every_write_sync_and_lock_failing_loses_nothing() {
+        fail_every_point(kWriteFault, false, "writes");
+        fail_every_point(kSyncFault, false, "syncs");
+        fail_every_point(kLockFault, false, "locks");
+        fail_every_point(kWriteFault, true, "writes on a full disk");
+        fail_every_point(kAnyFault, false, "writes, syncs and locks");
+    }
+
+    // The window whose command wrote tells it, once in the run; the marks are stored anyway.
+    void a_copy_that_cannot_be_made_is_told_once() {
+        ShellFixture f;
+        QVERIFY(write_test_database(f.cwd_file(), drinks(), {}));
+        // Root may write anywhere, so a folder in the copy's place is what makes it fail.
+        QVERIFY(QDir().mkpath(f.cwd_file() + QStringLiteral(".bak/kept")));
+        QVERIFY(f.make_program()->open(QString()));
+        view_drink* w = f.window();
+        w->show();
+
+        QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
+        f.boxes().expect_message();
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QCOMPARE(w->store().Current_Index, 2);
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        QVERIFY(told(f.boxes(), QStringLiteral("A copy of the drink database"),
+                     platform::MessageIcon::Warning));
+
+        QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QCOMPARE(w->store().Current_Index, 3);
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        w->store().database().Close_Drink_Database();
+        QCOMPARE(query_file(f.cwd_file(), QStringLiteral("SELECT \"Tried?\" FROM Rolodex ORDER "
+                                                         "BY rowid")),
+                 (std::vector<QVariant>{1, 0, 0}));
+    }
+
+    void a_full_disk_is_told_and_loses_nothing() {
+        start();
+        QSqlQuery query(w_->store().database().connection());
+        QVERIFY(query.exec(QStringLiteral("PRAGMA page_count")) && query.next());
+        const int pages = query.value(0).toInt();
+        query.finish();
+        QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+        query.finish();
+        step_next();
+        QCOMPARE(w_->store().Current_Index, 1);
+        QCOMPARE(marks_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash"))),
+                 QStringLiteral("old"));
+        // Room again: the next try stores the marks.
+        QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+        query.finish();
+        check_outcome(QStringLiteral("database or disk is full"));
+        f_.reset();
+    }
+
+    void a_file_size_limit_is_told_and_loses_nothing() {
+        start();
+        rlimit old_limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_limit;
+        limit.rlim_cur = rlim_t(QFileInfo(f_->cwd_file()).size());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        step_next();
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::signal(SIGXFSZ, old_handler);
+
+        QCOMPARE(w_->store().Current_Index, 1);
+        QCOMPARE(marks_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash"))),
+                 QStringLiteral("old"));
+        check_outcome(QStringLiteral("Writing to the drink database"));
+        f_.reset();
+    }
+};
+
+QTEST_MAIN(MarksFaultTest)
+#include "marks_fault_test.moc"
