@@ -8,6 +8,7 @@
 #include "platform/list_box.h"
 #include "platform/option3d.h"
 #include "platform/text_box.h"
+#include "recording_view.h"
 #include "search/select_screen.h"
 #include "store/drink_store.h"
 
@@ -24,25 +25,6 @@
 namespace {
 
 QString g_database;
-
-struct QuietView : store::DrinkView {
-    QString name = QStringLiteral("Golden Mule");
-    void show_drink_name(const QString&) override {}
-    QString shown_drink_name() const override { return name; }
-    void show_ingredient_list(const QString&) override {}
-    void show_directions(const QString&) override {}
-    void show_comments(const QString&) override {}
-    void show_tried(bool) override {}
-    bool is_tried() const override { return false; }
-    void show_rating(const QString&) override {}
-    QString rating() const override { return {}; }
-    void enable_rating(bool) override {}
-    void enable_previous(bool) override {}
-    void enable_next(bool) override {}
-    QString servings_text() const override { return QStringLiteral("1"); }
-    bool english_units() const override { return true; }
-    void Update_Recall_List() override {}
-};
 
 // Counts the whole-window repaints, seen as paints of a control that nothing else repaints.
 class PaintCounter : public QObject {
@@ -70,10 +52,11 @@ void set_shown(QWidget& window, bool shown) {
 // The search window on its own copy of the file, listed once.
 struct OpenWindow {
     QTemporaryDir dir;
-    QuietView view;
+    testing_support::RecordingView view;
     store::DrinkStore store{view};
     std::unique_ptr<search::Select_Screen> window;
     OpenWindow() {
+        view.name = QStringLiteral("Golden Mule"); // the drink the listing selects
         const QString path = dir.filePath(QStringLiteral("TPW77.ROL"));
         QFile::copy(g_database, path);
         store.database().Open_Drink_Database(path);
