@@ -1,8 +1,9 @@
 // Writes a large drink list in the text format of data/drinks.txt, for building databases
 // of any size with make_drink_db: generate_drinks COUNT OUTPUT.txt [LINES]
-// Without LINES each drink gets 1 to 24 lines from twelve common ingredients. With LINES every
-// drink gets exactly that many lines and a fuller bar: common bottles that thousands of lines
-// share, and rare ones that only a handful of drinks use, under names like "Golden Mule 17".
+// Every drink has a name like "Golden Mule 17", so a name search finds one drink in sixteen.
+// Without LINES each drink gets 1 to 24 lines from twelve common ingredients, a rare one now
+// and then. With LINES every drink gets exactly that many lines and a fuller bar: common
+// bottles that thousands of lines share, and rare ones that only a handful of drinks use.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -75,8 +76,18 @@ template <typename T, std::size_t N> constexpr int count_of(T (&)[N]) {
     return int(N);
 }
 
+void write_name(std::ofstream& out, int d) {
+    const int names = count_of(kAdjectives) * count_of(kNouns);
+    const int n = d - 1;
+    out << "drink: " << kAdjectives[n % count_of(kAdjectives)] << " "
+        << kNouns[(n / count_of(kAdjectives)) % count_of(kNouns)];
+    if (n >= names)
+        out << " " << (n / names + 1);
+    out << "\n";
+}
+
 void write_simple(std::ofstream& out, int d) {
-    out << "drink: Generated Drink " << d << "\n";
+    write_name(out, d);
     const int lines = 1 + (d * 7) % 24;
     for (int k = 0; k < lines; ++k) {
         const int pick = (d + k * 5) % 9;
@@ -87,13 +98,7 @@ void write_simple(std::ofstream& out, int d) {
 }
 
 void write_full(std::ofstream& out, int d, int lines) {
-    const int names = count_of(kAdjectives) * count_of(kNouns);
-    const int n = d - 1;
-    out << "drink: " << kAdjectives[n % count_of(kAdjectives)] << " "
-        << kNouns[(n / count_of(kAdjectives)) % count_of(kNouns)];
-    if (n >= names)
-        out << " " << (n / names + 1);
-    out << "\n";
+    write_name(out, d);
     for (int k = 0; k < lines; ++k) {
         // A hidden kind line first, as the bundled drinks have.
         if (k == 0) {

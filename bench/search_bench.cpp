@@ -1,8 +1,13 @@
-// The search window's listing and searches on 2000 drinks of 24 lines each, offscreen, beside
-// bare SQLite queries that find the same drinks.
-//   search_bench DATABASE
-// Each search runs twice: with the window hidden, where the repaints of the gauge rule cost
-// nothing, and shown, where they are drawn; the difference is what the repaints cost.
+// The search window's listing and searches, offscreen, on each database given, beside bare
+// SQLite queries that find the same drinks.
+//   search_bench DATABASE [DATABASE ...] [--benchmark_filter=...]
+//
+// Every case runs twice: with the window's updates turned off, so that the repaints the gauge
+// rule asks for cost nothing (the search's own cost), and shown on screen, where they are drawn.
+// The cost of one repaint is timed on its own, so the summary at the end can give the repaints
+// apart: their count, their cost each and in all. The summary sets each figure beside its floor:
+// a search beside the bare query that finds the same drinks; the listing beside a bare select of
+// the names plus filling a sorted list (2000 drinks and fewer) or plus a case-blind sort (more).
 #include "platform/command3d.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
@@ -14,17 +19,21 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
-
-QString g_database;
 
 // Counts the whole-window repaints, seen as paints of a control that nothing else repaints.
 class PaintCounter : public QObject {
@@ -40,11 +49,14 @@ protected:
     }
 };
 
-// Shown and exposed (so that repaints really draw), or hidden (so that they cost nothing).
-void set_shown(QWidget& window, bool shown) {
-    window.setVisible(shown);
-    for (int i = 0; i < 20 && shown != window.isVisible(); ++i)
-        QCoreApplication::processEvents();
+// Drawn: shown, exposed and updating. Not drawn: updates off, so a repaint returns at once.
+void set_drawn(QWidget& window, bool drawn) {
+    window.setUpdatesEnabled(drawn);
+    if (drawn) {
+        window.show();
+        for (int i = 0; i < 20 && !window.isVisible(); ++i)
+            QCoreApplication::processEvents();
+    }
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }
@@ -55,10 +67,10 @@ struct OpenWindow {
     testing_support::RecordingView view;
     store::DrinkStore store{view};
     std::unique_ptr<search::Select_Screen> window;
-    OpenWindow() {
+    explicit OpenWindow(const QString& database) {
         view.name = QStringLiteral("Golden Mule"); // the drink the listing selects
         const QString path = dir.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::copy(g_database, path);
+        QFile::copy(database, path);
         store.database().Open_Drink_Database(path);
         store.Find_Highest_Index();
         window = std::make_unique<search::Select_Screen>(store, view);
@@ -75,143 +87,239 @@ struct OpenWindow {
 struct BareConnection {
     QTemporaryDir dir;
     QString name = QStringLiteral("bare");
-    BareConnection() {
+    explicit BareConnection(const QString& database) {
         const QString path = dir.filePath(QStringLiteral("bare.ROL"));
-        QFile::copy(g_database, path);
+        QFile::copy(database, path);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.open();
     }
     ~BareConnection() { QSqlDatabase::removeDatabase(name); }
-    int count_rows(const QString& sql, const QString& word) {
+    int count_rows(const QString& sql, const QString& word = QString()) {
         QSqlQuery query(QSqlDatabase::database(name));
         query.setForwardOnly(true);
         query.prepare(sql);
-        query.addBindValue(QStringLiteral("%") + word + QStringLiteral("%"));
+        if (!word.isNull())
+            query.addBindValue(QStringLiteral("%") + word + QStringLiteral("%"));
         query.exec();
         int rows = 0;
         while (query.next())
             ++rows;
         return rows;
     }
-};
-
-const QString kCommon = QStringLiteral("juice");
-const QString kRare = QStringLiteral("saffron");
-const QString kName = QStringLiteral("mule");
-
-void BM_ResetDrinks(benchmark::State& state) {
-    OpenWindow w;
-    set_shown(*w.window, state.range(0) != 0);
-    PaintCounter repaints(w.window->Search);
-    for (auto _ : state)
-        w.window->Reset_Drinks();
-    state.counters["entries"] = w.window->Select_Drink->entry_count();
-    state.counters["repaints"] =
-        benchmark::Counter(repaints.paints, benchmark::Counter::kAvgIterations);
-}
-
-void search_bench(benchmark::State& state, forms::SearchMode mode, const QString& word) {
-    OpenWindow w;
-    set_shown(*w.window, state.range(0) != 0);
-    PaintCounter repaints(w.window->Search);
-    for (auto _ : state)
-        w.search(mode, word);
-    state.counters["entries"] = w.window->Select_Drink->entry_count();
-    state.counters["steps"] = w.window->PctDone->value();
-    state.counters["repaints"] =
-        benchmark::Counter(repaints.paints, benchmark::Counter::kAvgIterations);
-}
-
-void BM_Search_Ingredients_Common(benchmark::State& state) {
-    search_bench(state, forms::SearchMode::Ingredients, kCommon);
-}
-void BM_Search_Ingredients_Rare(benchmark::State& state) {
-    search_bench(state, forms::SearchMode::Ingredients, kRare);
-}
-void BM_Search_Names(benchmark::State& state) {
-    search_bench(state, forms::SearchMode::Drink_Names, kName);
-}
-// "lime", then "bitters" narrowing it: the first word lists freely, the second keeps only the
-// drinks the first found.
-void BM_Search_OnHand_TwoWords(benchmark::State& state) {
-    OpenWindow w;
-    set_shown(*w.window, state.range(0) != 0);
-    PaintCounter repaints(w.window->Search);
-    for (auto _ : state) {
-        w.search(forms::SearchMode::Ingredients, QStringLiteral("lime"));
-        w.search(forms::SearchMode::Ingredients_On_Hand, QStringLiteral("bitters"));
-    }
-    state.counters["entries"] = w.window->Select_Drink->entry_count();
-    state.counters["repaints"] =
-        benchmark::Counter(repaints.paints, benchmark::Counter::kAvgIterations);
-}
-
-void BM_Bare_Ingredients(benchmark::State& state, const QString& word) {
-    BareConnection bare;
-    int rows = 0;
-    for (auto _ : state)
-        rows = bare.count_rows(QStringLiteral("SELECT DISTINCT Drink_Index FROM Ingredients "
-                                              "WHERE Ingredient LIKE ?"),
-                               word);
-    state.counters["drinks"] = rows;
-}
-void BM_Bare_Ingredients_Common(benchmark::State& state) {
-    BM_Bare_Ingredients(state, kCommon);
-}
-void BM_Bare_Ingredients_Rare(benchmark::State& state) {
-    BM_Bare_Ingredients(state, kRare);
-}
-void BM_Bare_Names(benchmark::State& state) {
-    BareConnection bare;
-    int rows = 0;
-    for (auto _ : state)
-        rows = bare.count_rows(
-            QStringLiteral("SELECT DISTINCT Drink_Index FROM Rolodex WHERE Drink_Name LIKE ?"),
-            kName);
-    state.counters["drinks"] = rows;
-}
-void BM_Bare_OnHand_TwoWords(benchmark::State& state) {
-    BareConnection bare;
-    for (auto _ : state) {
-        bare.count_rows(QStringLiteral("SELECT DISTINCT Drink_Index FROM Ingredients "
-                                       "WHERE Ingredient LIKE ?"),
-                        QStringLiteral("lime"));
-        bare.count_rows(QStringLiteral("SELECT DISTINCT Drink_Index FROM Ingredients "
-                                       "WHERE Ingredient LIKE ? AND Drink_Index IN (SELECT "
-                                       "Drink_Index FROM Ingredients WHERE Ingredient LIKE "
-                                       "'%lime%')"),
-                        QStringLiteral("bitters"));
-    }
-}
-// The yardstick of the full listing: the names by a bare SELECT, into a list that sorts itself.
-void BM_Bare_ListNames(benchmark::State& state) {
-    BareConnection bare;
-    QListWidget list;
-    for (auto _ : state) {
-        list.clear();
-        QSqlQuery query(QSqlDatabase::database(bare.name));
+    // The names as a bare select gives them.
+    QStringList names() {
+        QSqlQuery query(QSqlDatabase::database(name));
         query.setForwardOnly(true);
         query.exec(QStringLiteral("SELECT Drink_Name FROM Rolodex"));
         QStringList names;
         while (query.next())
             names.append(query.value(0).toString());
-        list.addItems(names);
-        list.sortItems();
+        return names;
     }
-    state.counters["entries"] = list.count();
+};
+
+const QString kInWord =
+    QStringLiteral("SELECT DISTINCT Drink_Index FROM Ingredients WHERE Ingredient LIKE ?");
+
+// One search of the window, and the bare query that finds the same drinks.
+struct SearchCase {
+    const char* name;
+    forms::SearchMode mode;
+    QString word;
+    QString bare;
+};
+
+const SearchCase kSearches[] = {
+    {"Ingredients_Common", forms::SearchMode::Ingredients, QStringLiteral("juice"), kInWord},
+    {"Ingredients_Rare", forms::SearchMode::Ingredients, QStringLiteral("saffron"), kInWord},
+    {"Drink_Names", forms::SearchMode::Drink_Names, QStringLiteral("mule"),
+     QStringLiteral("SELECT DISTINCT Drink_Index FROM Rolodex WHERE Drink_Name LIKE ?")},
+};
+
+// "lime" in "Ingredients", then "bitters" in "Ingredients on Hand" narrowing it to the drinks
+// that hold both.
+const QString kFirstWord = QStringLiteral("lime");
+const QString kSecondWord = QStringLiteral("bitters");
+
+void report_window(benchmark::State& state, OpenWindow& w, const PaintCounter& repaints) {
+    state.counters["drinks"] = w.window->Select_Drink->entry_count();
+    state.counters["repaints"] =
+        benchmark::Counter(repaints.paints, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_ResetDrinks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bare_ListNames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search_Ingredients_Common)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bare_Ingredients_Common)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search_Ingredients_Rare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bare_Ingredients_Rare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search_OnHand_TwoWords)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bare_OnHand_TwoWords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search_Names)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bare_Names)->Unit(benchmark::kMillisecond);
+void listing(benchmark::State& state, const QString& database, bool drawn) {
+    OpenWindow w(database);
+    set_drawn(*w.window, drawn);
+    PaintCounter repaints(w.window->Search);
+    for (auto _ : state)
+        w.window->Reset_Drinks();
+    report_window(state, w, repaints);
+}
+
+void searching(benchmark::State& state, const QString& database, const SearchCase& c, bool drawn) {
+    OpenWindow w(database);
+    set_drawn(*w.window, drawn);
+    PaintCounter repaints(w.window->Search);
+    for (auto _ : state)
+        w.search(c.mode, c.word);
+    report_window(state, w, repaints);
+}
+
+void narrowing(benchmark::State& state, const QString& database, bool drawn) {
+    OpenWindow w(database);
+    set_drawn(*w.window, drawn);
+    PaintCounter repaints(w.window->Search);
+    for (auto _ : state) {
+        w.search(forms::SearchMode::Ingredients, kFirstWord);
+        w.search(forms::SearchMode::Ingredients_On_Hand, kSecondWord);
+    }
+    report_window(state, w, repaints);
+}
+
+// One whole-window repaint as the gauge rule draws it: shown, the list hidden behind the panel
+// and the gauge.
+void repaint(benchmark::State& state, const QString& database) {
+    OpenWindow w(database);
+    set_drawn(*w.window, true);
+    w.window->Select_Drink->hide();
+    for (auto _ : state)
+        w.window->repaint();
+    w.window->Select_Drink->show();
+}
+
+void bare_search(benchmark::State& state, const QString& database, const SearchCase& c) {
+    BareConnection bare(database);
+    int drinks = 0;
+    for (auto _ : state)
+        drinks = bare.count_rows(c.bare, c.word);
+    state.counters["drinks"] = drinks;
+}
+
+void bare_narrowing(benchmark::State& state, const QString& database) {
+    BareConnection bare(database);
+    int drinks = 0;
+    for (auto _ : state) {
+        bare.count_rows(kInWord, kFirstWord);
+        drinks = bare.count_rows(
+            kInWord + QStringLiteral(" AND Drink_Index IN (SELECT Drink_Index FROM Ingredients "
+                                     "WHERE Ingredient LIKE '%lime%')"),
+            kSecondWord);
+    }
+    state.counters["drinks"] = drinks;
+}
+
+// The floor of a small listing: the names by a bare select, into a list that sorts itself.
+void bare_list_fill(benchmark::State& state, const QString& database) {
+    BareConnection bare(database);
+    QListWidget list;
+    for (auto _ : state) {
+        list.clear();
+        list.addItems(bare.names());
+        list.sortItems();
+    }
+    state.counters["drinks"] = list.count();
+}
+
+// The floor of a large listing: the names by a bare select, sorted in the list's order.
+void bare_list_sort(benchmark::State& state, const QString& database) {
+    BareConnection bare(database);
+    qsizetype count = 0;
+    for (auto _ : state) {
+        QStringList names = bare.names();
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            return platform::SortedListBox::compare(a, b) < 0;
+        });
+        count = names.size();
+        benchmark::DoNotOptimize(names);
+    }
+    state.counters["drinks"] = double(count);
+}
+
+// Gathers each run's time per iteration (ms) and counters for the summary.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    struct Figure {
+        double ms = 0;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Figure> figures;
+
+    Collector() : ConsoleReporter(OO_Tabular) {}
+
+    // With repetitions, the median of each case; without, its one run.
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const std::string name = run.run_name.str();
+            if (!median && (run.run_type != Run::RT_Iteration || medians_.count(name)))
+                continue;
+            Figure f;
+            f.ms = run.GetAdjustedRealTime();
+            for (const auto& [counter_name, counter] : run.counters)
+                f.counters[counter_name] = counter.value;
+            figures[name] = f;
+            if (median)
+                medians_.insert(name);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::set<std::string> medians_;
+
+    const Figure* find(const std::string& name) const {
+        auto it = figures.find(name);
+        return it == figures.end() ? nullptr : &it->second;
+    }
+};
+
+struct Database {
+    QString path;
+    std::string label; // the file's base name
+    int drinks = 0;
+    int lines = 0;
+};
+
+void print_summary(const Collector& c, const std::vector<Database>& databases) {
+    std::printf("\nSummary (ms per run; repaints are not counted against the floor)\n");
+    std::printf("%-34s %9s %9s %6s %6s %6s %9s %9s %9s %6s\n", "case", "search", "floor", "ratio",
+                "target", "drinks", "repaints", "each ms", "all ms", "drawn");
+    for (const Database& db : databases) {
+        const auto* each = c.find("Repaint/" + db.label);
+        const bool small = db.drinks <= 2000;
+        const double listing_target = small ? 3.0 : 1.5;
+        const double search_target = small ? 3.0 : 1.5;
+        struct Row {
+            std::string name;
+            std::string floor;
+            double target;
+        };
+        std::vector<Row> rows{
+            {"Listing", small ? "Floor_ListFill" : "Floor_ListSort", listing_target}};
+        for (const SearchCase& s : kSearches)
+            rows.push_back(
+                {std::string("Search_") + s.name, std::string("Floor_") + s.name, search_target});
+        rows.push_back({"Search_OnHand_TwoWords", "Floor_OnHand_TwoWords", search_target});
+        std::printf("%s: %d drinks, %d ingredient lines\n", db.label.c_str(), db.drinks, db.lines);
+        for (const Row& r : rows) {
+            const auto* off = c.find(r.name + "/" + db.label + "/updates_off");
+            const auto* on = c.find(r.name + "/" + db.label + "/drawn");
+            const auto* floor = c.find(r.floor + "/" + db.label);
+            if (!off || !floor)
+                continue;
+            const double ratio = off->ms / floor->ms;
+            const double drinks = off->counters.at("drinks");
+            const bool same = floor->counters.at("drinks") == drinks;
+            const double repaints = on ? on->counters.at("repaints") : 0;
+            std::printf("  %-32s %9.2f %9.2f %6.2f %6.1f %6.0f%s %9.0f %9.3f %9.1f %6.1f %s\n",
+                        r.name.c_str(), off->ms, floor->ms, ratio, r.target, drinks,
+                        same ? " " : "!", repaints, each ? each->ms : 0.0,
+                        each ? repaints * each->ms : 0.0, on ? on->ms : 0.0,
+                        ratio <= r.target ? "met" : "MISSED");
+        }
+    }
+    std::printf("(drawn: the same run shown on screen, repaints included; a ! after drinks "
+                "means the floor found a different count)\n");
+}
 
 } // namespace
 
@@ -219,12 +327,48 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: search_bench DATABASE\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: search_bench DATABASE [DATABASE ...]\n");
         return 2;
     }
-    g_database = QString::fromLocal8Bit(argv[1]);
-    benchmark::RunSpecifiedBenchmarks();
+    std::vector<Database> databases;
+    for (int i = 1; i < argc; ++i) {
+        Database db;
+        db.path = QString::fromLocal8Bit(argv[i]);
+        db.label = QFileInfo(db.path).completeBaseName().toStdString();
+        BareConnection bare(db.path);
+        db.drinks = bare.count_rows(QStringLiteral("SELECT 1 FROM Rolodex"));
+        db.lines = bare.count_rows(QStringLiteral("SELECT 1 FROM Ingredients"));
+        databases.push_back(db);
+    }
+    using benchmark::RegisterBenchmark;
+    const auto ms = benchmark::kMillisecond;
+    for (const Database& db : databases) {
+        const QString path = db.path;
+        const std::string l = "/" + db.label;
+        for (const bool drawn : {false, true}) {
+            const std::string how = drawn ? "/drawn" : "/updates_off";
+            RegisterBenchmark(("Listing" + l + how).c_str(), listing, path, drawn)->Unit(ms);
+            for (const SearchCase& s : kSearches)
+                RegisterBenchmark((std::string("Search_") + s.name + l + how).c_str(), searching,
+                                  path, s, drawn)
+                    ->Unit(ms);
+            RegisterBenchmark(("Search_OnHand_TwoWords" + l + how).c_str(), narrowing, path, drawn)
+                ->Unit(ms);
+        }
+        RegisterBenchmark(("Repaint" + l).c_str(), repaint, path)->Unit(ms);
+        if (db.drinks <= 2000)
+            RegisterBenchmark(("Floor_ListFill" + l).c_str(), bare_list_fill, path)->Unit(ms);
+        else
+            RegisterBenchmark(("Floor_ListSort" + l).c_str(), bare_list_sort, path)->Unit(ms);
+        for (const SearchCase& s : kSearches)
+            RegisterBenchmark((std::string("Floor_") + s.name + l).c_str(), bare_search, path, s)
+                ->Unit(ms);
+        RegisterBenchmark(("Floor_OnHand_TwoWords" + l).c_str(), bare_narrowing, path)->Unit(ms);
+    }
+    Collector collector; // plain text, so the figures read the same in a log
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    print_summary(collector, databases);
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "store/drink_view.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace search {
 
@@ -19,6 +20,9 @@ namespace {
 const QString kIndexField = QStringLiteral("drink_index");
 const QString kNameField = QStringLiteral("drink_name");
 const QString kIngredientField = QStringLiteral("ingredient");
+// A walk reads only what the list needs, not the directions and the amounts of every row.
+const QStringList kListedFields{kIndexField, kNameField};
+const QStringList kLineFields{kIndexField};
 
 // A null name lists as empty text.
 QString name_text(const QVariant& value) {
@@ -83,16 +87,19 @@ void SearchEngine::Reset_Drinks() {
         form_.PctDone->set_maximum(store_.Highest_Index);
 
         drink_list_names_.clear();
+        // Room for every drink at once rather than growing table by table.
+        if (store_.Highest_Index > 0)
+            drink_list_names_.reserve(std::min(store_.Highest_Index, 1 << 22));
         store::RecordSet& drinks = store_.database().drinks();
         const store::Criterion every_drink = store::Criterion::any();
-        drinks.find_first(every_drink);
+        drinks.find_first(every_drink, kListedFields);
         while (!drinks.no_match()) {
             const int drink = drinks.field(kIndexField).toInt();
             const QString name = name_text(drinks.field(kNameField));
             form_.Select_Drink->add_entry(name, drink);
             drink_list_names_.insert(drink, name);
             Increment_Value();
-            drinks.find_next(every_drink);
+            drinks.find_next(every_drink, kListedFields);
         }
 
         form_.Num_Drink->set_caption(count_caption(form_.Select_Drink->entry_count(), kAllWords));
@@ -156,7 +163,7 @@ void SearchEngine::search_ingredients(const QString& text, forms::SearchMode mod
                                       QSet<int>& found) {
     store::RecordSet& lines = store_.database().ingredients();
     const store::Criterion matching = store::Criterion::contains(kIngredientField, text);
-    lines.find_first(matching);
+    lines.find_first(matching, kLineFields);
     form_.PctDone->set_maximum(ingredient_gauge_maximum(lines.row_count()));
     const bool narrowing =
         mode == forms::SearchMode::Ingredients_On_Hand && !previous_results_.isEmpty();
@@ -167,14 +174,14 @@ void SearchEngine::search_ingredients(const QString& text, forms::SearchMode mod
             found.insert(drink);
         }
         Increment_Value();
-        lines.find_next(matching);
+        lines.find_next(matching, kLineFields);
     }
 }
 
 void SearchEngine::search_names(const QString& text) {
     store::RecordSet& drinks = store_.database().drinks();
     const store::Criterion matching = store::Criterion::contains(kNameField, text);
-    drinks.find_first(matching);
+    drinks.find_first(matching, kListedFields);
     if (drinks.no_match())
         return;
     form_.PctDone->set_maximum(drinks.row_count());
@@ -182,7 +189,7 @@ void SearchEngine::search_names(const QString& text) {
         form_.Select_Drink->add_entry(name_text(drinks.field(kNameField)),
                                       drinks.field(kIndexField).toInt());
         Increment_Value();
-        drinks.find_next(matching);
+        drinks.find_next(matching, kListedFields);
     }
 }
 

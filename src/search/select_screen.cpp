@@ -40,7 +40,7 @@ Select_Screen::Select_Screen(store::DrinkStore& store, const store::DrinkView& m
                 [this, i] { search_what_clicked(i); });
     connect(Search_Data, &QAbstractButton::clicked, this, &Select_Screen::start_over_clicked);
     connect(Select_Button, &QAbstractButton::clicked, this, &Select_Screen::Select_Drink_Chosen);
-    connect(Select_Drink, &QListWidget::itemDoubleClicked, this,
+    connect(Select_Drink, &QAbstractItemView::doubleClicked, this,
             &Select_Screen::Select_Drink_Chosen);
     connect(Cancel_Button, &QAbstractButton::clicked, this, &Select_Screen::cancel_clicked);
 }

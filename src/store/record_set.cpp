@@ -64,6 +64,8 @@ RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& r
             throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table, field));
     }
     select_list_ = select.join(QLatin1String(", "));
+    every_column_.select_list = select_list_;
+    every_column_.index = column_index_;
     // A table without rowids cannot keep a stored order for us.
     QSqlQuery probe(db_);
     if (!probe.exec(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(quoted_table_)))
@@ -111,7 +113,7 @@ void RecordSet::run(QSqlQuery& query) const {
 
 int RecordSet::read_rows(QSqlQuery& query, std::deque<Row>& rows) const {
     run(query);
-    const int fields = int(column_order_.size());
+    const int fields = query.record().count() - 1;
     int read = 0;
     while (query.next()) {
         Row row;
@@ -140,8 +142,36 @@ void RecordSet::make_current(Row&& row) {
     row_ = std::move(row.values);
 }
 
+const RecordSet::Projection& RecordSet::projection(const QStringList& fields) {
+    if (fields.isEmpty())
+        return every_column_;
+    // A walk names the same list at every row.
+    if (last_projection_ && fields.constData() == last_fields_.constData() &&
+        fields.size() == last_fields_.size())
+        return *last_projection_;
+    const QString key = fields.join(QChar(0x1f)).toLower();
+    auto it = projections_.find(key);
+    if (it == projections_.end()) {
+        Projection p;
+        QStringList select{QStringLiteral("rowid")};
+        for (const QString& field : fields) {
+            const QString lower = field.toLower();
+            if (p.index.contains(lower))
+                continue;
+            select.append(column(field));
+            p.index.insert(lower, int(p.index.size()));
+        }
+        p.select_list = select.join(QLatin1String(", "));
+        it = projections_.emplace(key, std::move(p)).first;
+    }
+    last_fields_ = fields;
+    last_projection_ = &it->second;
+    return it->second;
+}
+
 void RecordSet::forget_walk() {
-    walk_key_.clear();
+    walk_criterion_.reset();
+    walk_read_ = nullptr;
     ahead_.clear();
     walk_ended_ = false;
 }
@@ -178,23 +208,25 @@ constexpr int kLastBatch = 4096;
 
 } // namespace
 
-void RecordSet::find(const Criterion& criterion, std::optional<qint64> after) {
+void RecordSet::find(const Criterion& criterion, const QStringList& fields,
+                     std::optional<qint64> after) {
     require_open();
     pending_ = Pending::None;
     changes_.clear();
-    const QString where = where_clause(criterion);
-    const QString key = where + QChar(0x1f) + QString::number(criterion.value.typeId()) +
-                        QChar(0x1f) + criterion.value.toString();
+    const Projection& read = projection(fields);
+    const QString& select_list = read.select_list;
 
     if (!after) {
         forget_walk();
         QSqlQuery& query =
             prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1")
-                         .arg(select_list_, quoted_table_, where));
+                         .arg(select_list, quoted_table_, where_clause(criterion)));
         bind_criterion(query, criterion);
         no_match_ = !take_row(query);
         if (!no_match_) {
-            walk_key_ = key;
+            row_columns_ = fields.isEmpty() ? nullptr : &read;
+            walk_criterion_ = criterion;
+            walk_read_ = &read;
             walk_row_ = *current_;
             walk_writes_ = g_writes.load();
             next_batch_ = kFirstBatch;
@@ -202,16 +234,23 @@ void RecordSet::find(const Criterion& criterion, std::optional<qint64> after) {
         return;
     }
 
-    if (key != walk_key_ || walk_row_ != *after || walk_writes_ != g_writes.load()) {
+    // The same walk goes on: compared as values, since a walk asks once per row.
+    const bool same_walk = walk_criterion_ && walk_read_ == &read &&
+                           walk_criterion_->op == criterion.op &&
+                           walk_criterion_->field == criterion.field &&
+                           walk_criterion_->value.typeId() == criterion.value.typeId() &&
+                           walk_criterion_->value == criterion.value;
+    if (!same_walk || walk_row_ != *after || walk_writes_ != g_writes.load()) {
         forget_walk();
-        walk_key_ = key;
+        walk_criterion_ = criterion;
+        walk_read_ = &read;
         walk_writes_ = g_writes.load();
         next_batch_ = kFirstBatch;
     }
     if (ahead_.empty() && !walk_ended_) {
         QSqlQuery& query = prepared(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND rowid > ? ORDER BY rowid LIMIT ?")
-                .arg(select_list_, quoted_table_, where));
+                .arg(select_list, quoted_table_, where_clause(criterion)));
         bind_criterion(query, criterion);
         query.addBindValue(*after);
         query.addBindValue(next_batch_);
@@ -224,17 +263,26 @@ void RecordSet::find(const Criterion& criterion, std::optional<qint64> after) {
     }
     make_current(std::move(ahead_.front()));
     ahead_.pop_front();
+    row_columns_ = fields.isEmpty() ? nullptr : &read;
     walk_row_ = *current_;
     no_match_ = false;
 }
 
 void RecordSet::find_first(const Criterion& criterion) {
-    find(criterion, std::nullopt);
+    find(criterion, {}, std::nullopt);
 }
 
 void RecordSet::find_next(const Criterion& criterion) {
     // Without a current row there is nothing to be after: the first match is the next one.
-    find(criterion, current_);
+    find(criterion, {}, current_);
+}
+
+void RecordSet::find_first(const Criterion& criterion, const QStringList& fields) {
+    find(criterion, fields, std::nullopt);
+}
+
+void RecordSet::find_next(const Criterion& criterion, const QStringList& fields) {
+    find(criterion, fields, current_);
 }
 
 int RecordSet::row_count() const {
@@ -257,6 +305,7 @@ void RecordSet::load_row(qint64 rowid) {
     query.addBindValue(rowid);
     if (!take_row(query))
         throw StoreError(QStringLiteral("The record is no longer in %1.").arg(table_));
+    row_columns_ = nullptr;
 }
 
 void RecordSet::go_to(Bookmark bookmark) {
@@ -274,6 +323,7 @@ void RecordSet::move_last() {
     changes_.clear();
     QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
                                     .arg(select_list_, quoted_table_));
+    row_columns_ = nullptr;
     if (!take_row(query)) {
         current_.reset();
         row_.clear();
@@ -283,11 +333,16 @@ void RecordSet::move_last() {
 QVariant RecordSet::field(const QString& name) const {
     require_current();
     // Callers mostly write field names in lower case already; a walk reads one per row.
-    auto it = column_index_.constFind(name);
-    if (it == column_index_.constEnd())
-        it = column_index_.constFind(name.toLower());
-    if (it == column_index_.constEnd())
+    const QHash<QString, int>& index = row_columns_ ? row_columns_->index : column_index_;
+    auto it = index.constFind(name);
+    if (it == index.constEnd())
+        it = index.constFind(name.toLower());
+    if (it == index.constEnd()) {
+        if (row_columns_ && columns_.contains(name.toLower()))
+            throw StoreError(
+                QStringLiteral("The field %2 of %1 was not read by this find.").arg(table_, name));
         throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table_, name));
+    }
     return row_[std::size_t(it.value())];
 }
 

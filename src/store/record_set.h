@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
 
     void find_first(const Criterion& criterion);
     void find_next(const Criterion& criterion);
+    // The same, reading only the fields named: a walk over many rows that needs one or two
+    // fields of each reads no more. Until the next find, move or edit, field() gives only
+    // those and throws for the others.
+    void find_first(const Criterion& criterion, const QStringList& fields);
+    void find_next(const Criterion& criterion, const QStringList& fields);
     bool no_match() const { return no_match_; }
     bool has_current() const { return current_.has_value(); }
 
@@ -75,7 +81,14 @@ private:
     void forget_walk();
     QString where_clause(const Criterion& criterion) const;
     void bind_criterion(QSqlQuery& query, const Criterion& criterion) const;
-    void find(const Criterion& criterion, std::optional<qint64> after);
+    void find(const Criterion& criterion, const QStringList& fields, std::optional<qint64> after);
+    // The columns read for these fields (every column when there are none): the select list
+    // and where each field's value stands in a row read with it.
+    struct Projection {
+        QString select_list;
+        QHash<QString, int> index; // lower-case name -> position in the row's values
+    };
+    const Projection& projection(const QStringList& fields);
     void require_open() const;
     void require_current() const;
 
@@ -90,9 +103,16 @@ private:
     QStringList column_order_;         // lower-case names in table order
     QHash<QString, int> column_index_; // lower-case name -> position in table order
     std::optional<qint64> current_;
-    std::vector<QVariant> row_; // the current row's values, in table order
-    // The walk under way: its criterion, the row it last handed out, and the matches after it.
-    QString walk_key_;
+    std::vector<QVariant> row_; // the current row's values, in the order of row_columns_
+    Projection every_column_;
+    std::map<QString, Projection> projections_; // by the fields' names, joined
+    const Projection* row_columns_ = nullptr;   // none: every column
+    QStringList last_fields_;                   // the fields of the last projection asked for
+    const Projection* last_projection_ = nullptr;
+    // The walk under way: its criterion and fields, the row it last handed out, and the matches
+    // after it.
+    std::optional<Criterion> walk_criterion_;
+    const Projection* walk_read_ = nullptr;
     qint64 walk_row_ = 0;
     quint64 walk_writes_ = 0; // the count of writes when the walk last read
     std::deque<Row> ahead_;

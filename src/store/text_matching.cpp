@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <sqlite3.h>
+#include <string>
 
 namespace store {
 
@@ -23,16 +24,35 @@ unsigned char fold_ascii(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
 
-bool ascii_contains(const unsigned char* text, int text_bytes, const unsigned char* word,
-                    int word_bytes) {
-    for (int start = 0; start + word_bytes <= text_bytes; ++start) {
-        int k = 0;
-        while (k < word_bytes && fold_ascii(text[start + k]) == fold_ascii(word[k]))
+// The word of a search, folded once for all the rows it is matched against.
+struct FoldedWord {
+    std::string word;  // as given
+    std::string bytes; // ASCII, letters in lower case
+};
+
+enum class Found { Yes, No, NotAscii };
+
+// Looks for the folded ASCII word in text, stopping at the first byte outside ASCII when the
+// word is not found before it.
+Found ascii_contains(const unsigned char* text, int text_bytes, const std::string& word) {
+    const int word_bytes = int(word.size());
+    if (word_bytes == 0)
+        return Found::Yes;
+    const auto* w = reinterpret_cast<const unsigned char*>(word.data());
+    const unsigned char first = w[0];
+    for (int start = 0; start < text_bytes; ++start) {
+        const unsigned char c = text[start];
+        if (c >= 0x80)
+            return Found::NotAscii;
+        if (fold_ascii(c) != first || start + word_bytes > text_bytes)
+            continue;
+        int k = 1;
+        while (k < word_bytes && fold_ascii(text[start + k]) == w[k])
             ++k;
         if (k == word_bytes)
-            return true;
+            return Found::Yes;
     }
-    return false;
+    return Found::No;
 }
 
 void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv) {
@@ -50,18 +70,33 @@ void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv)
         return;
     }
     // Most names and words are plain ASCII, which folds without leaving UTF-8; anything else
-    // goes through Qt's folding of every letter.
-    bool found = false;
-    if (is_ascii(text, text_bytes) && is_ascii(word, word_bytes)) {
-        found = ascii_contains(text, text_bytes, word, word_bytes);
-    } else {
-        const QString wide_text =
-            QString::fromUtf8(reinterpret_cast<const char*>(text), text_bytes);
-        const QString wide_word =
-            QString::fromUtf8(reinterpret_cast<const char*>(word), word_bytes);
-        found = wide_text.contains(wide_word, Qt::CaseInsensitive);
+    // goes through Qt's folding of every letter. The word is the same for every row of a
+    // search, so SQLite keeps its folded form between calls.
+    const auto* folded = static_cast<const FoldedWord*>(sqlite3_get_auxdata(context, 1));
+    if (folded && folded->word.compare(0, std::string::npos, reinterpret_cast<const char*>(word),
+                                       std::size_t(word_bytes)) != 0)
+        folded = nullptr;
+    FoldedWord local;
+    if (!folded && is_ascii(word, word_bytes)) {
+        local.word.assign(reinterpret_cast<const char*>(word), std::size_t(word_bytes));
+        local.bytes.reserve(std::size_t(word_bytes));
+        for (int i = 0; i < word_bytes; ++i)
+            local.bytes.push_back(char(fold_ascii(word[i])));
+        // SQLite may drop its copy at any time, even at once: this call uses its own.
+        sqlite3_set_auxdata(context, 1, new FoldedWord(local),
+                            [](void* data) { delete static_cast<FoldedWord*>(data); });
+        folded = &local;
     }
-    sqlite3_result_int(context, found ? 1 : 0);
+    if (folded) {
+        const Found found = ascii_contains(text, text_bytes, folded->bytes);
+        if (found != Found::NotAscii) {
+            sqlite3_result_int(context, found == Found::Yes ? 1 : 0);
+            return;
+        }
+    }
+    const QString wide_text = QString::fromUtf8(reinterpret_cast<const char*>(text), text_bytes);
+    const QString wide_word = QString::fromUtf8(reinterpret_cast<const char*>(word), word_bytes);
+    sqlite3_result_int(context, wide_text.contains(wide_word, Qt::CaseInsensitive) ? 1 : 0);
 }
 
 int nocase_collation(void*, int left_bytes, const void* left, int right_bytes, const void* right) {

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 class SearchControlsTest : public QObject {
     Q_OBJECT
@@ -60,6 +63,54 @@ private Q_SLOTS:
         QCOMPARE(list.selected_row(), 2);
         list.select_row(-1);
         QCOMPARE(list.selected_row(), -1);
+
+        // Added to a list already shown: each lands in its place and the selection stays on
+        // its entry.
+        list.select_row(4);
+        list.add_entry(QStringLiteral("Bramble"), 8);
+        list.add_entry(QStringLiteral("gin fizz"), 9);
+        QCOMPARE(list.entry_text(list.selected_row()), QStringLiteral("zombie"));
+        QCOMPARE(list.entry_count(), 9);
+        QCOMPARE(list.entry_text(2), QStringLiteral("Bramble"));
+        QCOMPARE(list.entry_number(5), 9);
+
+        // Cleared and filled again: only the new entries, none selected.
+        list.clear_entries();
+        list.add_entry(QStringLiteral("b"), 2);
+        list.add_entry(QStringLiteral("a"), 1);
+        QCOMPARE(list.entry_count(), 2);
+        QCOMPARE(list.entry_text(0), QStringLiteral("a"));
+        QCOMPARE(list.selected_row(), -1);
+    }
+
+    void plain_text_sorts_as_the_unicode_folding_does() {
+        // Names in plain ASCII take a quicker path to the same order: letters of either case,
+        // digits and the punctuation that sits between the capitals and the small letters.
+        const QStringList added = {
+            QStringLiteral("Zombie"), QStringLiteral("[Special]"), QStringLiteral("a_b"),
+            QStringLiteral("A_B"),    QStringLiteral("aB"),        QStringLiteral("ab"),
+            QStringLiteral("Ab "),    QStringLiteral("10 Cane"),   QStringLiteral("9 Lives"),
+            QStringLiteral("~tilde"), QStringLiteral(""),          QStringLiteral("zombie"),
+            QStringLiteral("Mule^2"), QStringLiteral("mule`"),     QStringLiteral("MULE")};
+        platform::SortedListBox list;
+        for (int i = 0; i < added.size(); ++i)
+            list.add_entry(added[i], i);
+        std::vector<int> expected(std::size_t(added.size()));
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            return added[a].compare(added[b], Qt::CaseInsensitive) < 0;
+        });
+        std::vector<int> numbers;
+        for (int row = 0; row < list.entry_count(); ++row)
+            numbers.push_back(list.entry_number(row));
+        QCOMPARE(numbers, expected);
+        for (int a = 0; a < added.size(); ++a) {
+            for (int b = 0; b < added.size(); ++b) {
+                const int quick = platform::SortedListBox::compare(added[a], added[b]);
+                const int unicode = added[a].compare(added[b], Qt::CaseInsensitive);
+                QCOMPARE((quick > 0) - (quick < 0), (unicode > 0) - (unicode < 0));
+            }
+        }
     }
 
     void text_box_enter_and_typing() {

@@ -261,6 +261,88 @@ private Q_SLOTS:
         f.click(f.w().Search_Data);
         QCOMPARE(f.entries().size(), 8);
         QVERIFY(f.entries().contains(QStringLiteral("Lime Rickey")));
+
+        // An entry without a name (a drink added since the listing) still shows its own drink.
+        f.choose_mode(SearchMode::Ingredients);
+        drinks.add_new();
+        drinks.set_field(QStringLiteral("drink_index"), 9);
+        drinks.set_field(QStringLiteral("drink_name"), QStringLiteral("Lime Soda"));
+        drinks.update();
+        lines.add_new();
+        lines.set_field(QStringLiteral("drink_index"), 9);
+        lines.set_field(QStringLiteral("ingredient"), QStringLiteral("Lime cordial"));
+        lines.update();
+        f.search_for(QStringLiteral("cordial"));
+        QCOMPARE(f.entries(), QStringList({QString()}));
+        f.w().Select_Drink->select_row(0);
+        f.click(f.w().Select_Button);
+        QCOMPARE(f.store().Current_Index, 9);
+        QCOMPARE(f.view().name, QStringLiteral("Lime Soda"));
+    }
+
+    void drink_numbers_past_sixteen_bits() {
+        // Numbers a 16-bit variable would wrap: the list, the narrowing and Select Drink keep
+        // them whole.
+        const std::vector<TestDrink> drinks = {
+            {1, QStringLiteral("Small Sour"), {}, {}, false, {}},
+            {32768, QStringLiteral("Wide Sour"), {}, {}, false, {}},
+            {65537, QStringLiteral("Wider Sour"), {}, {}, false, {}},
+            {100000, kGinFizz, {}, {}, false, {}},
+            {100001, kGinFizz, {}, {}, false, {}},
+        };
+        const std::vector<TestLine> lines = {
+            {1, 1.0, QStringLiteral("oz"), QStringLiteral("Lemon juice")},
+            {32768, 1.0, QStringLiteral("oz"), QStringLiteral("Lemon juice")},
+            {32768, 1.0, QStringLiteral("oz"), QStringLiteral("Rye")},
+            {65537, 1.0, QStringLiteral("oz"), QStringLiteral("Lemon juice")},
+            {65537, 1.0, QStringLiteral("oz"), QStringLiteral("Rye")},
+            {100000, 1.0, QStringLiteral("oz"), QStringLiteral("Gin")},
+            {100001, 1.0, QStringLiteral("oz"), QStringLiteral("Gin")},
+        };
+        SearchFixture f;
+        QVERIFY(f.write(drinks, lines, 65537));
+        QVERIFY(f.open());
+        QCOMPARE(f.entries(),
+                 QStringList({kGinFizz, kGinFizz, QStringLiteral("Small Sour"),
+                              QStringLiteral("Wide Sour"), QStringLiteral("Wider Sour")}));
+        QCOMPARE(f.w().Select_Drink->selected_row(), 4);
+        QCOMPARE(f.w().Select_Drink->entry_number(0), 100000);
+        QCOMPARE(f.w().Select_Drink->entry_number(1), 100001);
+
+        f.search_for(QStringLiteral("lemon"));
+        f.search_for(QStringLiteral("rye"));
+        QCOMPARE(f.w().engine().Previous_Results(), QSet<int>({32768, 65537}));
+        QCOMPARE(f.entries(),
+                 QStringList({QStringLiteral("Wide Sour"), QStringLiteral("Wider Sour")}));
+        f.w().Select_Drink->select_row(0);
+        f.click(f.w().Select_Button);
+        QCOMPARE(f.store().Current_Index, 32768);
+        QCOMPARE(f.view().name, QStringLiteral("Wide Sour"));
+
+        // Renamed since the listing: the entry's own number, past 65,535, is the drink shown.
+        QVERIFY(f.open());
+        store::RecordSet& rows = f.store().database().drinks();
+        rows.find_first(store::Criterion::drink_number(100001));
+        rows.edit();
+        rows.set_field(QStringLiteral("drink_name"), QStringLiteral("Sloe Gin Fizz"));
+        rows.update();
+        rows.find_first(store::Criterion::drink_number(100000));
+        rows.edit();
+        rows.set_field(QStringLiteral("drink_name"), QStringLiteral("Old Gin Fizz"));
+        rows.update();
+        f.click(f.w().Search_Data);
+        f.choose_mode(SearchMode::Ingredients);
+        f.search_for(QStringLiteral("gin"));
+        QCOMPARE(f.entries(),
+                 QStringList({QStringLiteral("Old Gin Fizz"), QStringLiteral("Sloe Gin Fizz")}));
+        rows.find_first(store::Criterion::drink_number(100001));
+        rows.edit();
+        rows.set_field(QStringLiteral("drink_name"), QStringLiteral("Gin Fizz Royale"));
+        rows.update();
+        f.w().Select_Drink->select_row(1);
+        f.click(f.w().Select_Button);
+        QCOMPARE(f.store().Current_Index, 100001);
+        QCOMPARE(f.view().name, QStringLiteral("Gin Fizz Royale"));
     }
 
     void enter_in_a_blank_box_runs_no_search() {
@@ -453,9 +535,10 @@ private Q_SLOTS:
         QVERIFY(f.write(kDrinks, kLines, 3));
         QVERIFY(f.open());
         // The second "Gin Fizz" entry stands for drink 6; drink 1 comes first in the file.
-        QListWidgetItem* second = f.w().Select_Drink->item(2);
-        QCOMPARE(second->text(), kGinFizz);
-        const QRect place = f.w().Select_Drink->visualItemRect(second);
+        QCOMPARE(f.w().Select_Drink->entry_text(2), kGinFizz);
+        QCOMPARE(f.w().Select_Drink->entry_number(2), 6);
+        const QRect place =
+            f.w().Select_Drink->visualRect(f.w().Select_Drink->model()->index(2, 0));
         QTest::mouseClick(f.w().Select_Drink->viewport(), Qt::LeftButton, {}, place.center());
         QTest::mouseDClick(f.w().Select_Drink->viewport(), Qt::LeftButton, {}, place.center());
         QCOMPARE(f.store().Current_Index, 1);
