@@ -52,11 +52,21 @@ template <typename Entry> void sort_entries(std::vector<Entry>& entries) {
             return a_size < b_size;
         return a < b;
     });
-    std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
-    for (const std::uint32_t i : order)
-        sorted.push_back(std::move(entries[i]));
-    entries = std::move(sorted);
+    // Into place cycle by cycle, without a second array of entries.
+    for (std::uint32_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        Entry held = std::move(entries[start]);
+        std::uint32_t at = start;
+        while (order[at] != start) {
+            const std::uint32_t from = order[at];
+            entries[at] = std::move(entries[from]);
+            order[at] = at;
+            at = from;
+        }
+        entries[at] = std::move(held);
+        order[at] = at;
+    }
 }
 
 } // namespace
@@ -82,6 +92,10 @@ QVariant SortedListModel::data(const QModelIndex& index, int role) const {
 
 void SortedListModel::add(const QString& text, int number) {
     added_.push_back({text, number});
+}
+
+void SortedListModel::reserve(int count) {
+    added_.reserve(std::size_t(std::max(count, 0)));
 }
 
 void SortedListModel::clear() {
@@ -156,6 +170,10 @@ void SortedListBox::add_entry(const QString& text, int number) {
     // Added while nobody reads the list: it still settles before it is next drawn.
     if (first)
         QMetaObject::invokeMethod(entries_, &SortedListModel::settle, Qt::QueuedConnection);
+}
+
+void SortedListBox::reserve_entries(int count) {
+    entries_->reserve(count);
 }
 
 void SortedListBox::clear_entries() {

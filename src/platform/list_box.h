@@ -24,6 +24,8 @@ public:
 
     // Takes effect, in order, at the next settle().
     void add(const QString& text, int number);
+    // Room for that many additions before the next settle.
+    void reserve(int count);
     void clear();
     // Sorts what was added since the last settle into place: one reset after a clear or into an
     // empty list, otherwise one insertion each.
@@ -52,6 +54,8 @@ public:
     static int compare(const QString& a, const QString& b);
 
     void add_entry(const QString& text, int number);
+    // Room for that many entries to come, when the caller knows about how many.
+    void reserve_entries(int count);
     void clear_entries();
     int entry_count() const;
     QString entry_text(int row) const;

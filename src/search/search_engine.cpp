@@ -87,9 +87,11 @@ void SearchEngine::Reset_Drinks() {
         form_.PctDone->set_maximum(store_.Highest_Index);
 
         drink_list_names_.clear();
-        // Room for every drink at once rather than growing table by table.
-        if (store_.Highest_Index > 0)
-            drink_list_names_.reserve(std::min(store_.Highest_Index, 1 << 22));
+        drink_list_names_.shrink_to_fit();
+        // Room for every drink at once rather than growing step by step.
+        const int expected = std::clamp(store_.Highest_Index, 0, 1 << 22);
+        drink_list_names_.reserve(std::size_t(expected));
+        form_.Select_Drink->reserve_entries(expected);
         store::RecordSet& drinks = store_.database().drinks();
         const store::Criterion every_drink = store::Criterion::any();
         drinks.find_first(every_drink, kListedFields);
@@ -97,17 +99,47 @@ void SearchEngine::Reset_Drinks() {
             const int drink = drinks.field(kIndexField).toInt();
             const QString name = name_text(drinks.field(kNameField));
             form_.Select_Drink->add_entry(name, drink);
-            drink_list_names_.insert(drink, name);
+            drink_list_names_.push_back({drink, name});
             Increment_Value();
             drinks.find_next(every_drink, kListedFields);
         }
 
+        sort_listed_names();
         form_.Num_Drink->set_caption(count_caption(form_.Select_Drink->entry_count(), kAllWords));
         select_shown_drink();
     }
     form_.Search_What[std::size_t(forms::SearchMode::Ingredients_On_Hand)]->setChecked(true);
     form_.Criterion->setText(QString());
     form_.Criterion->setFocus(Qt::OtherFocusReason);
+}
+
+void SearchEngine::sort_listed_names() {
+    // Stored order is nearly always drink order already. Should a number stand twice, its last
+    // row's name is the one kept.
+    auto by_drink = [](const ListedName& a, const ListedName& b) { return a.drink < b.drink; };
+    if (!std::is_sorted(drink_list_names_.begin(), drink_list_names_.end(), by_drink))
+        std::stable_sort(drink_list_names_.begin(), drink_list_names_.end(), by_drink);
+    std::vector<ListedName> kept;
+    for (std::size_t i = 0; i + 1 < drink_list_names_.size(); ++i) {
+        if (drink_list_names_[i].drink == drink_list_names_[i + 1].drink) {
+            kept.reserve(drink_list_names_.size());
+            for (std::size_t k = 0; k < drink_list_names_.size(); ++k) {
+                if (k + 1 == drink_list_names_.size() ||
+                    drink_list_names_[k].drink != drink_list_names_[k + 1].drink)
+                    kept.push_back(std::move(drink_list_names_[k]));
+            }
+            drink_list_names_ = std::move(kept);
+            break;
+        }
+    }
+    drink_list_names_.shrink_to_fit();
+}
+
+QString SearchEngine::listed_name(int drink) const {
+    const auto found =
+        std::lower_bound(drink_list_names_.begin(), drink_list_names_.end(), drink,
+                         [](const ListedName& entry, int number) { return entry.drink < number; });
+    return found != drink_list_names_.end() && found->drink == drink ? found->name : QString();
 }
 
 void SearchEngine::select_shown_drink() {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -40,21 +41,28 @@ public:
     const QSet<int>& Previous_Results() const { return previous_results_; }
     int repaint_counter() const { return repaint_counter_; }
     // The name of the drink as the last listing saw it; empty text for a drink added since.
-    QString listed_name(int drink) const { return drink_list_names_.value(drink); }
+    QString listed_name(int drink) const;
 
 private:
     void search_ingredients(const QString& text, forms::SearchMode mode, QSet<int>& found);
     void search_names(const QString& text);
     void select_shown_drink();
+    void sort_listed_names();
 
     store::DrinkStore& store_;
     const store::DrinkView& main_view_;
     forms::select_screen_form& form_;
     QWidget& window_;
 
-    // Drink_List_Names: the name of each drink at the last listing, by drink number. It grows
-    // with the database rather than stopping at a fixed count.
-    QHash<int, QString> drink_list_names_;
+    // Drink_List_Names: the name of each drink at the last listing, sorted by drink number. It
+    // grows with the database rather than stopping at a fixed count; a sorted array costs a
+    // hundred thousand drinks less than a hash table would, and the names share their text
+    // with the list's entries.
+    struct ListedName {
+        int drink;
+        QString name;
+    };
+    std::vector<ListedName> drink_list_names_;
     SearchWords words_;
     QSet<int> previous_results_;
     int repaint_counter_ = 0;
