@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -188,6 +189,35 @@ void repaint(benchmark::State& state, const QString& database) {
     w.window->Select_Drink->show();
 }
 
+// The full list on screen: a page of scrolling, drawn.
+void list_scroll(benchmark::State& state, const QString& database) {
+    OpenWindow w(database);
+    set_drawn(*w.window, true);
+    QScrollBar* bar = w.window->Select_Drink->verticalScrollBar();
+    int value = 0;
+    for (auto _ : state) {
+        value = (value + bar->pageStep()) % std::max(1, bar->maximum());
+        bar->setValue(value);
+        w.window->Select_Drink->viewport()->repaint();
+    }
+    state.counters["drinks"] = w.window->Select_Drink->entry_count();
+}
+
+// The full list on screen: typing a letter jumps to the next entry starting with it, drawn.
+void list_type_ahead(benchmark::State& state, const QString& database) {
+    OpenWindow w(database);
+    set_drawn(*w.window, true);
+    QApplication::setKeyboardInputInterval(0); // each letter a search of its own
+    w.window->Select_Drink->setFocus();
+    const QString letters[] = {QStringLiteral("w"), QStringLiteral("b")};
+    int turn = 0;
+    for (auto _ : state) {
+        w.window->Select_Drink->keyboardSearch(letters[turn++ % 2]);
+        w.window->Select_Drink->viewport()->repaint();
+    }
+    state.counters["drinks"] = w.window->Select_Drink->entry_count();
+}
+
 void bare_search(benchmark::State& state, const QString& database, const SearchCase& c) {
     BareConnection bare(database);
     int drinks = 0;
@@ -281,24 +311,23 @@ struct Database {
 
 void print_summary(const Collector& c, const std::vector<Database>& databases) {
     std::printf("\nSummary (ms per run; repaints are not counted against the floor)\n");
-    std::printf("%-34s %9s %9s %6s %6s %6s %9s %9s %9s %6s\n", "case", "search", "floor", "ratio",
-                "target", "drinks", "repaints", "each ms", "all ms", "drawn");
+    std::printf("%-34s %9s %9s %6s %6s %6s %9s %9s %9s %8s %8s\n", "case", "search", "floor",
+                "ratio", "target", "drinks", "repaints", "each ms", "all ms", "drawn", "us/krow");
     for (const Database& db : databases) {
         const auto* each = c.find("Repaint/" + db.label);
         const bool small = db.drinks <= 2000;
-        const double listing_target = small ? 3.0 : 1.5;
-        const double search_target = small ? 3.0 : 1.5;
+        const double target = small ? 3.0 : 1.5;
+        // rows: what the case walks through, the drinks or the ingredient lines.
         struct Row {
             std::string name;
             std::string floor;
-            double target;
+            int rows;
         };
-        std::vector<Row> rows{
-            {"Listing", small ? "Floor_ListFill" : "Floor_ListSort", listing_target}};
+        std::vector<Row> rows{{"Listing", small ? "Floor_ListFill" : "Floor_ListSort", db.drinks}};
         for (const SearchCase& s : kSearches)
-            rows.push_back(
-                {std::string("Search_") + s.name, std::string("Floor_") + s.name, search_target});
-        rows.push_back({"Search_OnHand_TwoWords", "Floor_OnHand_TwoWords", search_target});
+            rows.push_back({std::string("Search_") + s.name, std::string("Floor_") + s.name,
+                            s.mode == forms::SearchMode::Drink_Names ? db.drinks : db.lines});
+        rows.push_back({"Search_OnHand_TwoWords", "Floor_OnHand_TwoWords", 2 * db.lines});
         std::printf("%s: %d drinks, %d ingredient lines\n", db.label.c_str(), db.drinks, db.lines);
         for (const Row& r : rows) {
             const auto* off = c.find(r.name + "/" + db.label + "/updates_off");
@@ -310,15 +339,25 @@ void print_summary(const Collector& c, const std::vector<Database>& databases) {
             const double drinks = off->counters.at("drinks");
             const bool same = floor->counters.at("drinks") == drinks;
             const double repaints = on ? on->counters.at("repaints") : 0;
-            std::printf("  %-32s %9.2f %9.2f %6.2f %6.1f %6.0f%s %9.0f %9.3f %9.1f %6.1f %s\n",
-                        r.name.c_str(), off->ms, floor->ms, ratio, r.target, drinks,
-                        same ? " " : "!", repaints, each ? each->ms : 0.0,
-                        each ? repaints * each->ms : 0.0, on ? on->ms : 0.0,
-                        ratio <= r.target ? "met" : "MISSED");
+            const double per_thousand_rows_us = off->ms * 1000.0 * 1000.0 / std::max(1, r.rows);
+            std::printf(
+                "  %-32s %9.2f %9.2f %6.2f %6.1f %6.0f%s %9.0f %9.3f %9.1f %8.1f %8.2f %s\n",
+                r.name.c_str(), off->ms, floor->ms, ratio, target, drinks, same ? " " : "!",
+                repaints, each ? each->ms : 0.0, each ? repaints * each->ms : 0.0,
+                on ? on->ms : 0.0, per_thousand_rows_us, ratio <= target ? "met" : "MISSED");
         }
     }
-    std::printf("(drawn: the same run shown on screen, repaints included; a ! after drinks "
-                "means the floor found a different count)\n");
+    std::printf("(drawn: the same run shown on screen, repaints included. A ! after drinks: the "
+                "floor found\na different count. us/krow: the search's time per thousand drinks "
+                "or ingredient lines\nwalked, level from file to file when the cost grows no "
+                "faster than the rows.)\n");
+    std::printf("The full list on screen, drawn (ms; a frame at 60 Hz is 16.7):\n");
+    for (const Database& db : databases) {
+        const auto* scroll = c.find("List_Scroll_Page/" + db.label);
+        const auto* typed = c.find("List_Type_Ahead/" + db.label);
+        std::printf("  %-20s a page of scrolling %7.2f   a letter typed %7.2f\n", db.label.c_str(),
+                    scroll ? scroll->ms : 0.0, typed ? typed->ms : 0.0);
+    }
 }
 
 } // namespace
@@ -357,6 +396,8 @@ int main(int argc, char** argv) {
                 ->Unit(ms);
         }
         RegisterBenchmark(("Repaint" + l).c_str(), repaint, path)->Unit(ms);
+        RegisterBenchmark(("List_Scroll_Page" + l).c_str(), list_scroll, path)->Unit(ms);
+        RegisterBenchmark(("List_Type_Ahead" + l).c_str(), list_type_ahead, path)->Unit(ms);
         if (db.drinks <= 2000)
             RegisterBenchmark(("Floor_ListFill" + l).c_str(), bare_list_fill, path)->Unit(ms);
         else

@@ -131,6 +131,9 @@ private Q_SLOTS:
             {1, QStringLiteral("Creme Brulee"), {}, {}, false, {}},
             {2, QStringLiteral("Crème de Cacao"), {}, {}, false, {}},
             {3, QStringLiteral("ÉCLAIR"), {}, {}, false, {}},
+            // Letters outside ASCII that fold into it: the long s and the Kelvin sign.
+            {4, QStringLiteral("\u017Four Cherry"), {}, {}, false, {}},
+            {5, QStringLiteral("\u212Aiwi Cream"), {}, {}, false, {}},
         };
         QVERIFY(testing_support::write_test_database(path_, drinks, {}));
         db_.Open_Drink_Database(path_);
@@ -144,6 +147,45 @@ private Q_SLOTS:
         QCOMPARE(matching_drinks(db_.drinks(),
                                  Criterion::equals(name, QStringLiteral("CRÈME DE CACAO"))),
                  QList<int>{2});
+        // Plain words, one after another on the same statement, against text of either kind.
+        QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("SOUR"))),
+                 QList<int>{4});
+        QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("kiwi"))),
+                 QList<int>{5});
+        QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("Cr"))),
+                 QList<int>({1, 2, 5}));
+        QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("rry"))),
+                 QList<int>{4});
+    }
+
+    void a_walk_may_read_only_the_fields_it_names() {
+        RecordSet& rows = db_.drinks();
+        const Criterion agave =
+            Criterion::contains(QStringLiteral("drink_name"), QStringLiteral("agave"));
+        const QStringList number{QStringLiteral("Drink_Index")};
+        rows.find_first(agave, number);
+        QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 3);
+        QVERIFY_THROWS_EXCEPTION(StoreError, rows.field(QStringLiteral("drink_name")));
+        rows.find_next(agave, number);
+        QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 4);
+        rows.find_next(agave, number);
+        QVERIFY(rows.no_match());
+
+        // The same walk asking for every field again goes on from where it is.
+        rows.find_first(agave, number);
+        rows.find_next(agave);
+        QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 4);
+        QCOMPARE(rows.field(QStringLiteral("drink_name")).toString(), QStringLiteral("1000 Agave"));
+
+        // An edit of a row found with few fields writes it and reads it back whole.
+        rows.find_first(agave, number);
+        rows.edit();
+        rows.set_field(QStringLiteral("drink_name"), QStringLiteral("100% Blue Agave"));
+        rows.update();
+        QCOMPARE(rows.field(QStringLiteral("drink_name")).toString(),
+                 QStringLiteral("100% Blue Agave"));
+        QVERIFY_THROWS_EXCEPTION(StoreError,
+                                 rows.find_first(agave, {QStringLiteral("no_such_field")}));
     }
 
     void ingredient_lines_of_a_drink_in_stored_order() {
