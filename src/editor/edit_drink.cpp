@@ -227,6 +227,10 @@ void Edit_Drink::ingredient_left(int row) {
         const int next = std::min(Ingredient_Scroll->value() + 1, kLastScrollValue);
         if (Ingredient_Scroll->maximum() < next)
             Ingredient_Scroll->setMaximum(next);
+        // The line just left now stands one row up; a Delete Row click that left it deletes
+        // that line, not the one scrolled under the box.
+        if (next != Ingredient_Scroll->value() && current_row_ == row)
+            current_row_ = row - 1;
         Ingredient_Scroll->setValue(next);
     }
     Refresh_Rows();

@@ -224,6 +224,37 @@ private Q_SLOTS:
         QCOMPARE(f.store().lines.ingredients[2], QStringLiteral("Line 2"));
     }
 
+    // Leaving the ninth row's ingredient moves the view down before the click on Delete Row
+    // arrives; the line deleted is still the one the user was on, not the one below it.
+    void deleting_from_the_ninth_row_deletes_its_line() {
+        EditorFixture f;
+        std::vector<TestLine> lines = numbered_lines(1, 12);
+        lines.push_back({2, 1.0, "oz", "Other"});
+        QVERIFY(testing_support::write_test_database(f.path(), plain_drinks(2), lines));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written());
+        editor::Edit_Drink* e = f.edit();
+        f.click_into(e->Ingredient[8]); // line 9
+        f.dialogs->answers = {true};
+        f.click(e->Delete_Row);
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+        QCOMPARE(e->Ingredient_Scroll->value(), 0);
+        QCOMPARE(f.rows()[7], QStringLiteral("8|8|oz|Line 8"));
+        QCOMPARE(f.rows()[8], QStringLiteral("9|10|oz|Line 10"));
+        QCOMPARE(e->line_count(), 11);
+        QCOMPARE(e->current_row(), 7);
+        QCOMPARE(QApplication::focusWidget(), e->Ingredient[7]->editor());
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        // Drink 1's rows 1 to 8 stay, rows 9 to 11 take lines 10 to 12, row 12 goes; drink 2's
+        // row and both drink rows are untouched.
+        QStringList expected = before;
+        for (int k = 9; k <= 11; ++k)
+            expected[1 + k] = QStringLiteral("%1:1%2.0'oz''Line %2'").arg(k).arg(k + 1);
+        expected.removeAt(1 + 12);
+        QCOMPARE(f.dump(), expected);
+    }
+
     void no_to_the_delete_question_keeps_the_line() {
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 3)));
