@@ -74,8 +74,9 @@ void Edit_Drink::cancel_clicked() {
     try {
         store_.show_drink(store_.Saved_Index);
     } catch (const store::StoreError& error) {
+        // The marks of the drink the main window moved to could not be stored; it keeps
+        // showing that drink. The editor's content was given up already, so it still closes.
         tell(error);
-        return;
     }
     close_editor();
 }

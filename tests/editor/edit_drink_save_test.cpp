@@ -301,6 +301,33 @@ private Q_SLOTS:
         QCOMPARE(f.stored_lines(2), QStringList({"1.0|oz|Line 1", "2.0|oz|Saved anyway"}));
     }
 
+    // Cancelled after the main window stepped to a drink whose marks cannot be stored: the user
+    // is told, the main window keeps that drink, the editor closes and the file is as before.
+    void a_failure_on_the_way_back_after_cancel_is_told_and_the_editor_closes() {
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        query_file(f.path(), "CREATE TRIGGER refuse BEFORE UPDATE OF \"Tried?\" ON Rolodex "
+                             "WHEN NEW.\"Tried?\" <> OLD.\"Tried?\" BEGIN SELECT "
+                             "RAISE(ABORT, 'read-only medium'); END");
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Ingredient[1], QStringLiteral("Given up"));
+        f.store().Load_Drink(3);
+        f.view.tried = true;
+        f.dialogs->answers = {true};
+        f.click(e->Cancel_Button);
+
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(2));
+        QCOMPARE(f.dialogs->shown[0].text, QStringLiteral("Discard Changes?"));
+        QCOMPARE(f.dialogs->shown[1].kind, ShownBox::Kind::Message);
+        QVERIFY(f.dialogs->shown[1].text.contains("read-only medium"));
+        QCOMPARE(f.view.name, QStringLiteral("Drink 3"));
+        QCOMPARE(f.store().Current_Index, 3);
+        QCOMPARE(f.dump(), before);
+    }
+
     // Lines the user did not touch go back to the file exactly as they were read, however the
     // editor showed their quantities.
     void untouched_lines_go_back_unchanged() {
