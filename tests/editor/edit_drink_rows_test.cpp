@@ -269,7 +269,11 @@ private Q_SLOTS:
 
     void deleting_every_line() {
         EditorFixture f;
-        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 3)));
+        std::vector<TestLine> lines = numbered_lines(1, 3);
+        lines.insert(lines.begin() + 1, {2, 1.0, "oz", "Other"});
+        QVERIFY(testing_support::write_test_database(f.path(), plain_drinks(2), lines));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written());
         editor::Edit_Drink* e = f.edit();
         for (int i = 0; i < 4; ++i) {
             f.click_into(e->Ingredient[0]);
@@ -283,6 +287,8 @@ private Q_SLOTS:
         QVERIFY(f.editor_closed());
         f.close_file();
         QCOMPARE(f.stored_lines(1), QStringList());
+        // Only drink 1's lines are gone; its drink row and drink 2's line stay as they were.
+        QCOMPARE(f.dump(), QStringList({before[0], before[1], before[3]}));
     }
 
     // A screen reader finds a name on every control, the rows' boxes included.

@@ -44,18 +44,68 @@ private Q_SLOTS:
                                                  "0.125||Nutmeg"}));
         QCOMPARE(f.stored_drink(1, "Drink_Name"), QStringLiteral("Drink 1"));
         QCOMPARE(f.stored_drink(3, "Drink_Name"), QStringLiteral("Drink 3"));
+        QCOMPARE(f.dump(),
+                 QStringList({"1:1'Drink 1''Stir 1''Say 1'0NULL",
+                              "2:2" + EditorFixture::quoted(name) + "''''0NULL",
+                              "3:3'Drink 3''Stir 3''Say 3'0NULL", "1:21.0'oz''Line 1'",
+                              "2:22.5'tsp''Line 2'", "3:23.0'oz''Line 3'", "4:20.125'''Nutmeg'"}));
+    }
+
+    void empty_texts_are_stored_empty() {
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(2), numbered_lines(1, 1)));
+        QStringList expected = f.dump();
+        QVERIFY(f.open_written());
+        editor::Edit_Drink* e = f.edit();
+        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->d_Tapwright})
+            f.type_into(box, QString());
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.view.name, QString());
+        expected[0] = QStringLiteral("1:1''''''0NULL");
+        QCOMPARE(f.dump(), expected);
     }
 
     // A line with a quantity but no ingredient ends what is saved; the lines after it go.
     void an_empty_ingredient_in_the_middle_ends_the_save() {
         EditorFixture f;
-        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 4)));
+        std::vector<TestLine> lines = numbered_lines(1, 4);
+        lines.insert(lines.begin() + 2, {2, 1.0, "oz", "Other"});
+        QVERIFY(write_test_database(f.path(), plain_drinks(2), lines));
+        QVERIFY(f.open_written());
         editor::Edit_Drink* e = f.edit();
         f.type_into(e->Ingredient[1], QString());
+        QCOMPARE(e->Quantity[1]->text(), QStringLiteral("2"));
+        QCOMPARE(e->Unit[1]->text(), QStringLiteral("oz"));
         f.click(e->b_Save_Drink);
         QVERIFY(f.editor_closed());
         QCOMPARE(f.stored_lines(1), QStringList({"1.0|oz|Line 1"}));
         QCOMPARE(f.view.list, QStringLiteral("1 Oz Line 1"));
+        QCOMPARE(f.dump(), QStringList({"1:1'Drink 1''Stir 1''Say 1'0NULL",
+                                        "2:2'Drink 2''Stir 2''Say 2'0NULL", "1:11.0'oz''Line 1'",
+                                        "3:21.0'oz''Other'"}));
+    }
+
+    // New lines of a drink whose rows lie among other drinks' rows go to the end of the table,
+    // after the rows of every other drink.
+    void added_lines_go_to_the_end_of_the_table() {
+        EditorFixture f;
+        QVERIFY(f.open(
+            plain_drinks(3),
+            {{2, 1, "oz", "B1"}, {1, 1, "oz", "A1"}, {2, 2, "oz", "B2"}, {3, 1, "oz", "C1"}}, 2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Ingredient[2], QStringLiteral("B3"));
+        f.type_into(e->Quantity[3], QStringLiteral("1/2"));
+        f.type_into(e->Unit[3], QStringLiteral("Dash"));
+        f.type_into(e->Ingredient[3], QStringLiteral("B4"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(
+            f.dump(),
+            QStringList({"1:1'Drink 1''Stir 1''Say 1'0NULL", "2:2'Drink 2''Stir 2''Say 2'0NULL",
+                         "3:3'Drink 3''Stir 3''Say 3'0NULL", "1:21.0'oz''B1'", "2:11.0'oz''A1'",
+                         "3:22.0'oz''B2'", "4:31.0'oz''C1'", "5:20.0'''B3'", "6:20.5'dash''B4'"}));
+        QCOMPARE(f.view.list, QStringLiteral("1 Oz B1\r\n2 Oz B2\r\n B3\r\n1/2 Dash B4"));
     }
 
     // Rows of the drink lie among other drinks' rows: they are overwritten in their stored
