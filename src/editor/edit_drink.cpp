@@ -155,8 +155,18 @@ void Edit_Drink::Refresh_Rows() {
 
         for (platform::Text3D* box : {Quantity[at(r)], Unit[at(r)], Ingredient[at(r)]})
             set_read_only(box, !exists);
+        name_row_for_screen_reader(r, k);
         numbered = !Ingredient[at(r)]->text().isEmpty();
     }
+}
+
+void Edit_Drink::name_row_for_screen_reader(int row, int line) {
+    // The row's boxes are named after the line they show, as its number label reads.
+    const QString which = is_line(line) ? QStringLiteral(", line %1").arg(line)
+                                        : QStringLiteral(", after the last line");
+    Quantity[at(row)]->set_accessible_name(QStringLiteral("Quantity") + which);
+    Unit[at(row)]->set_accessible_name(QStringLiteral("Unit") + which);
+    Ingredient[at(row)]->set_accessible_name(QStringLiteral("Ingredient") + which);
 }
 
 void Edit_Drink::row_focus_gained(int row, Field field) {

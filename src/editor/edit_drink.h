@@ -61,6 +61,7 @@ private:
     void copy_shown_drink();
     void watch_focus(platform::Text3D* box, const std::function<void()>& gained,
                      const std::function<void()>& left);
+    void name_row_for_screen_reader(int row, int line);
     void row_focus_gained(int row, Field field);
     void quantity_left(int row);
     // False when the unit was refused.

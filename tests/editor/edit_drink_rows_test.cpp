@@ -35,6 +35,11 @@ private Q_SLOTS:
         QVERIFY(!e->content().changed);
         QCOMPARE(e->current_row(), 0);
         QCOMPARE(e->current_field(), 0);
+        // Not modal, in the middle of the area the desktop leaves free.
+        QVERIFY(!e->isModal());
+        const QRect area = e->screen()->availableGeometry();
+        QCOMPARE(e->pos(), QPoint(area.x() + std::max(0, (area.width() - e->width()) / 2),
+                                  area.y() + std::max(0, (area.height() - e->height()) / 2)));
     }
 
     void quantities_show_in_the_unit_system_of_the_main_window() {
@@ -74,6 +79,10 @@ private Q_SLOTS:
         QCOMPARE(f.rows().first(), QStringLiteral("5|5|oz|Line 5"));
         QCOMPARE(f.rows()[7], QStringLiteral("12|12|oz|Line 12"));
         QCOMPARE(f.rows()[8], QStringLiteral("13|||"));
+        // A screen reader names each box after the line it now shows.
+        QCOMPARE(e->Quantity[0]->editor()->accessibleName(), QStringLiteral("Quantity, line 5"));
+        QCOMPARE(e->Unit[8]->editor()->accessibleName(), QStringLiteral("Unit, line 13"));
+        QCOMPARE(e->Ingredient[8]->accessibleName(), QStringLiteral("Ingredient, line 13"));
     }
 
     // A click on the scroll bar takes the focus first, so what was typed into a row belongs to
@@ -136,6 +145,8 @@ private Q_SLOTS:
         QCOMPARE(e->Ingredient_Scroll->value(), 16);
         QCOMPARE(f.rows()[7], QStringLiteral("24|||Last"));
         QCOMPARE(f.rows()[8], QStringLiteral("|||"));
+        QCOMPARE(e->Ingredient[8]->editor()->accessibleName(),
+                 QStringLiteral("Ingredient, after the last line"));
         auto* past = qobject_cast<QLineEdit*>(e->Ingredient[8]->editor());
         QVERIFY(past->isReadOnly());
         QVERIFY(qobject_cast<QLineEdit*>(e->Quantity[8]->editor())->isReadOnly());
