@@ -11,6 +11,7 @@
 #include "store/store_error.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -208,7 +209,9 @@ bool Edit_Drink::unit_left(int row) {
 
     const quantities::UnitCheck check = quantities::Check_Unit(text.toStdString());
     if (!check.accepted) {
-        unit_refused_ = true;
+        // Only a mouse press moves the focus on its way to a click; after Tab, or when the box
+        // is read for a button pressed without the mouse, no click is pending.
+        unit_refused_ = QGuiApplication::mouseButtons() != Qt::NoButton;
         platform::dialogs().beep();
         platform::dialogs().inform(this, QString(),
                                    QString::fromStdString(quantities::unit_reject_message()),

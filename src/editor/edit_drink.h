@@ -78,6 +78,8 @@ private:
     int line_of(int row) const { return shown_offset_ + 1 + row; }
     static bool is_line(int line) { return line >= 1 && line <= store::DrinkEdit::kMaxLines; }
     bool english_units() const;
+    // Cancel's question, return to the drink shown before, and closing.
+    void cancel();
     void tell(const store::StoreError& error);
     void close_editor();
 
@@ -101,7 +103,8 @@ private:
     // The box that last gained the focus and has not lost it: Qt may send a box a focus-out it
     // never had the focus for when a handler moves the focus, and that one is no leaving.
     platform::Text3D* focused_box_ = nullptr;
-    // A unit was refused while the focus was moving; the click that moved it is not carried out.
+    // A unit was refused while a mouse press moved the focus; the click it begins is not
+    // carried out.
     bool unit_refused_ = false;
     bool closing_ = false;
 };

@@ -69,6 +69,10 @@ void Edit_Drink::cancel_clicked() {
         unit_refused_ = false;
         return;
     }
+    cancel();
+}
+
+void Edit_Drink::cancel() {
     if (!confirm_discard())
         return;
     try {
@@ -125,9 +129,10 @@ void Edit_Drink::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // The window manager's close request does what Cancel does, question included.
+    // The window manager's close request does what Cancel does, question included. It moves
+    // no focus, so a unit refused before it does not stop it.
     event->ignore();
-    cancel_clicked();
+    cancel();
 }
 
 } // namespace editor

@@ -258,6 +258,24 @@ private Q_SLOTS:
         QCOMPARE(f.stored_lines(1), QStringList({"2.0|pint|Vodka"}));
     }
 
+    // Refused on Tab, the box keeps the focus and no click is pending: Save pressed without
+    // the mouse (as a screen reader presses it) goes through, with the emptied unit.
+    void a_button_pressed_without_the_mouse_after_a_refusal_is_carried_out() {
+        EditorFixture f;
+        QStringList expected = open_with_another_drink(f);
+        QVERIFY(!expected.isEmpty());
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[0], QStringLiteral("pints"));
+        f.tab();
+        QCOMPARE(f.dialogs->beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        e->b_Save_Drink->click();
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dialogs->beeps, 1);
+        expected[2] = EditorFixture::dumped_line(1, 1, 7.0, "", "Gin");
+        QCOMPARE(f.dump(), expected);
+    }
+
     void leaving_a_text_box_compares_with_the_copied_text() {
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(2), {}));

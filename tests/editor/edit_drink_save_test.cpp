@@ -284,6 +284,26 @@ private Q_SLOTS:
         QCOMPARE(f.stored_lines(2), QStringList({"1.0|oz|Line 1", "2.0|oz|Line 2"}));
     }
 
+    // A unit refused on Tab leaves the focus in its box; the close request that follows is no
+    // click that left the box, so it is carried out, question first.
+    void a_close_request_after_a_refused_unit_is_a_cancel() {
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[0], QStringLiteral("glug"));
+        f.tab();
+        QCOMPARE(f.dialogs->beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        f.dialogs->answers = {true};
+        e->close();
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dialogs->shown.back().text, QStringLiteral("Discard Changes?"));
+        QCOMPARE(f.view.name, QStringLiteral("Drink 2"));
+        QCOMPARE(f.dump(), before);
+    }
+
     void confirm_discard_asks_only_about_changes() {
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 1)));
