@@ -110,11 +110,16 @@ private Q_SLOTS:
         f.tab();
         QCOMPARE(e->Ingredient_Scroll->value(), 1);
         QCOMPARE(e->Ingredient_Scroll->maximum(), 16);
-        QVERIFY(!e->Ingredient_Scroll->isEnabled());
         QCOMPARE(f.rows()[7], QStringLiteral("9|||Soda"));
         QCOMPARE(f.rows()[8], QStringLiteral("10|||"));
         QVERIFY(e->content().changed);
         QCOMPARE(e->content().ingredients[9], QStringLiteral("Soda"));
+        // The scroll bar, disabled while eight lines fitted, now takes the view back to line 1.
+        QVERIFY(e->Ingredient_Scroll->isEnabled());
+        QScrollBar* scroll = e->Ingredient_Scroll;
+        QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(scroll->width() / 2, 4));
+        QCOMPARE(scroll->value(), 0);
+        QCOMPARE(f.rows().first(), QStringLiteral("1|1|oz|Line 1"));
     }
 
     void the_maximum_grows_to_follow_the_view() {
