@@ -348,6 +348,36 @@ private Q_SLOTS:
         QCOMPARE(f.dump(), before);
     }
 
+    // After a refused save the editor saves again once the refused text is gone: the file then
+    // holds the drink exactly as typed, with nothing left of the first try.
+    void a_refused_save_can_be_tried_again() {
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        query_file(f.path(), "CREATE TRIGGER refuse BEFORE INSERT ON Ingredients WHEN "
+                             "NEW.Ingredient = 'Poison' BEGIN SELECT RAISE(ABORT, 'disk I/O "
+                             "error'); END");
+        QStringList expected = f.dump();
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Drink_Name, QStringLiteral("Renamed"));
+        f.type_into(e->Ingredient[0], QStringLiteral("Changed"));
+        f.type_into(e->Ingredient[2], QStringLiteral("Poison"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(!f.editor_closed());
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+
+        f.type_into(e->Ingredient[2], QStringLiteral("Lime"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+        QCOMPARE(f.store().Highest_Index, 3);
+        QCOMPARE(f.view.name, QStringLiteral("Renamed"));
+        expected[1] = QStringLiteral("2:2'Renamed''Stir 2''Say 2'0NULL");
+        expected[3] = QStringLiteral("1:21.0'oz''Changed'");
+        expected << QStringLiteral("3:20.0'''Lime'");
+        QCOMPARE(f.dump(), expected);
+    }
+
     // The drink is saved; storing the marks of the drink the main window stepped to fails on
     // the way to showing it. The user is told, the drink stays saved, the editor closes.
     void a_failure_after_the_save_is_told_and_the_save_stands() {
