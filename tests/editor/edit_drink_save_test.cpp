@@ -348,9 +348,15 @@ private Q_SLOTS:
         QCOMPARE(f.dump(), before);
     }
 
+    void a_refused_save_can_be_tried_again_data() {
+        QTest::addColumn<bool>("new_drink");
+        QTest::newRow("shown drink") << false;
+        QTest::newRow("new drink") << true;
+    }
     // After a refused save the editor saves again once the refused text is gone: the file then
     // holds the drink exactly as typed, with nothing left of the first try.
     void a_refused_save_can_be_tried_again() {
+        QFETCH(bool, new_drink);
         EditorFixture f;
         QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
         query_file(f.path(), "CREATE TRIGGER refuse BEFORE INSERT ON Ingredients WHEN "
@@ -358,23 +364,33 @@ private Q_SLOTS:
                              "error'); END");
         QStringList expected = f.dump();
         QVERIFY(f.open_written(2));
-        editor::Edit_Drink* e = f.edit();
+        editor::Edit_Drink* e = new_drink ? f.add_new() : f.edit();
         f.type_into(e->Drink_Name, QStringLiteral("Renamed"));
         f.type_into(e->Ingredient[0], QStringLiteral("Changed"));
+        f.type_into(e->Ingredient[1], QStringLiteral("Bitters"));
         f.type_into(e->Ingredient[2], QStringLiteral("Poison"));
         f.click(e->b_Save_Drink);
         QVERIFY(!f.editor_closed());
         QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+        QCOMPARE(f.store().Highest_Index, 3);
 
         f.type_into(e->Ingredient[2], QStringLiteral("Lime"));
         f.click(e->b_Save_Drink);
         QVERIFY(f.editor_closed());
         QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
-        QCOMPARE(f.store().Highest_Index, 3);
+        QCOMPARE(f.store().Highest_Index, new_drink ? 4 : 3);
+        QCOMPARE(f.store().Current_Index, new_drink ? 4 : 2);
         QCOMPARE(f.view.name, QStringLiteral("Renamed"));
-        expected[1] = QStringLiteral("2:2'Renamed''Stir 2''Say 2'0NULL");
-        expected[3] = QStringLiteral("1:21.0'oz''Changed'");
-        expected << QStringLiteral("3:20.0'''Lime'");
+        if (new_drink) {
+            expected.insert(3, QStringLiteral("4:4'Renamed''Directions'''0NULL"));
+            expected << QStringLiteral("3:40.0'''Changed'") << QStringLiteral("4:40.0'''Bitters'")
+                     << QStringLiteral("5:40.0'''Lime'");
+        } else {
+            expected[1] = QStringLiteral("2:2'Renamed''Stir 2''Say 2'0NULL");
+            expected[3] = QStringLiteral("1:21.0'oz''Changed'");
+            expected[4] = QStringLiteral("2:22.0'oz''Bitters'");
+            expected << QStringLiteral("3:20.0'''Lime'");
+        }
         QCOMPARE(f.dump(), expected);
     }
 
