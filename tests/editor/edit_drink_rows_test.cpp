@@ -307,6 +307,36 @@ private Q_SLOTS:
         QCOMPARE(f.dump(), QStringList({before[0], before[1], before[3]}));
     }
 
+    // Tab cannot bring the focus from a row to Delete Row: the texts on the way disable it.
+    // Alt+D presses it from the row, without moving the focus, as a screen reader's press does.
+    void alt_d_deletes_the_line_of_the_box_with_the_focus() {
+        EditorFixture f;
+        std::vector<TestLine> lines = numbered_lines(1, 3);
+        lines.push_back({2, 1.0, "oz", "Other"});
+        QVERIFY(testing_support::write_test_database(f.path(), plain_drinks(2), lines));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written());
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[1], QStringLiteral("cup"));
+        f.dialogs->answers = {true};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(f.dialogs->shown.size(), std::size_t(1));
+        QCOMPARE(f.dialogs->shown[0].text, QStringLiteral("Delete this Ingredient?"));
+        QCOMPARE(f.rows()[1], QStringLiteral("2|3|oz|Line 3"));
+        QCOMPARE(QApplication::focusWidget(), e->Unit[1]->editor());
+        QCOMPARE(f.dialogs->beeps, 0);
+
+        // Not from the name, directions or comments, where the button is off.
+        f.click_into(e->d_Directions);
+        QVERIFY(!e->Delete_Row->isEnabled());
+
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dump(),
+                 QStringList({before[0], before[1], before[2],
+                              EditorFixture::dumped_line(2, 1, 3.0, "oz", "Line 3"), before[5]}));
+    }
+
     // A screen reader finds a name on every control, the rows' boxes included.
     void every_control_has_a_name() {
         EditorFixture f;

@@ -238,6 +238,7 @@ private Q_SLOTS:
         QVERIFY(form_->Label1->wordWrap());
         QCOMPARE(form_->b_Save_Drink->toolButtonStyle(), Qt::ToolButtonTextOnly);
         QCOMPARE(form_->Delete_Row->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        QCOMPARE(form_->Delete_Row->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
     }
 
     // Tab walks the name, then each row left to right, then the texts and the buttons.
