@@ -337,6 +337,45 @@ private Q_SLOTS:
                               EditorFixture::dumped_line(2, 1, 3.0, "oz", "Line 3"), before[5]}));
     }
 
+    // Tab goes round the window as it reads, again and again: the name, the rows, the scroll bar
+    // while it is on, the two texts and the buttons (Delete Row is off by then: the name or the
+    // texts had the focus last); Shift+Tab goes the same round backwards.
+    void tab_goes_round_the_window() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 12)));
+        editor::Edit_Drink* e = f.edit();
+        auto focused = [] {
+            QWidget* w = QApplication::focusWidget();
+            QWidget* box = w && w->parentWidget() && w->parentWidget()->focusProxy() == w
+                               ? w->parentWidget()
+                               : w;
+            return box ? box->objectName() : QStringLiteral("(none)");
+        };
+        QStringList rows;
+        for (int r = 0; r < forms::kIngredientRows; ++r)
+            rows << QStringLiteral("Quantity_%1").arg(r) << QStringLiteral("Unit_%1").arg(r)
+                 << QStringLiteral("Ingredient_%1").arg(r);
+        const QStringList round = QStringList{"Drink_Name"} + rows +
+                                  QStringList{"Ingredient_Scroll", "d_Directions", "d_Tapwright",
+                                              "b_Save_Drink", "Cancel_Button"};
+        QStringList seen;
+        for (int i = 0; i < 2 * round.size(); ++i) {
+            seen << focused();
+            f.tab();
+        }
+        QCOMPARE(seen, round + round);
+
+        // Backwards from a row.
+        f.click_into(e->Unit[0]);
+        seen.clear();
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            seen << focused();
+        }
+        QCOMPARE(seen, QStringList({"Quantity_0", "Drink_Name", "Cancel_Button", "b_Save_Drink",
+                                    "d_Tapwright"}));
+    }
+
     // A screen reader finds a name on every control, the rows' boxes included.
     void every_control_has_a_name() {
         EditorFixture f;
