@@ -276,8 +276,7 @@ void Edit_Drink::ingredient_left(int row) {
         if (next != Ingredient_Scroll->value() && current_row_ == row)
             current_row_ = row - 1;
         // A view moved down must be able to come back up to line 1.
-        if (next > 0)
-            Ingredient_Scroll->setEnabled(true);
+        Ingredient_Scroll->setEnabled(true);
         Ingredient_Scroll->setValue(next);
     }
     Refresh_Rows();
