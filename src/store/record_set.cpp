@@ -118,7 +118,7 @@ int RecordSet::read_rows(QSqlQuery& query, std::deque<Row>& rows) const {
     while (query.next()) {
         Row row;
         row.rowid = query.value(0).toLongLong();
-        row.values.reserve(std::size_t(fields));
+        row.values.reserve(fields);
         for (int i = 0; i < fields; ++i)
             row.values.push_back(query.value(i + 1));
         rows.push_back(std::move(row));
@@ -139,7 +139,8 @@ bool RecordSet::take_row(QSqlQuery& query) {
 
 void RecordSet::make_current(Row&& row) {
     current_ = row.rowid;
-    row_ = std::move(row.values);
+    row_.resize(std::size_t(row.values.size()));
+    std::move(row.values.begin(), row.values.end(), row_.begin());
 }
 
 const RecordSet::Projection& RecordSet::projection(const QStringList& fields) {
@@ -160,6 +161,7 @@ const RecordSet::Projection& RecordSet::projection(const QStringList& fields) {
                 continue;
             select.append(column(field));
             p.index.insert(lower, int(p.index.size()));
+            p.names.append(field);
         }
         p.select_list = select.join(QLatin1String(", "));
         it = projections_.emplace(key, std::move(p)).first;
@@ -333,6 +335,14 @@ void RecordSet::move_last() {
 QVariant RecordSet::field(const QString& name) const {
     require_current();
     // Callers mostly write field names in lower case already; a walk reads one per row.
+    if (row_columns_) {
+        // A walk asks for the same one or two fields by the same names at every row.
+        const QStringList& names = row_columns_->names;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (names[i].constData() == name.constData())
+                return row_[std::size_t(i)];
+        }
+    }
     const QHash<QString, int>& index = row_columns_ ? row_columns_->index : column_index_;
     auto it = index.constFind(name);
     if (it == index.constEnd())

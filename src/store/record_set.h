@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <deque>
 #include <functional>
@@ -67,7 +68,9 @@ private:
     QString column(const QString& name) const; // the table's own spelling, quoted for SQL
     struct Row {
         qint64 rowid = 0;
-        std::vector<QVariant> values; // in table order
+        // In the order read; a few fields stay inside the row, so a walk over thousands of
+        // rows allocates nothing per row for them.
+        QVarLengthArray<QVariant, 3> values;
     };
 
     void load_row(qint64 rowid);
@@ -87,6 +90,7 @@ private:
     struct Projection {
         QString select_list;
         QHash<QString, int> index; // lower-case name -> position in the row's values
+        QStringList names;         // as the caller wrote them, in the row's order
     };
     const Projection& projection(const QStringList& fields);
     void require_open() const;
