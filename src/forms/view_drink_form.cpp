@@ -195,6 +195,9 @@ void view_drink_form::setup_controls(QWidget* client) {
     Less_People->setAccessibleName(QStringLiteral("Fewer servings"));
     More_People->setAccessibleName(QStringLiteral("More servings"));
     d_directions->set_accessible_name(QStringLiteral("Directions"));
+    // The hint a click on the rating panel gives, for those who meet the rating without a mouse.
+    My_Rating->setAccessibleDescription(kRatingHint);
+    drink_rating->editor()->setAccessibleDescription(kRatingHint);
 
     setup_tab_order();
 }

@@ -95,6 +95,11 @@ void AccessibilityTest::main_window_controls_have_names_and_roles() {
         QCOMPARE(iface->role(), e.role);
         QCOMPARE(iface->text(QAccessible::Name), e.name);
     }
+    // The hint a click on the rating panel gives reaches a screen reader without the mouse.
+    QCOMPARE(accessible(w->My_Rating)->text(QAccessible::Description), forms::kRatingHint);
+    QCOMPARE(accessible(w->drink_rating->editor())->text(QAccessible::Description),
+             forms::kRatingHint);
+
     // The panels follow the drink on screen.
     QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
     QCOMPARE(accessible(w->drink_name)->text(QAccessible::Name), QStringLiteral("Drink 2"));
