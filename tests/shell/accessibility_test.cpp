@@ -134,6 +134,11 @@ void AccessibilityTest::main_window_tab_walk_follows_the_layout() {
     walked = starting_at(names_of(tab_walk(w)), tried.front());
     QCOMPARE(walked, tried);
     QCOMPARE(sorted(walked), sorted(names_of(tab_stops(w))));
+
+    // Shift+Tab goes the same round backwards.
+    QStringList back = names_of(back_tab_walk(w));
+    std::reverse(back.begin() + 1, back.end());
+    QCOMPARE(starting_at(back, tried.front()), tried);
 }
 
 void AccessibilityTest::tried_mark_from_the_keyboard() {

@@ -3,10 +3,14 @@
 // alone goes through every control from the top of the window down, and at device pixel ratio 2
 // (the test's QT_SCALE_FACTOR) no picture is stretched from a 1x pixmap.
 #include "accessibility_walk.h"
+#include "editor/edit_drink.h"
 #include "picture_recorder.h"
+#include "platform/command3d.h"
+#include "platform/text3d.h"
 #include "shell_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QtTest>
 #include <algorithm>
@@ -16,13 +20,28 @@ using shell::OtherWindow;
 
 namespace {
 
-// One row per window; the editor joins when it exists.
+// One row per window.
 struct Expected {
     OtherWindow which;
     const char* name;
     QStringList tab_round; // object names, from the top of the window down
     QStringList pictures;  // the controls that show a picture
 };
+
+// The editor reads as it is laid out: the name, then each ingredient row left to right and the
+// scroll bar beside them, the directions and the comments below, then the column of buttons
+// from the top. Delete Row
+// is left out: the focus in the directions disables it (Alt+D presses it from a row).
+QStringList editor_tab_round() {
+    QStringList round{QStringLiteral("Drink_Name")};
+    for (int row = 0; row < 9; ++row)
+        for (const char* column : {"Quantity_", "Unit_", "Ingredient_"})
+            round << QLatin1String(column) + QString::number(row);
+    round << QStringLiteral("Ingredient_Scroll") << QStringLiteral("d_Directions")
+          << QStringLiteral("d_Tapwright") << QStringLiteral("b_Save_Drink")
+          << QStringLiteral("Cancel_Button");
+    return round;
+}
 
 const Expected kWindows[] = {
     {OtherWindow::About_Box,
@@ -43,6 +62,7 @@ const Expected kWindows[] = {
       QStringLiteral("Search"), QStringLiteral("Search_Data"), QStringLiteral("Select_Button"),
       QStringLiteral("Cancel_Button")},
      {QStringLiteral("Cancel_Button")}},
+    {OtherWindow::Edit_Drink, "Edit_Drink", editor_tab_round(), {QStringLiteral("Cancel_Button")}},
     {OtherWindow::When_Chart,
      "When_Chart",
      {QStringLiteral("Print_Drink"), QStringLiteral("Cancel_Button")},
@@ -74,6 +94,20 @@ QSizeF picture_size(QWidget* control) {
     return {};
 }
 
+// Drink 1 has the editor's 24 lines: leaving an empty ingredient box sends the focus back to
+// the quantity of its row, so Tab goes round the whole editor only when no row is empty, also
+// after leaving the ninth row has moved the view down a line.
+bool open_full_drink(ShellFixture& f) {
+    std::vector<TestLine> lines;
+    for (int k = 1; k <= 24; ++k)
+        lines.push_back({1, k, QStringLiteral("oz"), QStringLiteral("Gin %1").arg(k)});
+    lines.push_back({2, 1, QStringLiteral("oz"), QStringLiteral("Rum")});
+    return f.open({{1, QStringLiteral("Full"), QStringLiteral("Shake"), QStringLiteral("Cold"),
+                    false, 5},
+                   {2, QStringLiteral("Two"), QStringLiteral("Stir"), QString(), false, 5}},
+                  lines) != nullptr;
+}
+
 QWidget* opened(ShellFixture& f, OtherWindow which) {
     f.program()->show_window(which);
     QWidget* w = f.program()->window(which);
@@ -89,6 +123,7 @@ class OtherWindowsTest : public QObject {
 private Q_SLOTS:
     void every_control_has_a_name();
     void tab_goes_through_every_control_from_the_top();
+    void editor_commands_from_the_keyboard();
     void pictures_are_crisp_at_ratio_two();
 };
 
@@ -107,18 +142,52 @@ void OtherWindowsTest::every_control_has_a_name() {
 
 void OtherWindowsTest::tab_goes_through_every_control_from_the_top() {
     ShellFixture f;
-    QVERIFY(f.open_numbered(1));
+    QVERIFY(open_full_drink(f));
     for (const Expected& e : kWindows) {
         QWidget* w = opened(f, e.which);
         QVERIFY2(w, e.name);
         const QStringList walked = names_of(tab_walk(w));
         QCOMPARE(starting_at(walked, e.tab_round.front()), e.tab_round);
+        // Shift+Tab goes the same round backwards.
+        QStringList back = names_of(back_tab_walk(w));
+        std::reverse(back.begin() + 1, back.end());
+        QCOMPARE(starting_at(back, e.tab_round.front()), e.tab_round);
         QStringList stops = names_of(tab_stops(w));
         stops.sort();
         QStringList expected = e.tab_round;
         expected.sort();
         QCOMPARE(stops, expected);
     }
+}
+
+void OtherWindowsTest::editor_commands_from_the_keyboard() {
+    ShellFixture f;
+    QVERIFY(f.open_numbered(1)); // one line: row 2 is the empty row for a new one
+    auto* e = qobject_cast<editor::Edit_Drink*>(opened(f, OtherWindow::Edit_Drink));
+    QVERIFY(e);
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+
+    // Alt+D deletes the row being typed in, and the keyboard stays in the row.
+    e->Unit[0]->editor()->setFocus(Qt::TabFocusReason);
+    f.boxes().answers.push_back(false);
+    QTest::keyClick(e->Unit[0]->editor(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(f.boxes().shown.size(), std::size_t(1));
+    QCOMPARE(f.boxes().shown.back().text, QStringLiteral("Delete this Ingredient?"));
+    QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+
+    // Tab stays in the empty row; Shift+Tab leaves it and goes round to the buttons.
+    e->Ingredient[1]->editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), e->Quantity[1]->editor());
+    for (int presses = 0; presses < 12 && QApplication::focusWidget() != e->Cancel_Button;
+         ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), e->Cancel_Button);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), e->b_Save_Drink);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(f.program()->editor_window(), nullptr);
 }
 
 void OtherWindowsTest::pictures_are_crisp_at_ratio_two() {
