@@ -1,0 +1,116 @@
+// The message boxes as a screen reader meets them. The program is driven to show its messages
+// and questions (the scripted stand-in records each), then each is built as the real box the
+// program runs and walked: the box has a name (its title, or its text when the title is empty),
+// its text is there to read as shown, and no control in it lacks a name.
+#include "accessibility_walk.h"
+#include "editor/edit_drink.h"
+#include "platform/command3d.h"
+#include "platform/dialogs.h"
+#include "platform/line_breaks.h"
+#include "platform/panel3d.h"
+#include "platform/text3d.h"
+#include "shell_fixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMessageBox>
+
+using namespace testing_support;
+using shell::OtherWindow;
+
+namespace {
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Whether some static text of the box reads exactly the text.
+bool reads(QAccessibleInterface* iface, const QString& text) {
+    if (!iface)
+        return false;
+    if (iface->role() == QAccessible::StaticText && iface->text(QAccessible::Name) == text)
+        return true;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (reads(iface->child(i), text))
+            return true;
+    }
+    return false;
+}
+
+// Every message and question the main window, its menus and the editor show on their own.
+std::vector<ShownBox> the_programs_boxes() {
+    ShellFixture f;
+    shell::view_drink* w = f.open_numbered(2);
+    if (!w)
+        return {};
+    ScriptedDialogs& boxes = f.boxes();
+    boxes.expect_message(10);
+    for (QAction* item : {w->m_legal, w->m_about_drink, w->m_how_to_reach, w->m_measures,
+                          w->m_small_bar, w->m_medium_bar, w->m_full_bar, w->m_help_search})
+        item->trigger();
+    QTest::mouseClick(w->My_Rating, Qt::LeftButton); // not tried: the rating hint
+    boxes.answers.push_back(false);
+    w->m_exit->trigger();
+
+    f.program()->show_window(OtherWindow::Edit_Drink);
+    auto* e = f.program()->editor_window();
+    if (!e)
+        return {};
+    e->activateWindow();
+    if (!QTest::qWaitForWindowActive(e))
+        return {};
+    // A unit outside the vocabulary, left with Tab.
+    QTest::mouseClick(e->Unit[0]->editor(), Qt::LeftButton);
+    QTest::keyClick(e->Unit[0]->editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e->Unit[0]->editor(), QStringLiteral("bucket"));
+    QTest::keyClick(e->Unit[0]->editor(), Qt::Key_Tab);
+    boxes.answers.push_back(false);
+    QTest::mouseClick(e->Delete_Row, Qt::LeftButton);
+    QTest::mouseClick(e->Ingredient[0]->editor(), Qt::LeftButton);
+    QTest::keyClicks(e->Ingredient[0]->editor(), QStringLiteral(" and tonic"));
+    boxes.answers.push_back(false);
+    QTest::mouseClick(e->Cancel_Button, Qt::LeftButton);
+    return boxes.shown;
+}
+
+} // namespace
+
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void every_box_reads_its_title_and_text();
+};
+
+void MessageBoxesTest::every_box_reads_its_title_and_text() {
+    std::vector<ShownBox> shown = the_programs_boxes();
+    QCOMPARE(shown.size(), std::size_t(13));
+    // The store's failures come with the program's title and the error icon.
+    shown.push_back({ShownBox::Kind::Message, QStringLiteral("Tapwright Tobi's Drink Guide"),
+                     QStringLiteral("The drink file cannot be written."),
+                     platform::MessageIcon::Critical});
+    shown.push_back({ShownBox::Kind::Message, QStringLiteral("Print"),
+                     QStringLiteral("There is no printer."), platform::MessageIcon::Warning});
+
+    for (const ShownBox& s : shown) {
+        const std::unique_ptr<QMessageBox> box =
+            s.kind == ShownBox::Kind::Question
+                ? platform::question_box(nullptr, s.title, s.text)
+                : platform::message_box(nullptr, s.title, s.text, s.icon);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QString what = s.title + QStringLiteral(": ") + s.text;
+        QAccessibleInterface* iface = accessible(box.get());
+        QCOMPARE(iface->role(), QAccessible::AlertMessage);
+        QCOMPARE(iface->text(QAccessible::Name),
+                 s.title.isEmpty() ? platform::with_line_feeds(s.text) : s.title);
+        QVERIFY2(reads(iface, platform::with_line_feeds(s.text)), qPrintable(what));
+        const std::vector<QString> unnamed = unnamed_controls(box.get());
+        QVERIFY2(unnamed.empty(),
+                 qPrintable(what + QLatin1Char('\n') +
+                            QStringList(unnamed.begin(), unnamed.end()).join(QLatin1Char('\n')) +
+                            QLatin1Char('\n') + accessibility_tree(box.get())));
+    }
+}
+
+QTEST_MAIN(MessageBoxesTest)
+#include "message_boxes_test.moc"
