@@ -181,6 +181,8 @@ void AccessibilityTest::title_window_has_names() {
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Tapwright Tobi's Drink Guide"));
     QCOMPARE(accessible(&splash)->text(QAccessible::Name),
              QStringLiteral("Tapwright Tobi's Drink Guide"));
+    // The title window has the program's icon of its own: it has no parent to take it from.
+    QVERIFY(!splash.windowIcon().isNull());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,16 +4,25 @@
 // (the test's QT_SCALE_FACTOR) no picture is stretched from a 1x pixmap.
 #include "accessibility_walk.h"
 #include "editor/edit_drink.h"
+#include "forms/about_box_form.h"
+#include "forms/edit_drink_form.h"
+#include "forms/select_screen_form.h"
+#include "forms/tobis_thanks_form.h"
+#include "forms/when_chart_form.h"
+#include "forms/when_to_say_form.h"
 #include "picture_recorder.h"
 #include "platform/command3d.h"
 #include "platform/text3d.h"
+#include "platform/twips.h"
 #include "shell_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QWindow>
 #include <QtTest>
 #include <algorithm>
+#include <span>
 
 using namespace testing_support;
 using shell::OtherWindow;
@@ -26,6 +35,8 @@ struct Expected {
     const char* name;
     QStringList tab_round; // object names, from the top of the window down
     QStringList pictures;  // the controls that show a picture
+    QSize client;          // twips
+    std::span<const forms::ControlPlace> places = {};
 };
 
 // The editor reads as it is laid out: the name, then each ingredient row left to right and the
@@ -47,26 +58,37 @@ const Expected kWindows[] = {
     {OtherWindow::About_Box,
      "About_Box",
      {QStringLiteral("Mh3dText1"), QStringLiteral("Mh3dText2"), QStringLiteral("Command1")},
-     {QStringLiteral("Image1")}},
+     {QStringLiteral("Image1")},
+     {forms::kAboutBoxClientWidth, forms::kAboutBoxClientHeight}},
     {OtherWindow::Tobis_Thanks,
      "Tobis_Thanks",
      {QStringLiteral("Option1_0"), QStringLiteral("Command1")},
-     {}},
+     {},
+     {forms::kTobisThanksClientWidth, forms::kTobisThanksClientHeight}},
     {OtherWindow::When_To_Say,
      "When_To_Say",
      {QStringLiteral("BAC_Chart"), QStringLiteral("Print_Drink"), QStringLiteral("Cancel_Button")},
-     {QStringLiteral("Cancel_Button")}},
+     {QStringLiteral("Cancel_Button")},
+     {forms::kWhenToSayClientWidth, forms::kWhenToSayClientHeight}},
     {OtherWindow::Select_Screen,
      "Select_Screen",
      {QStringLiteral("Criterion"), QStringLiteral("Search_What_2"), QStringLiteral("Select_Drink"),
       QStringLiteral("Search"), QStringLiteral("Search_Data"), QStringLiteral("Select_Button"),
       QStringLiteral("Cancel_Button")},
-     {QStringLiteral("Cancel_Button")}},
-    {OtherWindow::Edit_Drink, "Edit_Drink", editor_tab_round(), {QStringLiteral("Cancel_Button")}},
+     {QStringLiteral("Cancel_Button")},
+     {forms::kSelectScreenClientWidth, forms::kSelectScreenClientHeight},
+     forms::kSelectScreenPlaces},
+    {OtherWindow::Edit_Drink,
+     "Edit_Drink",
+     editor_tab_round(),
+     {QStringLiteral("Cancel_Button")},
+     {forms::kEditDrinkClientWidth, forms::kEditDrinkClientHeight},
+     forms::kEditDrinkPlaces},
     {OtherWindow::When_Chart,
      "When_Chart",
      {QStringLiteral("Print_Drink"), QStringLiteral("Cancel_Button")},
-     {QStringLiteral("Cancel_Button")}},
+     {QStringLiteral("Cancel_Button")},
+     {forms::kWhenChartClientWidth, forms::kWhenChartClientHeight}},
 };
 
 // A text box's editor stands for the box.
@@ -125,6 +147,8 @@ private Q_SLOTS:
     void tab_goes_through_every_control_from_the_top();
     void editor_commands_from_the_keyboard();
     void pictures_are_crisp_at_ratio_two();
+    void twip_layout_scales_at_ratio_two();
+    void every_window_has_the_program_icon();
 };
 
 void OtherWindowsTest::every_control_has_a_name() {
@@ -211,6 +235,40 @@ void OtherWindowsTest::pictures_are_crisp_at_ratio_two() {
             QVERIFY2(shown,
                      qPrintable(QLatin1String(e.name) + QStringLiteral(": no picture on ") + name));
         }
+    }
+}
+
+// What the window covers on a screen of ratio 2: twice the pixels its twips make.
+QSize device_size(QWidget* widget) {
+    return widget->grab().size();
+}
+
+void OtherWindowsTest::twip_layout_scales_at_ratio_two() {
+    ShellFixture f;
+    QVERIFY(f.open_numbered(1));
+    for (const Expected& e : kWindows) {
+        QWidget* w = opened(f, e.which);
+        QVERIFY2(w, e.name);
+        QCOMPARE(device_size(w), platform::twips_size(e.client.width(), e.client.height()) * 2);
+        for (const forms::ControlPlace& place : e.places) {
+            const QString name =
+                QString::fromLatin1(place.name.data(), qsizetype(place.name.size()));
+            auto* control = w->findChild<QWidget*>(name);
+            QVERIFY2(control, qPrintable(name));
+            QCOMPARE(device_size(control), platform::twips_size(place.width, place.height) * 2);
+        }
+    }
+}
+
+void OtherWindowsTest::every_window_has_the_program_icon() {
+    ShellFixture f;
+    QVERIFY(f.open_numbered(1));
+    for (const Expected& e : kWindows) {
+        QWidget* w = opened(f, e.which);
+        QVERIFY2(w, e.name);
+        QVERIFY2(!w->windowIcon().isNull(), e.name);
+        QCOMPARE(w->windowIcon().cacheKey(), f.window()->windowIcon().cacheKey());
+        QVERIFY2(w->windowHandle() && !w->windowHandle()->icon().isNull(), e.name);
     }
 }
 
