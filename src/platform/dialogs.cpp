@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/line_breaks.h"
+#include "platform/pictures.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -10,6 +11,8 @@
 namespace platform {
 
 namespace {
+
+constexpr int kIconSide = 32;
 
 QMessageBox::Icon box_icon(MessageIcon icon) {
     switch (icon) {
@@ -25,6 +28,24 @@ QMessageBox::Icon box_icon(MessageIcon icon) {
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The style's own message icons are pixmaps of one density, blurred on a high-density
+// screen; the program draws its own from SVG at the screen's density.
+QString icon_picture(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Information:
+        return QStringLiteral(":/icons/information.svg");
+    case QMessageBox::Question:
+        return QStringLiteral(":/icons/question.svg");
+    case QMessageBox::Warning:
+        return QStringLiteral(":/icons/warning.svg");
+    case QMessageBox::Critical:
+        return QStringLiteral(":/icons/critical.svg");
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return {};
 }
 
 QString icon_name(QMessageBox::Icon icon) {
@@ -48,6 +69,9 @@ std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& tit
                                       QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(icon, title, with_line_feeds(text), buttons, parent);
     box->setTextFormat(Qt::PlainText);
+    const QString picture = icon_picture(icon);
+    if (!picture.isEmpty())
+        box->setIconPixmap(svg_pixmap(picture, QSize(kIconSide, kIconSide)));
     // The icon is a picture without a text of its own; a screen reader says what kind it is.
     for (QLabel* label : box->findChildren<QLabel*>()) {
         if (!label->pixmap().isNull())

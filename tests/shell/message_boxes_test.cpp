@@ -1,9 +1,11 @@
 // The message boxes as a screen reader meets them. The program is driven to show its messages
 // and questions (the scripted stand-in records each), then each is built as the real box the
 // program runs and walked: the box has a name (its title, or its text when the title is empty),
-// its text is there to read as shown, and no control in it lacks a name.
+// its text is there to read as shown, no control in it lacks a name, and at device pixel ratio 2
+// (the test's QT_SCALE_FACTOR) its icon is not stretched from a 1x pixmap.
 #include "accessibility_walk.h"
 #include "editor/edit_drink.h"
+#include "picture_recorder.h"
 #include "platform/command3d.h"
 #include "platform/dialogs.h"
 #include "platform/line_breaks.h"
@@ -104,6 +106,10 @@ void MessageBoxesTest::every_box_reads_its_title_and_text() {
         QCOMPARE(iface->text(QAccessible::Name),
                  s.title.isEmpty() ? platform::with_line_feeds(s.text) : s.title);
         QVERIFY2(reads(iface, platform::with_line_feeds(s.text)), qPrintable(what));
+        // At the test's pixel ratio of 2 the icon is drawn from pixels of that density.
+        QCOMPARE(box->devicePixelRatioF(), 2.0);
+        for (const DrawnPicture& p : pictures_drawn(box.get()))
+            QVERIFY2(!p.stretched(), qPrintable(what + QStringLiteral(": ") + p.control));
         const std::vector<QString> unnamed = unnamed_controls(box.get());
         QVERIFY2(unnamed.empty(),
                  qPrintable(what + QLatin1Char('\n') +
