@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 
 using namespace testing_support;
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void main_window_controls_have_names_and_roles();
     void main_window_tab_walk_follows_the_layout();
     void tried_mark_from_the_keyboard();
+    void menus_open_with_their_access_keys();
     void title_window_has_names();
 };
 
@@ -169,6 +172,27 @@ void AccessibilityTest::tried_mark_from_the_keyboard() {
     w->Number_People->editor()->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
     QVERIFY(w->Number_People->editor()->hasFocus());
+}
+
+void AccessibilityTest::menus_open_with_their_access_keys() {
+    ShellFixture f;
+    view_drink* w = f.open_numbered(2);
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QList<QAction*> menus = w->menuBar()->actions();
+    QCOMPARE(menus.size(), 6);
+    for (QAction* item : menus) {
+        QMenu* menu = item->menu();
+        QVERIFY(menu);
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
+        QTest::keySequence(w, key);
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(item->text()));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(w->menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
 }
 
 void AccessibilityTest::title_window_has_names() {
