@@ -69,13 +69,15 @@ std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& tit
                                       QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(icon, title, with_line_feeds(text), buttons, parent);
     box->setTextFormat(Qt::PlainText);
-    const QString picture = icon_picture(icon);
-    if (!picture.isEmpty())
-        box->setIconPixmap(svg_pixmap(picture, QSize(kIconSide, kIconSide)));
     // The icon is a picture without a text of its own; a screen reader says what kind it is.
+    // Its picture is replaced in its label, so that the box keeps its kind of icon.
+    const QString picture = icon_picture(icon);
     for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (!label->pixmap().isNull())
-            label->setAccessibleName(icon_name(icon));
+        if (label->pixmap().isNull())
+            continue;
+        label->setAccessibleName(icon_name(icon));
+        if (!picture.isEmpty())
+            label->setPixmap(svg_pixmap(picture, QSize(kIconSide, kIconSide)));
     }
     return box;
 }

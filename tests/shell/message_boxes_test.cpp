@@ -39,6 +39,24 @@ bool reads(QAccessibleInterface* iface, const QString& text) {
     return false;
 }
 
+QMessageBox::Icon expected_icon(const ShownBox& s) {
+    if (s.kind == ShownBox::Kind::Question)
+        return QMessageBox::Question;
+    switch (s.icon) {
+    case platform::MessageIcon::Information:
+        return QMessageBox::Information;
+    case platform::MessageIcon::Question:
+        return QMessageBox::Question;
+    case platform::MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case platform::MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case platform::MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
 // Every message and question the main window, its menus and the editor show on their own.
 std::vector<ShownBox> the_programs_boxes() {
     ShellFixture f;
@@ -103,6 +121,7 @@ void MessageBoxesTest::every_box_reads_its_title_and_text() {
         const QString what = s.title + QStringLiteral(": ") + s.text;
         QAccessibleInterface* iface = accessible(box.get());
         QCOMPARE(iface->role(), QAccessible::AlertMessage);
+        QCOMPARE(box->icon(), expected_icon(s));
         QCOMPARE(iface->text(QAccessible::Name),
                  s.title.isEmpty() ? platform::with_line_feeds(s.text) : s.title);
         QVERIFY2(reads(iface, platform::with_line_feeds(s.text)), qPrintable(what));
