@@ -1,7 +1,8 @@
 // The windows the program opens besides the main one, opened as the menus open them, as a
 // screen reader, a keyboard and a high-density screen meet them: every control has a name, Tab
-// alone goes through every control from the top of the window down, and at device pixel ratio 2
-// (the test's QT_SCALE_FACTOR) no picture is stretched from a 1x pixmap.
+// alone goes through every control from the top of the window down and Shift+Tab back, and at
+// device pixel ratio 2 (the test's QT_SCALE_FACTOR) no picture is stretched from a 1x pixmap,
+// the twip layout covers twice the pixels, and each window shows the program's icon.
 #include "accessibility_walk.h"
 #include "editor/edit_drink.h"
 #include "forms/about_box_form.h"
@@ -17,6 +18,8 @@
 #include "shell_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QWindow>
@@ -144,6 +147,7 @@ class OtherWindowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void every_control_has_a_name();
+    void search_gauge_reads_its_progress();
     void tab_goes_through_every_control_from_the_top();
     void editor_commands_from_the_keyboard();
     void pictures_are_crisp_at_ratio_two();
@@ -162,6 +166,21 @@ void OtherWindowsTest::every_control_has_a_name() {
                  qPrintable(QLatin1String(e.name) + QLatin1Char('\n') +
                             QStringList(unnamed.begin(), unnamed.end()).join(QLatin1Char('\n'))));
     }
+}
+
+void OtherWindowsTest::search_gauge_reads_its_progress() {
+    ShellFixture f;
+    QVERIFY(f.open_numbered(3));
+    QWidget* w = opened(f, OtherWindow::Select_Screen);
+    QVERIFY(w);
+    // Shown only while a search runs; a screen reader meets it then as a progress bar.
+    auto* gauge = w->findChild<QWidget*>(QStringLiteral("PctDone"));
+    QVERIFY(gauge);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(gauge);
+    QCOMPARE(iface->role(), QAccessible::ProgressBar);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Searching Database"));
+    QVERIFY(iface->valueInterface());
+    QVERIFY(iface->valueInterface()->maximumValue().toInt() > 0);
 }
 
 void OtherWindowsTest::tab_goes_through_every_control_from_the_top() {
