@@ -85,13 +85,15 @@ void edit_drink_form::setup_edit_drink(QWidget* window) {
     Ingredient_Scroll->setPageStep(9);
     Ingredient_Scroll->setSingleStep(1);
     Ingredient_Scroll->setEnabled(false);
-    // A stop of the keyboard's round, so the rows can be scrolled from the keyboard; a click on
-    // it takes the focus as well.
-    Ingredient_Scroll->setFocusPolicy(Qt::WheelFocus);
     setup_rows();
 
     Delete_Row = placed(new platform::Command3D(QStringLiteral("Delete Row"), QString(), window),
                         "Delete_Row");
+    // Tab from a row reaches the button only past the texts, whose focus turns it off; a key
+    // presses it from the row itself.
+    Delete_Row->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    // A screen reader tells the key, which the caption does not show.
+    Delete_Row->setAccessibleDescription(QStringLiteral("Alt+D in an ingredient row"));
     Label1 = placed(new QLabel(QStringLiteral("Tapwright Tobi Says..."), window), "Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
@@ -107,30 +109,22 @@ void edit_drink_form::setup_edit_drink(QWidget* window) {
     d_Directions->set_accessible_name(QStringLiteral("Directions"));
     d_Tapwright->set_accessible_name(QStringLiteral("Tapwright Tobi Says..."));
     Ingredient_Scroll->setAccessibleName(QStringLiteral("Ingredient lines"));
-    // Delete Row works on the row last typed in, and the focus in the name, directions or
-    // comments box disables it, so Tab can never bring the keyboard to it from a row: Alt+D
-    // presses it from the row itself, and the focus stays there.
-    Delete_Row->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
-    Delete_Row->setAccessibleDescription(QStringLiteral("Alt+D in an ingredient row"));
 
     // Tab walks the window as it reads: the name, the rows left to right and top to bottom,
-    // the scroll bar beside them (a stop only while it is enabled), the two texts, then the
-    // buttons. The order is set on the boxes themselves, each followed in the chain by its
-    // inner editor: Tab stops at a box only to hand the focus to its editor, so a box left
-    // anywhere else in the chain would send Tab back into the middle of the round.
-    QWidget* previous = Drink_Name;
+    // the two texts, then the buttons. The order is set on the boxes' inner editors, which
+    // hold the focus: Qt mixes up an order set through focus proxies that are their children.
+    QWidget* previous = Drink_Name->editor();
     auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     };
     for (int r = 0; r < kIngredientRows; ++r) {
-        const std::size_t i = std::size_t(r);
-        for (QWidget* box : {Quantity[i], Unit[i], Ingredient[i]})
-            chain(box);
+        chain(Quantity[std::size_t(r)]->editor());
+        chain(Unit[std::size_t(r)]->editor());
+        chain(Ingredient[std::size_t(r)]->editor());
     }
     for (QWidget* next :
-         {static_cast<QWidget*>(Ingredient_Scroll), static_cast<QWidget*>(d_Directions),
-          static_cast<QWidget*>(d_Tapwright), static_cast<QWidget*>(b_Save_Drink),
+         {d_Directions->editor(), d_Tapwright->editor(), static_cast<QWidget*>(b_Save_Drink),
           static_cast<QWidget*>(Cancel_Button), static_cast<QWidget*>(Delete_Row)})
         chain(next);
 
