@@ -10,6 +10,8 @@
 #include "platform/dialogs.h"
 #include "platform/line_breaks.h"
 #include "platform/panel3d.h"
+#include "platform/printer.h"
+#include "platform/program_info.h"
 #include "platform/text3d.h"
 #include "shell_fixture.h"
 
@@ -104,12 +106,20 @@ private Q_SLOTS:
 void MessageBoxesTest::every_box_reads_its_title_and_text() {
     std::vector<ShownBox> shown = the_programs_boxes();
     QCOMPARE(shown.size(), std::size_t(13));
-    // The store's failures come with the program's title and the error icon.
-    shown.push_back({ShownBox::Kind::Message, QStringLiteral("Tapwright Tobi's Drink Guide"),
+    // The boxes whose text comes from elsewhere, as the program words them: a failure of the
+    // store, and the printing path's question and warning, which need a machine without a
+    // printer or a printer that fails.
+    shown.push_back({ShownBox::Kind::Message, platform::kProgramTitle,
                      QStringLiteral("The drink file cannot be written."),
                      platform::MessageIcon::Critical});
-    shown.push_back({ShownBox::Kind::Message, QStringLiteral("Print"),
-                     QStringLiteral("There is no printer."), platform::MessageIcon::Warning});
+    shown.push_back({ShownBox::Kind::Question, platform::kPrintTitle,
+                     QStringLiteral("No printer is set up on this computer, so nothing can be "
+                                    "printed.\r\rSave the page as a PDF file instead?"),
+                     platform::MessageIcon::Question});
+    shown.push_back({ShownBox::Kind::Message, platform::kPrintTitle,
+                     QStringLiteral("The page was not printed.\r\rThe printer TESTPDF could not "
+                                    "be opened."),
+                     platform::MessageIcon::Warning});
 
     for (const ShownBox& s : shown) {
         const std::unique_ptr<QMessageBox> box =
