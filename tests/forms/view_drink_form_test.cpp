@@ -5,7 +5,9 @@
 #include "platform/command3d.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
+#include "platform/pictures.h"
 #include "platform/text3d.h"
+#include "svg_drawn.h"
 
 #include <QAction>
 #include <QLabel>
@@ -424,6 +426,12 @@ private Q_SLOTS:
             for (int x = 0; x < image.width() && !varied; x += 7)
                 varied = image.pixel(x, y) != first;
         QVERIFY(varied);
+        // The title drawn ahead at build time is used, and is the very picture the SVG gives.
+        QVERIFY(!platform::prerendered_pixmap(QStringLiteral(":/title.svg"), splash.Image1->size())
+                     .isNull());
+        QCOMPARE(
+            image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            testing_support::svg_drawn_now(QStringLiteral(":/title.svg"), splash.Image1->size()));
     }
 
 private:
