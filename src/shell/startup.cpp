@@ -2,6 +2,7 @@
 
 #include "forms/splash_form.h"
 #include "platform/app_info.h"
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
 #include "platform/window.h"
@@ -13,6 +14,7 @@
 namespace shell {
 
 int run_program(int& argc, char** argv, const StartupHooks& hooks) {
+    platform::FontConfigWarmUp font_config;
     QApplication app(argc, argv);
     // X11 takes the window class from the application name; Wayland and the desktop's
     // window grouping take the desktop file name.
@@ -31,6 +33,8 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     if (hooks.before_open)
         hooks.before_open();
 
+    // The main window is the first to lay out text.
+    font_config.wait();
     Program program;
     if (!program.open(platform::pristine_database_path()))
         return 1;
