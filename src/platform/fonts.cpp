@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <array>
 #include <fontconfig/fontconfig.h>
 #include <system_error>
@@ -62,6 +64,15 @@ FontConfigWarmUp::FontConfigWarmUp() {
 
 FontConfigWarmUp::~FontConfigWarmUp() {
     wait();
+}
+
+void FontConfigWarmUp::list_fonts() {
+    wait();
+    try {
+        thread_ = std::thread([] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+        // Qt lists the fonts itself when the first text needs them.
+    }
 }
 
 void FontConfigWarmUp::wait() {

@@ -16,6 +16,11 @@ namespace shell {
 int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     platform::FontConfigWarmUp font_config;
     QApplication app(argc, argv);
+    // While the title window is made and shown, Qt's font list is read on the side; the
+    // thread is joined before the application object goes, however start-up ends.
+    font_config.list_fonts();
+    const std::unique_ptr<platform::FontConfigWarmUp, void (*)(platform::FontConfigWarmUp*)>
+        join_fonts(&font_config, [](platform::FontConfigWarmUp* fonts) { fonts->wait(); });
     // X11 takes the window class from the application name; Wayland and the desktop's
     // window grouping take the desktop file name.
     QApplication::setApplicationName(QLatin1String(platform::app_info::kWindowClass));
