@@ -5,7 +5,6 @@
 #include "platform/command3d.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
-#include "platform/pictures.h"
 #include "platform/text3d.h"
 #include "svg_drawn.h"
 
@@ -426,12 +425,15 @@ private Q_SLOTS:
             for (int x = 0; x < image.width() && !varied; x += 7)
                 varied = image.pixel(x, y) != first;
         QVERIFY(varied);
-        // The title drawn ahead at build time is used, and is the very picture the SVG gives.
-        QVERIFY(!platform::prerendered_pixmap(QStringLiteral(":/title.svg"), splash.Image1->size())
-                     .isNull());
+        // The title drawn ahead at build time is the very picture the SVG gives.
         QCOMPARE(
             image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
             testing_support::svg_drawn_now(QStringLiteral(":/title.svg"), splash.Image1->size()));
+    }
+
+    // Every picture drawn ahead for start-up is there at ratio 1 and matches its SVG.
+    void pictures_drawn_ahead_are_the_svg_pictures() {
+        QCOMPARE(testing_support::drawn_ahead_mismatches(), QStringList());
     }
 
 private:
