@@ -10,6 +10,8 @@ set -euo pipefail
 command="${1:-}"
 dir="${2:-}"
 [ -n "$command" ] && [ -n "$dir" ] || { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+# A server that is gone has nothing left to stop.
+[ "$command" = stop ] && [ ! -d "$dir" ] && exit 0
 dir="$(cd "$dir" && pwd)"
 
 stop() {
