@@ -78,6 +78,7 @@ private:
     static bool is_line(int line) { return line >= 1 && line <= store::DrinkEdit::kMaxLines; }
     bool english_units() const;
     void tell(const store::StoreError& error);
+    void tell_backup_problem();
     void close_editor();
 
     store::DrinkStore& store_;
