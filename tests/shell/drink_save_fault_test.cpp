@@ -9,6 +9,8 @@
 #include "shell_fixture.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSqlQuery>
 #include <csignal>
 #include <sys/resource.h>
@@ -139,7 +141,9 @@ private:
                 QStringLiteral(" Top with soda and a twist of lemon; serve at once, tall.");
             QTest::mouseClick(e_->d_Tapwright->editor(), Qt::LeftButton);
             QTest::keyClick(e_->d_Tapwright->editor(), Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(e_->d_Tapwright->editor(), added);
+            // Pasted: typed key by key, the long paragraph would be laid out again each time.
+            QGuiApplication::clipboard()->setText(added);
+            QTest::keyClick(e_->d_Tapwright->editor(), Qt::Key_V, Qt::ControlModifier);
             typed_.push_back({e_->d_Tapwright, QString(3990, QLatin1Char('z')) + added});
             break;
         }
