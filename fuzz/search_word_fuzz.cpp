@@ -21,7 +21,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
-#include <memory>
 #include <set>
 
 using fuzzing::shown;
@@ -43,7 +42,7 @@ const char16_t kChangeCharacters[] = {
 };
 
 QSqlDatabase* g_db = nullptr;
-std::unique_ptr<store::RecordSet> g_drinks;
+store::RecordSet* g_drinks = nullptr;
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -144,7 +143,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     g_db = &db;
     QSqlQuery query(db);
     exec(query, QStringLiteral("CREATE TABLE Rolodex (Drink_Index INTEGER, Drink_Name TEXT)"));
-    g_drinks = std::make_unique<store::RecordSet>(db, kTable, QStringList{kIndex, kName});
+    // Made after the connection, so gone before it at exit.
+    static store::RecordSet drinks(db, kTable, QStringList{kIndex, kName});
+    g_drinks = &drinks;
     return 0;
 }
 
