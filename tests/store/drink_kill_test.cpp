@@ -50,7 +50,9 @@ QString integrity(const QString& path) {
     return rows.empty() ? QStringLiteral("(no answer)") : rows.front().toString();
 }
 
-// A journal that would roll a transaction back: the kill came in the middle of one.
+// A journal whose header is complete, which SQLite writes only once the journal is synced and
+// before the file's own pages are written, and clears at the commit: the kill came while the
+// file was being written, and the next open rolls it back.
 bool hot_journal(const QString& path) {
     QFile journal(path + QStringLiteral("-journal"));
     if (!journal.open(QIODevice::ReadOnly))
@@ -154,15 +156,15 @@ private Q_SLOTS:
                 }
             }
             during_a_save += in_a_save ? 1 : 0;
-            // A transaction left half done is one under way.
+            // A file left half written is one a save was writing.
             QVERIFY(!hot || in_a_save);
             const QString backup = path + QStringLiteral(".bak");
             if (QFile::exists(backup))
                 QCOMPARE(integrity(backup), QStringLiteral("ok"));
         }
         qInfo("%d kills in %lld ms; %d drinks saved between kills; %d kills during a save, %d of "
-              "them with the transaction half written (rolled back), %d after its commit and "
-              "before it was reported",
+              "them while the file itself was being written (rolled back on the next open), %d "
+              "after the commit and before it was reported",
               kKills, clock.elapsed(), saves, during_a_save, mid_transaction, caught_after_commit);
     }
 };
