@@ -1,4 +1,4 @@
-// Crash safety of saving drinks: a helper program saves every drink in turn, version after
+// Crash safety of saving drinks: a writer program saves every drink in turn, version after
 // version, and is killed with SIGKILL at random moments. After every kill the file is sound
 // and each drink, its row and all its lines, is exactly the version it had or the one being
 // saved when the kill came, never a mix; the copy of the file, if any, is sound too.
