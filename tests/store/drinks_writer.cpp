@@ -1,5 +1,5 @@
-// The writer program of the drink kill test: opens the drink file through the store and saves every
-// drink in turn, each in its next version (drink_versions.h), until it is killed. It says
+// The writer program of the drink kill test: opens the drink file through the store and saves
+// every drink in turn, each in its next version (drink_versions.h), until it is killed. It says
 // "ready" once open, "begin D G" before generation G of drink D is saved and "done D G" after.
 //
 // Usage: store_drinks_writer FILE FIRST_GENERATION
