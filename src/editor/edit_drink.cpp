@@ -11,10 +11,12 @@
 #include "store/store_error.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <algorithm>
+#include <vector>
 
 namespace editor {
 
@@ -125,6 +127,36 @@ void Edit_Drink::copy_shown_drink() {
     Refresh_Rows();
 }
 
+bool Edit_Drink::focusNextPrevChild(bool next) {
+    // Qt's focus chain also holds the boxes' frames, which hand the focus on to their editors;
+    // past the last button it runs into them and skips the name and the rows. So Tab keeps
+    // this round, the window as it reads: the name, the rows, the scroll bar, the two texts,
+    // the buttons.
+    std::vector<QWidget*> round{Drink_Name->editor()};
+    for (int r = 0; r < forms::kIngredientRows; ++r)
+        for (platform::Text3D* box : {Quantity[at(r)], Unit[at(r)], Ingredient[at(r)]})
+            round.push_back(box->editor());
+    for (QWidget* w : {static_cast<QWidget*>(Ingredient_Scroll), d_Directions->editor(),
+                       d_Tapwright->editor(), static_cast<QWidget*>(b_Save_Drink),
+                       static_cast<QWidget*>(Cancel_Button), static_cast<QWidget*>(Delete_Row)})
+        round.push_back(w);
+
+    const auto here = std::find(round.begin(), round.end(), focusWidget());
+    if (here == round.end())
+        return QWidget::focusNextPrevChild(next);
+    const auto size = std::ptrdiff_t(round.size());
+    const std::ptrdiff_t start = here - round.begin();
+    for (std::ptrdiff_t step = 1; step < size; ++step) {
+        QWidget* w =
+            round[std::size_t(((next ? start + step : start - step) % size + size) % size)];
+        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Edit_Drink::english_units() const {
     return store_.drink_view().english_units();
 }
@@ -155,8 +187,18 @@ void Edit_Drink::Refresh_Rows() {
 
         for (platform::Text3D* box : {Quantity[at(r)], Unit[at(r)], Ingredient[at(r)]})
             set_read_only(box, !exists);
+        name_row_for_screen_reader(r, k);
         numbered = !Ingredient[at(r)]->text().isEmpty();
     }
+}
+
+void Edit_Drink::name_row_for_screen_reader(int row, int line) {
+    // The row's boxes are named after the line they show, as its number label reads.
+    const QString which = is_line(line) ? QStringLiteral(", line %1").arg(line)
+                                        : QStringLiteral(", after the last line");
+    Quantity[at(row)]->set_accessible_name(QStringLiteral("Quantity") + which);
+    Unit[at(row)]->set_accessible_name(QStringLiteral("Unit") + which);
+    Ingredient[at(row)]->set_accessible_name(QStringLiteral("Ingredient") + which);
 }
 
 void Edit_Drink::row_focus_gained(int row, Field field) {
@@ -198,7 +240,9 @@ bool Edit_Drink::unit_left(int row) {
 
     const quantities::UnitCheck check = quantities::Check_Unit(text.toStdString());
     if (!check.accepted) {
-        unit_refused_ = true;
+        // Only a mouse press moves the focus on its way to a click; after Tab, or when the box
+        // is read for a button pressed without the mouse, no click is pending.
+        unit_refused_ = QGuiApplication::mouseButtons() != Qt::NoButton;
         platform::dialogs().beep();
         platform::dialogs().inform(this, QString(),
                                    QString::fromStdString(quantities::unit_reject_message()),
@@ -227,6 +271,12 @@ void Edit_Drink::ingredient_left(int row) {
         const int next = std::min(Ingredient_Scroll->value() + 1, kLastScrollValue);
         if (Ingredient_Scroll->maximum() < next)
             Ingredient_Scroll->setMaximum(next);
+        // The line just left now stands one row up; a Delete Row click that left it deletes
+        // that line, not the one scrolled under the box.
+        if (next != Ingredient_Scroll->value() && current_row_ == row)
+            current_row_ = row - 1;
+        // A view moved down must be able to come back up to line 1.
+        Ingredient_Scroll->setEnabled(true);
         Ingredient_Scroll->setValue(next);
     }
     Refresh_Rows();

@@ -53,6 +53,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     enum Field { QuantityField = 0, UnitField = 1, IngredientField = 2 };
@@ -61,6 +62,7 @@ private:
     void copy_shown_drink();
     void watch_focus(platform::Text3D* box, const std::function<void()>& gained,
                      const std::function<void()>& left);
+    void name_row_for_screen_reader(int row, int line);
     void row_focus_gained(int row, Field field);
     void quantity_left(int row);
     // False when the unit was refused.
@@ -77,6 +79,8 @@ private:
     int line_of(int row) const { return shown_offset_ + 1 + row; }
     static bool is_line(int line) { return line >= 1 && line <= store::DrinkEdit::kMaxLines; }
     bool english_units() const;
+    // Cancel's question, return to the drink shown before, and closing.
+    void cancel();
     void tell(const store::StoreError& error);
     void tell_backup_problem();
     void close_editor();
@@ -101,7 +105,8 @@ private:
     // The box that last gained the focus and has not lost it: Qt may send a box a focus-out it
     // never had the focus for when a handler moves the focus, and that one is no leaving.
     platform::Text3D* focused_box_ = nullptr;
-    // A unit was refused while the focus was moving; the click that moved it is not carried out.
+    // A unit was refused while a mouse press moved the focus; the click it begins is not
+    // carried out.
     bool unit_refused_ = false;
     bool closing_ = false;
 };

@@ -69,13 +69,18 @@ void Edit_Drink::cancel_clicked() {
         unit_refused_ = false;
         return;
     }
+    cancel();
+}
+
+void Edit_Drink::cancel() {
     if (!confirm_discard())
         return;
     try {
         store_.show_drink(store_.Saved_Index);
     } catch (const store::StoreError& error) {
+        // The marks of the drink the main window moved to could not be stored; it keeps
+        // showing that drink. The editor's content was given up already, so it still closes.
         tell(error);
-        return;
     }
     close_editor();
 }
@@ -134,9 +139,10 @@ void Edit_Drink::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    // The window manager's close request does what Cancel does, question included.
+    // The window manager's close request does what Cancel does, question included. It moves
+    // no focus, so a unit refused before it does not stop it.
     event->ignore();
-    cancel_clicked();
+    cancel();
 }
 
 } // namespace editor

@@ -33,4 +33,8 @@ QIcon svg_icon(const QString& resource, std::initializer_list<int> sizes) {
     return icon;
 }
 
+QIcon program_icon() {
+    return svg_icon(QStringLiteral(":/icons/tapwright.svg"), {16, 32, 48, 64});
+}
+
 } // namespace platform

@@ -13,5 +13,7 @@ namespace platform {
 QPixmap svg_pixmap(const QString& resource, QSize size);
 // An icon holding the picture at each of the sizes (square).
 QIcon svg_icon(const QString& resource, std::initializer_list<int> sizes);
+// The program's icon, which every window shows in its title bar and the desktop's task list.
+QIcon program_icon();
 
 } // namespace platform

@@ -19,8 +19,7 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     QApplication::setApplicationName(QLatin1String(platform::app_info::kWindowClass));
     QApplication::setApplicationVersion(QLatin1String(platform::app_info::kVersion));
     QApplication::setDesktopFileName(QLatin1String(platform::app_info::kId));
-    QApplication::setWindowIcon(
-        platform::svg_icon(QStringLiteral(":/icons/tapwright.svg"), {32, 64}));
+    QApplication::setWindowIcon(platform::program_icon());
 
     auto splash = std::make_unique<forms::Splash>();
     platform::Centre_Window(splash.get());

@@ -9,6 +9,21 @@ using testing_support::numbered_lines;
 using testing_support::plain_drinks;
 using testing_support::ShownBox;
 
+namespace {
+
+// Drink 1 with one line "7 <unit> Gin" and drink 2 with one line of its own, opened on drink 1;
+// gives the file as it was, to compare with after a save.
+QStringList open_with_another_drink(EditorFixture& f, const char* unit = "oz") {
+    if (!testing_support::write_test_database(f.path(), plain_drinks(2),
+                                              {{1, 7.0, unit, "Gin"}, {2, 1.0, "oz", "Rum"}}))
+        return {};
+    const QStringList before = f.dump();
+    f.open_written();
+    return before;
+}
+
+} // namespace
+
 class EditDrinkEntryTest : public QObject {
     Q_OBJECT
 
@@ -36,7 +51,8 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(double, stored);
         EditorFixture f;
-        QVERIFY(f.open(plain_drinks(1), {{1, 7.0, "oz", "Gin"}}));
+        QStringList expected = open_with_another_drink(f);
+        QVERIFY(!expected.isEmpty());
         editor::Edit_Drink* e = f.edit();
         f.type_into(e->Quantity[0], typed);
         f.tab();
@@ -51,6 +67,8 @@ private Q_SLOTS:
                      .front()
                      .toDouble(),
                  stored);
+        expected[2] = EditorFixture::dumped_line(1, 1, stored, "oz", "Gin");
+        QCOMPARE(f.dump(), expected);
     }
 
     // Merely passing through a box never rounds what is stored: 0.25 shows as 0.3 in metric
@@ -113,7 +131,8 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         EditorFixture f;
-        QVERIFY(f.open(plain_drinks(1), {{1, 1.0, "dash", "Gin"}}));
+        QStringList expected = open_with_another_drink(f, "dash");
+        QVERIFY(!expected.isEmpty());
         editor::Edit_Drink* e = f.edit();
         f.type_into(e->Unit[0], typed);
         f.tab();
@@ -123,6 +142,10 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs->beeps, 0);
         QVERIFY(f.dialogs->shown.empty());
         QCOMPARE(QApplication::focusWidget(), e->Ingredient[0]->editor());
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        expected[2] = EditorFixture::dumped_line(1, 1, 7.0, stored, "Gin");
+        QCOMPARE(f.dump(), expected);
     }
 
     void other_unit_words_are_refused_data() {
@@ -137,7 +160,8 @@ private Q_SLOTS:
     void other_unit_words_are_refused() {
         QFETCH(QString, typed);
         EditorFixture f;
-        QVERIFY(f.open(plain_drinks(1), {{1, 1.0, "dash", "Gin"}}));
+        QStringList expected = open_with_another_drink(f, "dash");
+        QVERIFY(!expected.isEmpty());
         editor::Edit_Drink* e = f.edit();
         f.type_into(e->Unit[0], typed);
         f.tab();
@@ -162,6 +186,10 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs->beeps, 1);
         QCOMPARE(e->content().units[1], QString());
         QVERIFY(e->content().changed);
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        expected[2] = EditorFixture::dumped_line(1, 1, 7.0, "", "Gin");
+        QCOMPARE(f.dump(), expected);
     }
 
     // A stored unit outside the vocabulary (or in another case) is kept as long as the user
@@ -228,6 +256,24 @@ private Q_SLOTS:
         QVERIFY(f.editor_closed());
         f.close_file();
         QCOMPARE(f.stored_lines(1), QStringList({"2.0|pint|Vodka"}));
+    }
+
+    // Refused on Tab, the box keeps the focus and no click is pending: Save pressed without
+    // the mouse (as a screen reader presses it) goes through, with the emptied unit.
+    void a_button_pressed_without_the_mouse_after_a_refusal_is_carried_out() {
+        EditorFixture f;
+        QStringList expected = open_with_another_drink(f);
+        QVERIFY(!expected.isEmpty());
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[0], QStringLiteral("pints"));
+        f.tab();
+        QCOMPARE(f.dialogs->beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        e->b_Save_Drink->click();
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dialogs->beeps, 1);
+        expected[2] = EditorFixture::dumped_line(1, 1, 7.0, "", "Gin");
+        QCOMPARE(f.dump(), expected);
     }
 
     void leaving_a_text_box_compares_with_the_copied_text() {

@@ -35,6 +35,11 @@ private Q_SLOTS:
         QVERIFY(!e->content().changed);
         QCOMPARE(e->current_row(), 0);
         QCOMPARE(e->current_field(), 0);
+        // Not modal, in the middle of the area the desktop leaves free.
+        QVERIFY(!e->isModal());
+        const QRect area = e->screen()->availableGeometry();
+        QCOMPARE(e->pos(), QPoint(area.x() + std::max(0, (area.width() - e->width()) / 2),
+                                  area.y() + std::max(0, (area.height() - e->height()) / 2)));
     }
 
     void quantities_show_in_the_unit_system_of_the_main_window() {
@@ -74,6 +79,10 @@ private Q_SLOTS:
         QCOMPARE(f.rows().first(), QStringLiteral("5|5|oz|Line 5"));
         QCOMPARE(f.rows()[7], QStringLiteral("12|12|oz|Line 12"));
         QCOMPARE(f.rows()[8], QStringLiteral("13|||"));
+        // A screen reader names each box after the line it now shows.
+        QCOMPARE(e->Quantity[0]->editor()->accessibleName(), QStringLiteral("Quantity, line 5"));
+        QCOMPARE(e->Unit[8]->editor()->accessibleName(), QStringLiteral("Unit, line 13"));
+        QCOMPARE(e->Ingredient[8]->accessibleName(), QStringLiteral("Ingredient, line 13"));
     }
 
     // A click on the scroll bar takes the focus first, so what was typed into a row belongs to
@@ -101,11 +110,16 @@ private Q_SLOTS:
         f.tab();
         QCOMPARE(e->Ingredient_Scroll->value(), 1);
         QCOMPARE(e->Ingredient_Scroll->maximum(), 16);
-        QVERIFY(!e->Ingredient_Scroll->isEnabled());
         QCOMPARE(f.rows()[7], QStringLiteral("9|||Soda"));
         QCOMPARE(f.rows()[8], QStringLiteral("10|||"));
         QVERIFY(e->content().changed);
         QCOMPARE(e->content().ingredients[9], QStringLiteral("Soda"));
+        // The scroll bar, disabled while eight lines fitted, now takes the view back to line 1.
+        QVERIFY(e->Ingredient_Scroll->isEnabled());
+        QScrollBar* scroll = e->Ingredient_Scroll;
+        QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(scroll->width() / 2, 4));
+        QCOMPARE(scroll->value(), 0);
+        QCOMPARE(f.rows().first(), QStringLiteral("1|1|oz|Line 1"));
     }
 
     void the_maximum_grows_to_follow_the_view() {
@@ -136,6 +150,8 @@ private Q_SLOTS:
         QCOMPARE(e->Ingredient_Scroll->value(), 16);
         QCOMPARE(f.rows()[7], QStringLiteral("24|||Last"));
         QCOMPARE(f.rows()[8], QStringLiteral("|||"));
+        QCOMPARE(e->Ingredient[8]->editor()->accessibleName(),
+                 QStringLiteral("Ingredient, after the last line"));
         auto* past = qobject_cast<QLineEdit*>(e->Ingredient[8]->editor());
         QVERIFY(past->isReadOnly());
         QVERIFY(qobject_cast<QLineEdit*>(e->Quantity[8]->editor())->isReadOnly());
@@ -224,6 +240,37 @@ private Q_SLOTS:
         QCOMPARE(f.store().lines.ingredients[2], QStringLiteral("Line 2"));
     }
 
+    // Leaving the ninth row's ingredient moves the view down before the click on Delete Row
+    // arrives; the line deleted is still the one the user was on, not the one below it.
+    void deleting_from_the_ninth_row_deletes_its_line() {
+        EditorFixture f;
+        std::vector<TestLine> lines = numbered_lines(1, 12);
+        lines.push_back({2, 1.0, "oz", "Other"});
+        QVERIFY(testing_support::write_test_database(f.path(), plain_drinks(2), lines));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written());
+        editor::Edit_Drink* e = f.edit();
+        f.click_into(e->Ingredient[8]); // line 9
+        f.dialogs->answers = {true};
+        f.click(e->Delete_Row);
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+        QCOMPARE(e->Ingredient_Scroll->value(), 0);
+        QCOMPARE(f.rows()[7], QStringLiteral("8|8|oz|Line 8"));
+        QCOMPARE(f.rows()[8], QStringLiteral("9|10|oz|Line 10"));
+        QCOMPARE(e->line_count(), 11);
+        QCOMPARE(e->current_row(), 7);
+        QCOMPARE(QApplication::focusWidget(), e->Ingredient[7]->editor());
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        // Drink 1's rows 1 to 8 stay, rows 9 to 11 take lines 10 to 12, row 12 goes; drink 2's
+        // row and both drink rows are untouched.
+        QStringList expected = before;
+        for (int k = 9; k <= 11; ++k)
+            expected[1 + k] = QStringLiteral("%1:1%2.0'oz''Line %2'").arg(k).arg(k + 1);
+        expected.removeAt(1 + 12);
+        QCOMPARE(f.dump(), expected);
+    }
+
     void no_to_the_delete_question_keeps_the_line() {
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 3)));
@@ -238,7 +285,11 @@ private Q_SLOTS:
 
     void deleting_every_line() {
         EditorFixture f;
-        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 3)));
+        std::vector<TestLine> lines = numbered_lines(1, 3);
+        lines.insert(lines.begin() + 1, {2, 1.0, "oz", "Other"});
+        QVERIFY(testing_support::write_test_database(f.path(), plain_drinks(2), lines));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written());
         editor::Edit_Drink* e = f.edit();
         for (int i = 0; i < 4; ++i) {
             f.click_into(e->Ingredient[0]);
@@ -252,6 +303,77 @@ private Q_SLOTS:
         QVERIFY(f.editor_closed());
         f.close_file();
         QCOMPARE(f.stored_lines(1), QStringList());
+        // Only drink 1's lines are gone; its drink row and drink 2's line stay as they were.
+        QCOMPARE(f.dump(), QStringList({before[0], before[1], before[3]}));
+    }
+
+    // Tab cannot bring the focus from a row to Delete Row: the texts on the way disable it.
+    // Alt+D presses it from the row, without moving the focus, as a screen reader's press does.
+    void alt_d_deletes_the_line_of_the_box_with_the_focus() {
+        EditorFixture f;
+        std::vector<TestLine> lines = numbered_lines(1, 3);
+        lines.push_back({2, 1.0, "oz", "Other"});
+        QVERIFY(testing_support::write_test_database(f.path(), plain_drinks(2), lines));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written());
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[1], QStringLiteral("cup"));
+        f.dialogs->answers = {true};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(f.dialogs->shown.size(), std::size_t(1));
+        QCOMPARE(f.dialogs->shown[0].text, QStringLiteral("Delete this Ingredient?"));
+        QCOMPARE(f.rows()[1], QStringLiteral("2|3|oz|Line 3"));
+        QCOMPARE(QApplication::focusWidget(), e->Unit[1]->editor());
+        QCOMPARE(f.dialogs->beeps, 0);
+
+        // Not from the name, directions or comments, where the button is off.
+        f.click_into(e->d_Directions);
+        QVERIFY(!e->Delete_Row->isEnabled());
+
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dump(),
+                 QStringList({before[0], before[1], before[2],
+                              EditorFixture::dumped_line(2, 1, 3.0, "oz", "Line 3"), before[5]}));
+    }
+
+    // Tab goes round the window as it reads, again and again: the name, the rows, the scroll bar
+    // while it is on, the two texts and the buttons (Delete Row is off by then: the name or the
+    // texts had the focus last); Shift+Tab goes the same round backwards.
+    void tab_goes_round_the_window() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 12)));
+        editor::Edit_Drink* e = f.edit();
+        auto focused = [] {
+            QWidget* w = QApplication::focusWidget();
+            QWidget* box = w && w->parentWidget() && w->parentWidget()->focusProxy() == w
+                               ? w->parentWidget()
+                               : w;
+            return box ? box->objectName() : QStringLiteral("(none)");
+        };
+        QStringList rows;
+        for (int r = 0; r < forms::kIngredientRows; ++r)
+            rows << QStringLiteral("Quantity_%1").arg(r) << QStringLiteral("Unit_%1").arg(r)
+                 << QStringLiteral("Ingredient_%1").arg(r);
+        const QStringList round = QStringList{"Drink_Name"} + rows +
+                                  QStringList{"Ingredient_Scroll", "d_Directions", "d_Tapwright",
+                                              "b_Save_Drink", "Cancel_Button"};
+        QStringList seen;
+        for (int i = 0; i < 2 * round.size(); ++i) {
+            seen << focused();
+            f.tab();
+        }
+        QCOMPARE(seen, round + round);
+
+        // Backwards from a row.
+        f.click_into(e->Unit[0]);
+        seen.clear();
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            seen << focused();
+        }
+        QCOMPARE(seen, QStringList({"Quantity_0", "Drink_Name", "Cancel_Button", "b_Save_Drink",
+                                    "d_Tapwright"}));
     }
 
     // A screen reader finds a name on every control, the rows' boxes included.

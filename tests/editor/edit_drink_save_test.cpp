@@ -44,18 +44,68 @@ private Q_SLOTS:
                                                  "0.125||Nutmeg"}));
         QCOMPARE(f.stored_drink(1, "Drink_Name"), QStringLiteral("Drink 1"));
         QCOMPARE(f.stored_drink(3, "Drink_Name"), QStringLiteral("Drink 3"));
+        QCOMPARE(f.dump(),
+                 QStringList({"1:1'Drink 1''Stir 1''Say 1'0NULL",
+                              "2:2" + EditorFixture::quoted(name) + "''''0NULL",
+                              "3:3'Drink 3''Stir 3''Say 3'0NULL", "1:21.0'oz''Line 1'",
+                              "2:22.5'tsp''Line 2'", "3:23.0'oz''Line 3'", "4:20.125'''Nutmeg'"}));
+    }
+
+    void empty_texts_are_stored_empty() {
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(2), numbered_lines(1, 1)));
+        QStringList expected = f.dump();
+        QVERIFY(f.open_written());
+        editor::Edit_Drink* e = f.edit();
+        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->d_Tapwright})
+            f.type_into(box, QString());
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.view.name, QString());
+        expected[0] = QStringLiteral("1:1''''''0NULL");
+        QCOMPARE(f.dump(), expected);
     }
 
     // A line with a quantity but no ingredient ends what is saved; the lines after it go.
     void an_empty_ingredient_in_the_middle_ends_the_save() {
         EditorFixture f;
-        QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 4)));
+        std::vector<TestLine> lines = numbered_lines(1, 4);
+        lines.insert(lines.begin() + 2, {2, 1.0, "oz", "Other"});
+        QVERIFY(write_test_database(f.path(), plain_drinks(2), lines));
+        QVERIFY(f.open_written());
         editor::Edit_Drink* e = f.edit();
         f.type_into(e->Ingredient[1], QString());
+        QCOMPARE(e->Quantity[1]->text(), QStringLiteral("2"));
+        QCOMPARE(e->Unit[1]->text(), QStringLiteral("oz"));
         f.click(e->b_Save_Drink);
         QVERIFY(f.editor_closed());
         QCOMPARE(f.stored_lines(1), QStringList({"1.0|oz|Line 1"}));
         QCOMPARE(f.view.list, QStringLiteral("1 Oz Line 1"));
+        QCOMPARE(f.dump(), QStringList({"1:1'Drink 1''Stir 1''Say 1'0NULL",
+                                        "2:2'Drink 2''Stir 2''Say 2'0NULL", "1:11.0'oz''Line 1'",
+                                        "3:21.0'oz''Other'"}));
+    }
+
+    // New lines of a drink whose rows lie among other drinks' rows go to the end of the table,
+    // after the rows of every other drink.
+    void added_lines_go_to_the_end_of_the_table() {
+        EditorFixture f;
+        QVERIFY(f.open(
+            plain_drinks(3),
+            {{2, 1, "oz", "B1"}, {1, 1, "oz", "A1"}, {2, 2, "oz", "B2"}, {3, 1, "oz", "C1"}}, 2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Ingredient[2], QStringLiteral("B3"));
+        f.type_into(e->Quantity[3], QStringLiteral("1/2"));
+        f.type_into(e->Unit[3], QStringLiteral("Dash"));
+        f.type_into(e->Ingredient[3], QStringLiteral("B4"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(
+            f.dump(),
+            QStringList({"1:1'Drink 1''Stir 1''Say 1'0NULL", "2:2'Drink 2''Stir 2''Say 2'0NULL",
+                         "3:3'Drink 3''Stir 3''Say 3'0NULL", "1:21.0'oz''B1'", "2:11.0'oz''A1'",
+                         "3:22.0'oz''B2'", "4:31.0'oz''C1'", "5:20.0'''B3'", "6:20.5'dash''B4'"}));
+        QCOMPARE(f.view.list, QStringLiteral("1 Oz B1\r\n2 Oz B2\r\n B3\r\n1/2 Dash B4"));
     }
 
     // Rows of the drink lie among other drinks' rows: they are overwritten in their stored
@@ -234,6 +284,26 @@ private Q_SLOTS:
         QCOMPARE(f.stored_lines(2), QStringList({"1.0|oz|Line 1", "2.0|oz|Line 2"}));
     }
 
+    // A unit refused on Tab leaves the focus in its box; the close request that follows is no
+    // click that left the box, so it is carried out, question first.
+    void a_close_request_after_a_refused_unit_is_a_cancel() {
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[0], QStringLiteral("glug"));
+        f.tab();
+        QCOMPARE(f.dialogs->beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        f.dialogs->answers = {true};
+        e->close();
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dialogs->shown.back().text, QStringLiteral("Discard Changes?"));
+        QCOMPARE(f.view.name, QStringLiteral("Drink 2"));
+        QCOMPARE(f.dump(), before);
+    }
+
     void confirm_discard_asks_only_about_changes() {
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 1)));
@@ -278,6 +348,52 @@ private Q_SLOTS:
         QCOMPARE(f.dump(), before);
     }
 
+    void a_refused_save_can_be_tried_again_data() {
+        QTest::addColumn<bool>("new_drink");
+        QTest::newRow("shown drink") << false;
+        QTest::newRow("new drink") << true;
+    }
+    // After a refused save the editor saves again once the refused text is gone: the file then
+    // holds the drink exactly as typed, with nothing left of the first try.
+    void a_refused_save_can_be_tried_again() {
+        QFETCH(bool, new_drink);
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        query_file(f.path(), "CREATE TRIGGER refuse BEFORE INSERT ON Ingredients WHEN "
+                             "NEW.Ingredient = 'Poison' BEGIN SELECT RAISE(ABORT, 'disk I/O "
+                             "error'); END");
+        QStringList expected = f.dump();
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = new_drink ? f.add_new() : f.edit();
+        f.type_into(e->Drink_Name, QStringLiteral("Renamed"));
+        f.type_into(e->Ingredient[0], QStringLiteral("Changed"));
+        f.type_into(e->Ingredient[1], QStringLiteral("Bitters"));
+        f.type_into(e->Ingredient[2], QStringLiteral("Poison"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(!f.editor_closed());
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+        QCOMPARE(f.store().Highest_Index, 3);
+
+        f.type_into(e->Ingredient[2], QStringLiteral("Lime"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(1));
+        QCOMPARE(f.store().Highest_Index, new_drink ? 4 : 3);
+        QCOMPARE(f.store().Current_Index, new_drink ? 4 : 2);
+        QCOMPARE(f.view.name, QStringLiteral("Renamed"));
+        if (new_drink) {
+            expected.insert(3, QStringLiteral("4:4'Renamed''Directions'''0NULL"));
+            expected << QStringLiteral("3:40.0'''Changed'") << QStringLiteral("4:40.0'''Bitters'")
+                     << QStringLiteral("5:40.0'''Lime'");
+        } else {
+            expected[1] = QStringLiteral("2:2'Renamed''Stir 2''Say 2'0NULL");
+            expected[3] = QStringLiteral("1:21.0'oz''Changed'");
+            expected[4] = QStringLiteral("2:22.0'oz''Bitters'");
+            expected << QStringLiteral("3:20.0'''Lime'");
+        }
+        QCOMPARE(f.dump(), expected);
+    }
+
     // The drink is saved; storing the marks of the drink the main window stepped to fails on
     // the way to showing it. The user is told, the drink stays saved, the editor closes.
     void a_failure_after_the_save_is_told_and_the_save_stands() {
@@ -299,6 +415,33 @@ private Q_SLOTS:
         QCOMPARE(f.view.name, QStringLiteral("Drink 3"));
         QCOMPARE(f.store().Current_Index, 3);
         QCOMPARE(f.stored_lines(2), QStringList({"1.0|oz|Line 1", "2.0|oz|Saved anyway"}));
+    }
+
+    // Cancelled after the main window stepped to a drink whose marks cannot be stored: the user
+    // is told, the main window keeps that drink, the editor closes and the file is as before.
+    void a_failure_on_the_way_back_after_cancel_is_told_and_the_editor_closes() {
+        EditorFixture f;
+        QVERIFY(write_test_database(f.path(), plain_drinks(3), numbered_lines(2, 2)));
+        query_file(f.path(), "CREATE TRIGGER refuse BEFORE UPDATE OF \"Tried?\" ON Rolodex "
+                             "WHEN NEW.\"Tried?\" <> OLD.\"Tried?\" BEGIN SELECT "
+                             "RAISE(ABORT, 'read-only medium'); END");
+        const QStringList before = f.dump();
+        QVERIFY(f.open_written(2));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Ingredient[1], QStringLiteral("Given up"));
+        f.store().Load_Drink(3);
+        f.view.tried = true;
+        f.dialogs->answers = {true};
+        f.click(e->Cancel_Button);
+
+        QVERIFY(f.editor_closed());
+        QCOMPARE(f.dialogs->shown.size(), std::size_t(2));
+        QCOMPARE(f.dialogs->shown[0].text, QStringLiteral("Discard Changes?"));
+        QCOMPARE(f.dialogs->shown[1].kind, ShownBox::Kind::Message);
+        QVERIFY(f.dialogs->shown[1].text.contains("read-only medium"));
+        QCOMPARE(f.view.name, QStringLiteral("Drink 3"));
+        QCOMPARE(f.store().Current_Index, 3);
+        QCOMPARE(f.dump(), before);
     }
 
     // Lines the user did not touch go back to the file exactly as they were read, however the

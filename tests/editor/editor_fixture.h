@@ -125,6 +125,24 @@ public:
                 all << v.toString();
         return all;
     }
+    // A value as dump() writes it (SQLite's quote), for the rows a test expects.
+    static QString quoted(const QString& text) {
+        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) +
+               QLatin1Char('\'');
+    }
+    static QString quoted(double number) {
+        return query_file(QStringLiteral(":memory:"),
+                          QStringLiteral("SELECT quote(CAST('%1' AS REAL))")
+                              .arg(QString::number(number, 'g', 17)))
+            .front()
+            .toString();
+    }
+    // One ingredient row as dump() writes it.
+    static QString dumped_line(int rowid, int drink, double quantity, const QString& unit,
+                               const QString& ingredient) {
+        return QStringLiteral("%1:%2").arg(rowid).arg(drink) + quoted(quantity) + quoted(unit) +
+               quoted(ingredient);
+    }
     void close_file() {
         if (store_)
             store_->database().Close_Drink_Database();

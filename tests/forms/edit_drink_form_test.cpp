@@ -7,6 +7,7 @@
 #include "platform/text3d.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest>
 #include <set>
@@ -227,8 +228,17 @@ private Q_SLOTS:
         QCOMPARE(scroll->pageStep(), 9);
         QCOMPARE(form_->Cancel_Button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QCOMPARE(form_->Cancel_Button->iconSize(), QSize(32, 32));
+        QVERIFY(!form_->Cancel_Button->icon().isNull());
+        // The multi-line boxes wrap their words; the heading of the comments takes two lines.
+        for (platform::Text3D* box : {form_->d_Directions, form_->d_Tapwright}) {
+            auto* lines = qobject_cast<QPlainTextEdit*>(box->editor());
+            QVERIFY(lines);
+            QCOMPARE(lines->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        }
+        QVERIFY(form_->Label1->wordWrap());
         QCOMPARE(form_->b_Save_Drink->toolButtonStyle(), Qt::ToolButtonTextOnly);
         QCOMPARE(form_->Delete_Row->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        QCOMPARE(form_->Delete_Row->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
     }
 
     // Tab walks the name, then each row left to right, then the texts and the buttons.

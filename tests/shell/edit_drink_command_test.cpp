@@ -62,6 +62,50 @@ private Q_SLOTS:
         QCOMPARE(w->m_drink_at(1)->text(), QStringLiteral("&1. Drink 2"));
     }
 
+    // Typed into the editor, then over to the main window, which steps on; back in the editor
+    // the box still holds the typing, and Save writes it to the drink the editor was opened for.
+    void typing_survives_a_visit_to_the_main_window() {
+        ShellFixture f;
+        view_drink* w = f.open_numbered(3);
+        QVERIFY(w);
+        QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        editor::Edit_Drink* e = f.program()->editor_window();
+        QVERIFY(e);
+        QApplication::setActiveWindow(e);
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        type_into(e->Quantity[0], QStringLiteral("1/2"));
+
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 2"));
+        QApplication::setActiveWindow(e);
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        QCOMPARE(QApplication::focusWidget(), e->Quantity[0]->editor());
+        QCOMPARE(e->Quantity[0]->text(), QStringLiteral("1/2"));
+
+        QTest::mouseClick(e->b_Save_Drink, Qt::LeftButton);
+        QCOMPARE(f.program()->editor_window(), nullptr);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 1"));
+        QCOMPARE(w->Ingredients->caption(), QStringLiteral("1/2 Oz Gin 1"));
+        // Read from outside, once the program has let go of the file.
+        f.program()->store().database().Close_Drink_Database();
+        std::vector<QVariant> rows =
+            query_file(f.cwd_file(),
+                       "SELECT group_concat(Drink_Index || ':' || Quantity || ':' || Unit || "
+                       "':' || Ingredient, ' ') FROM (SELECT * FROM Ingredients ORDER BY rowid)");
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows.front().toString(),
+                 QStringLiteral("1:0.5:oz:Gin 1 2:2.0:oz:Gin 2 3:2.0:oz:Gin 3"));
+        rows = query_file(f.cwd_file(),
+                          "SELECT group_concat(Drink_Index || Drink_Name || Instructions || "
+                          "Tapwright || \"Tried?\" || ifnull(Rating, '-'), ' ') FROM (SELECT * "
+                          "FROM Rolodex ORDER BY rowid)");
+        QCOMPARE(
+            rows.front().toString(),
+            QStringLiteral("1Drink 1Stir 1Say 10- 2Drink 2Stir 2Say 20- 3Drink 3Stir 3Say 30-"));
+    }
+
     void add_new_drink_blanks_the_window_and_saves_the_next_number() {
         ShellFixture f;
         view_drink* w = f.open_numbered(3);
