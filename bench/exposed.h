@@ -1,12 +1,19 @@
 #pragma once
 // Ends a start-up probe once its window is on screen: mapped and exposed by the window system
-// (at once on the offscreen platform), then painted.
+// (at once on the offscreen platform), then painted. When STARTUP_PROBE_REPORT names a file,
+// the probe first writes there the moment it got that far (CLOCK_MONOTONIC nanoseconds, the
+// clock the benchmark starts it by), the window's size with its frame, and its resident
+// memory then, so the benchmark can check that both probes show windows of one size.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 class QuitWhenExposed : public QObject {
 public:
@@ -27,7 +34,33 @@ private:
     void check() {
         if (window_.isVisible() && window_.windowHandle()->isExposed())
             // The paint that an expose asks for runs before this zero-time timer.
-            QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, this, [this] {
+                report();
+                QCoreApplication::exit(0);
+            });
+    }
+
+    void report() const {
+        const char* path = std::getenv("STARTUP_PROBE_REPORT");
+        if (!path)
+            return;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        long rss_kib = 0;
+        if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status))
+                if (std::sscanf(line, "VmRSS: %ld", &rss_kib) == 1)
+                    break;
+            std::fclose(status);
+        }
+        const QSize size = window_.size();
+        if (std::FILE* out = std::fopen(path, "w")) {
+            std::fprintf(out, "%lld %d %d %ld\n",
+                         static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                         size.width(), size.height(), rss_kib);
+            std::fclose(out);
+        }
     }
 
     QWidget& window_;

@@ -1,18 +1,21 @@
 // Whole-process start-up of the drink guide, from exec to the first drink on screen (the main
-// window mapped, exposed and painted), beside an empty Qt main window started the same way
-// (and one with a menu bar and a line of text). The cases take turns, run after run, so that
-// a slower moment of the machine falls on all of them alike. Prints the median wall time and
-// the peak resident memory of each case.
+// window mapped, exposed and painted), beside an empty Qt main window of the same size started
+// the same way (and one with a menu bar and a line of text). The cases take turns, run after
+// run, so that a slower moment of the machine falls on all of them alike. Prints, for each, the
+// median time to the window on screen and to the end of the process, and the resident memory
+// at that moment and at its peak, each beside the empty window's.
 //
 //   startup_bench PLATFORM PROBE EMPTY_PROBE RUNS DATABASE [DATABASE ...]
 //
 // PLATFORM is a Qt platform plugin: offscreen, or xcb under an X server such as Xvfb. PROBE is
-// run in a fresh folder holding a copy of each DATABASE as TPW77.ROL.
+// run in a fresh folder holding a copy of each DATABASE as TPW77.ROL. The empty window is given
+// the size the program's main window reports, and the benchmark stops if they differ.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -25,19 +28,30 @@ extern char** environ;
 namespace {
 
 struct Sample {
-    double milliseconds;
+    double milliseconds;  // to the end of the process
+    double mapped_ms = 0; // to the window on screen, painted
     long max_rss_kib;
+    long mapped_rss_kib = 0;
+    int width = 0;
+    int height = 0;
 };
 
+std::filesystem::path g_report;
+
 Sample run_once(const std::string& program, const std::filesystem::path& folder,
-                const char* argument) {
+                const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::filesystem::remove(g_report);
+    // steady_clock is CLOCK_MONOTONIC, the clock the probe reads when its window is up.
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
         std::perror("posix_spawn");
         std::exit(1);
     }
@@ -50,25 +64,46 @@ Sample run_once(const std::string& program, const std::filesystem::path& folder,
         std::fprintf(stderr, "%s failed in %s\n", program.c_str(), folder.c_str());
         std::exit(1);
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+    Sample sample{std::chrono::duration<double, std::milli>(end - start).count(), 0,
+                  usage.ru_maxrss};
+    std::ifstream report(g_report);
+    long long mapped_ns = 0;
+    if (!(report >> mapped_ns >> sample.width >> sample.height >> sample.mapped_rss_kib)) {
+        std::fprintf(stderr, "%s wrote no report\n", program.c_str());
+        std::exit(1);
+    }
+    const long long start_ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    sample.mapped_ms = double(mapped_ns - start_ns) / 1e6;
+    return sample;
 }
 
-Sample median(std::vector<Sample> samples) {
-    std::sort(samples.begin(), samples.end(),
-              [](const Sample& a, const Sample& b) { return a.milliseconds < b.milliseconds; });
-    Sample middle = samples[samples.size() / 2];
-    long rss = 0;
-    for (const Sample& s : samples)
-        rss = std::max(rss, s.max_rss_kib);
-    middle.max_rss_kib = rss;
-    return middle;
+double median_of(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Medians of the times; the largest of the memory figures.
+Sample median(const std::vector<Sample>& samples) {
+    std::vector<double> exit_ms;
+    std::vector<double> mapped_ms;
+    Sample m = samples.front();
+    for (const Sample& s : samples) {
+        exit_ms.push_back(s.milliseconds);
+        mapped_ms.push_back(s.mapped_ms);
+        m.max_rss_kib = std::max(m.max_rss_kib, s.max_rss_kib);
+        m.mapped_rss_kib = std::max(m.mapped_rss_kib, s.mapped_rss_kib);
+    }
+    m.milliseconds = median_of(exit_ms);
+    m.mapped_ms = median_of(mapped_ms);
+    return m;
 }
 
 struct Case {
     std::string label;
     std::string program;
     std::filesystem::path folder;
-    const char* argument = nullptr;
+    std::vector<std::string> arguments;
     std::vector<Sample> samples;
 };
 
@@ -93,32 +128,50 @@ int main(int argc, char** argv) {
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 
+    g_report = scratch / "report";
+    setenv("STARTUP_PROBE_REPORT", g_report.c_str(), 1);
+
     std::vector<Case> cases;
-    cases.push_back({"empty Qt main window", empty, scratch, nullptr, {}});
-    cases.push_back({"main window with menu and text", empty, scratch, "text", {}});
+    cases.push_back({"empty Qt main window", empty, scratch, {}, {}});
+    cases.push_back({"main window with menu and text", empty, scratch, {"text"}, {}});
     for (int i = 5; i < argc; ++i) {
         const std::filesystem::path database = argv[i];
         const auto folder = scratch / ("case" + std::to_string(i));
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(database, folder / "TPW77.ROL",
                                    std::filesystem::copy_options::overwrite_existing);
-        cases.push_back({database.filename().string(), probe, folder, nullptr, {}});
+        cases.push_back({database.filename().string(), probe, folder, {}, {}});
     }
-    for (Case& c : cases)
-        run_once(c.program, c.folder, c.argument); // warms the page cache
+    // The first run of each warms the page cache. The program's goes first: its main window's
+    // size, menu bar included, is the size the empty windows are given.
+    const Sample program = run_once(cases[2].program, cases[2].folder, cases[2].arguments);
+    const std::string size = std::to_string(program.width) + "x" + std::to_string(program.height);
+    cases[0].arguments.push_back(size);
+    cases[1].arguments.push_back(size);
+    for (Case& c : cases) {
+        const Sample first = run_once(c.program, c.folder, c.arguments);
+        if (first.width != program.width || first.height != program.height) {
+            std::fprintf(stderr, "%s shows a window of %dx%d, the program one of %s\n",
+                         c.label.c_str(), first.width, first.height, size.c_str());
+            return 1;
+        }
+    }
     for (int r = 0; r < runs; ++r) {
         for (Case& c : cases)
-            c.samples.push_back(run_once(c.program, c.folder, c.argument));
+            c.samples.push_back(run_once(c.program, c.folder, c.arguments));
     }
 
-    std::printf("platform %s, median of %d runs each\n", argv[1], runs);
-    std::printf("%-34s %10s %12s %8s %8s\n", "case", "median ms", "peak RSS KiB", "x time",
-                "x memory");
+    std::printf("platform %s, window %s, median of %d runs each (memory: largest)\n", argv[1],
+                size.c_str(), runs);
+    std::printf("%-31s %9s %6s %9s %6s %9s %6s %9s %6s\n", "case", "shown ms", "x", "exit ms", "x",
+                "RSS KiB", "x", "peak KiB", "x");
     const Sample base = median(cases.front().samples);
     for (const Case& c : cases) {
         const Sample s = median(c.samples);
-        std::printf("%-34s %10.1f %12ld %8.2f %8.2f\n", c.label.c_str(), s.milliseconds,
-                    s.max_rss_kib, s.milliseconds / base.milliseconds,
+        std::printf("%-31s %9.1f %6.2f %9.1f %6.2f %9ld %6.2f %9ld %6.2f\n", c.label.c_str(),
+                    s.mapped_ms, s.mapped_ms / base.mapped_ms, s.milliseconds,
+                    s.milliseconds / base.milliseconds, s.mapped_rss_kib,
+                    double(s.mapped_rss_kib) / double(base.mapped_rss_kib), s.max_rss_kib,
                     double(s.max_rss_kib) / double(base.max_rss_kib));
     }
     std::filesystem::remove_all(scratch);

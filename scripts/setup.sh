@@ -12,7 +12,8 @@ packages=(
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
-    libcups2-dev cups-daemon cups-client cups-filters poppler-utils
+    libcups2-dev cups cups-daemon cups-client cups-filters poppler-utils
+    xvfb xauth
 )
 
 targets=()

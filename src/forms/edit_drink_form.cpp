@@ -92,6 +92,8 @@ void edit_drink_form::setup_edit_drink(QWidget* window) {
     // Tab from a row reaches the button only past the texts, whose focus turns it off; a key
     // presses it from the row itself.
     Delete_Row->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    // A screen reader tells the key, which the caption does not show.
+    Delete_Row->setAccessibleDescription(QStringLiteral("Alt+D in an ingredient row"));
     Label1 = placed(new QLabel(QStringLiteral("Tapwright Tobi Says..."), window), "Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);

@@ -12,6 +12,8 @@ namespace forms {
 void splash_form::setup_splash(QWidget* window) {
     window->setObjectName(QStringLiteral("Splash"));
     window->setWindowTitle(platform::kProgramTitle);
+    // Shown before the program's own icon is set for every window, and without a parent.
+    window->setWindowIcon(platform::program_icon());
     window->setBackgroundRole(QPalette::Base);
     window->setAutoFillBackground(true);
 

@@ -97,7 +97,7 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
 void view_drink_form::setup_view_drink(QMainWindow* window) {
     window->setObjectName(QStringLiteral("view_drink"));
     window->setWindowTitle(platform::kProgramTitle);
-    window->setWindowIcon(platform::svg_icon(QStringLiteral(":/icons/tapwright.svg"), {32, 64}));
+    window->setWindowIcon(platform::program_icon());
     window->setFont(platform::design_font(QStringLiteral("Arial"), 7.8, true));
 
     auto* client = new QWidget(window);
@@ -195,6 +195,9 @@ void view_drink_form::setup_controls(QWidget* client) {
     Less_People->setAccessibleName(QStringLiteral("Fewer servings"));
     More_People->setAccessibleName(QStringLiteral("More servings"));
     d_directions->set_accessible_name(QStringLiteral("Directions"));
+    // The hint a click on the rating panel gives, for those who meet the rating without a mouse.
+    My_Rating->setAccessibleDescription(kRatingHint);
+    drink_rating->editor()->setAccessibleDescription(kRatingHint);
 
     setup_tab_order();
 }

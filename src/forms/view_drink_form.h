@@ -40,6 +40,9 @@ inline constexpr std::array<ControlPlace, 22> kViewDrinkPlaces{{
 
 inline constexpr int kRecallItems = 9;
 
+// What a click on the rating panel tells while the drink is not marked tried.
+inline const QString kRatingHint = QStringLiteral("To rate a drink, check the 'Tried Yet?' box.");
+
 class view_drink_form {
 public:
     platform::Panel3D* My_Rating = nullptr;

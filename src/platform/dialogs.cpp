@@ -1,14 +1,18 @@
 #include "platform/dialogs.h"
 
 #include "platform/line_breaks.h"
+#include "platform/pictures.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace platform {
 
 namespace {
+
+constexpr int kIconSide = 32;
 
 QMessageBox::Icon box_icon(MessageIcon icon) {
     switch (icon) {
@@ -26,23 +30,68 @@ QMessageBox::Icon box_icon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The style's own message icons are pixmaps of one density, blurred on a high-density
+// screen; the program draws its own from SVG at the screen's density.
+QString icon_picture(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Information:
+        return QStringLiteral(":/icons/information.svg");
+    case QMessageBox::Question:
+        return QStringLiteral(":/icons/question.svg");
+    case QMessageBox::Warning:
+        return QStringLiteral(":/icons/warning.svg");
+    case QMessageBox::Critical:
+        return QStringLiteral(":/icons/critical.svg");
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return {};
+}
+
+QString icon_name(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Information:
+        return QStringLiteral("Information");
+    case QMessageBox::Question:
+        return QStringLiteral("Question");
+    case QMessageBox::Warning:
+        return QStringLiteral("Warning");
+    case QMessageBox::Critical:
+        return QStringLiteral("Error");
+    case QMessageBox::NoIcon:
+        break;
+    }
+    return {};
+}
+
+std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& title,
+                                      const QString& text, QMessageBox::StandardButtons buttons,
+                                      QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(icon, title, with_line_feeds(text), buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    // The icon is a picture without a text of its own; a screen reader says what kind it is.
+    // Its picture is replaced in its label, so that the box keeps its kind of icon.
+    const QString picture = icon_picture(icon);
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->pixmap().isNull())
+            continue;
+        label->setAccessibleName(icon_name(icon));
+        if (!picture.isEmpty())
+            label->setPixmap(svg_pixmap(picture, QSize(kIconSide, kIconSide)));
+    }
+    return box;
+}
+
 // exec() makes the boxes application-modal, the nearest X11 has to system-modal.
 class MessageBoxDialogs final : public Dialogs {
 public:
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override {
-        QMessageBox box(QMessageBox::Question, title, with_line_feeds(text),
-                        QMessageBox::Yes | QMessageBox::No, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        return question_box(parent, title, text)->exec() == QMessageBox::Yes;
     }
 
     void inform(QWidget* parent, const QString& title, const QString& text,
                 MessageIcon icon) override {
-        QMessageBox box(box_icon(icon), title, with_line_feeds(text), QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        message_box(parent, title, text, icon)->exec();
     }
 
     void beep() override { QApplication::beep(); }
@@ -59,6 +108,20 @@ std::unique_ptr<Dialogs>& installed() {
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> question_box(QWidget* parent, const QString& title,
+                                          const QString& text) {
+    auto box =
+        made_box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> message_box(QWidget* parent, const QString& title, const QString& text,
+                                         MessageIcon icon) {
+    return made_box(box_icon(icon), title, text, QMessageBox::Ok, parent);
+}
 
 Dialogs& dialogs() {
     auto& current = installed();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -28,6 +29,14 @@ public:
         return {};
     }
 };
+
+// The boxes the QMessageBox-backed dialogs run, built but not yet shown: a question with Yes and
+// No, and a message with OK. Their icon carries the name of its kind for a screen reader, which
+// reads the box by its title, or by its text when the title is empty.
+std::unique_ptr<QMessageBox> question_box(QWidget* parent, const QString& title,
+                                          const QString& text);
+std::unique_ptr<QMessageBox> message_box(QWidget* parent, const QString& title, const QString& text,
+                                         MessageIcon icon);
 
 // The dialogs in force; QMessageBox-backed unless a test installed its own.
 Dialogs& dialogs();

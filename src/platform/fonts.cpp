@@ -1,6 +1,10 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <array>
+#include <fontconfig/fontconfig.h>
+#include <system_error>
 
 namespace platform {
 
@@ -47,6 +51,33 @@ QFont design_font(const QString& design_family, double points, bool bold, bool i
     const FontMapping* mapping = find_mapping(design_family);
     font.setStyleHint(mapping ? mapping->hint : QFont::AnyStyle);
     return font;
+}
+
+FontConfigWarmUp::FontConfigWarmUp() {
+    // fontconfig is thread-safe, and Qt's own FcInit returns at once on the loaded configuration.
+    try {
+        thread_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: Qt reads the configuration itself when it first needs a font.
+    }
+}
+
+FontConfigWarmUp::~FontConfigWarmUp() {
+    wait();
+}
+
+void FontConfigWarmUp::list_fonts() {
+    wait();
+    try {
+        thread_ = std::thread([] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+        // Qt lists the fonts itself when the first text needs them.
+    }
+}
+
+void FontConfigWarmUp::wait() {
+    if (thread_.joinable())
+        thread_.join();
 }
 
 } // namespace platform

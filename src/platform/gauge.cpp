@@ -1,17 +1,74 @@
 #include "platform/gauge.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 
 namespace platform {
 
-Gauge::Gauge(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// A screen reader meets the gauge as a progress bar: its value and range, and the share done
+// as the text it reads.
+class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit GaugeAccessible(Gauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return QStringLiteral("%1%").arg(gauge()->percent_done());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return gauge()->value(); }
+    // The program moves the gauge; a screen reader only reads it.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return gauge()->maximum(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
+};
+
+QAccessibleInterface* gauge_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(Gauge::staticMetaObject.className()))
+        if (auto* gauge = qobject_cast<Gauge*>(object))
+            return new GaugeAccessible(gauge);
+    return nullptr;
+}
+
+} // namespace
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(gauge_accessible);
+        return true;
+    }();
+    Q_UNUSED(factory_installed);
+}
+
+int Gauge::percent_done() const {
+    if (maximum_ <= 0 || value_ <= 0)
+        return 0;
+    return int(std::min(1.0, double(value_) / double(maximum_)) * 100.0 + 0.5);
+}
 
 void Gauge::set_value(int value) {
     if (value == value_)
         return;
     value_ = value;
     update();
+    QAccessibleValueChangeEvent event(this, value_);
+    QAccessible::updateAccessibility(&event);
     Q_EMIT changed();
 }
 
@@ -20,6 +77,8 @@ void Gauge::set_maximum(int maximum) {
         return;
     maximum_ = maximum;
     update();
+    QAccessibleValueChangeEvent event(this, value_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Gauge::paintEvent(QPaintEvent*) {

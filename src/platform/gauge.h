@@ -13,6 +13,8 @@ public:
 
     int value() const { return value_; }
     int maximum() const { return maximum_; }
+    // The share of the bar filled, in whole percent (0 to 100), as a screen reader tells it.
+    int percent_done() const;
     // Notifies changed() only when the value is really different.
     void set_value(int value);
     void set_maximum(int maximum);

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -17,6 +18,32 @@ QString suggested_pdf_path(const QString& document_name) {
     if (name.isEmpty())
         name = QStringLiteral("print");
     return QDir::home().filePath(name + QStringLiteral(".pdf"));
+}
+
+// The answer CUPS gave the last job, from the libcups that Qt's print plugin loaded to send it.
+// Linking libcups ourselves would load it, and the TLS and Kerberos libraries it needs, at every
+// start for a lookup made only after printing; a process that never loaded it sent no job.
+struct CupsAnswer {
+    ipp_status_t status = IPP_STATUS_OK;
+    QString message;
+};
+
+CupsAnswer last_cups_answer() {
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!cups)
+        return {};
+    using LastError = ipp_status_t (*)();
+    using LastErrorString = const char* (*)();
+    const auto last_error = reinterpret_cast<LastError>(dlsym(cups, "cupsLastError"));
+    const auto last_string = reinterpret_cast<LastErrorString>(dlsym(cups, "cupsLastErrorString"));
+    CupsAnswer answer;
+    if (last_error)
+        answer.status = last_error();
+    if (last_string)
+        if (const char* text = last_string())
+            answer.message = QString::fromLocal8Bit(text);
+    dlclose(cups);
+    return answer;
 }
 
 } // namespace
@@ -66,10 +93,12 @@ QString print_job_error(const QPrinter& printer) {
     if (printer.printerState() == QPrinter::Error)
         return printer_open_error(printer);
     // Qt hands the job to CUPS without looking at the answer; libcups keeps it for us.
-    if (printer.outputFormat() == QPrinter::NativeFormat &&
-        cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return {};
+    const CupsAnswer answer = last_cups_answer();
+    if (answer.status > IPP_STATUS_OK_EVENTS_COMPLETE)
         return QStringLiteral("The printer %1 did not take the job: %2")
-            .arg(printer.printerName(), QString::fromLocal8Bit(cupsLastErrorString()));
+            .arg(printer.printerName(), answer.message);
     return {};
 }
 

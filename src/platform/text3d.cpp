@@ -80,6 +80,14 @@ Text3D::Text3D(Lines lines, QWidget* parent) : QFrame(parent) {
         multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Tab walks the window's controls, as in every other text box.
         multi_->setTabChangesFocus(true);
+        // The viewport hands the focus to the editor. A focus policy of its own keeps it beside
+        // the editor when a window sets its tab order (Qt moves only the focusable children),
+        // so Shift+Tab finds the box in its place. The policy is set with the proxy off, as Qt
+        // would pass it on to the editor.
+        QWidget* viewport = multi_->viewport();
+        viewport->setFocusProxy(nullptr);
+        viewport->setFocusPolicy(Qt::ClickFocus);
+        viewport->setFocusProxy(multi_);
         connect(multi_, &QPlainTextEdit::textChanged, this, &Text3D::on_multi_line_edit);
         inner = multi_;
     }

@@ -2,6 +2,7 @@
 
 #include "forms/splash_form.h"
 #include "platform/app_info.h"
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
 #include "platform/window.h"
@@ -13,14 +14,19 @@
 namespace shell {
 
 int run_program(int& argc, char** argv, const StartupHooks& hooks) {
+    platform::FontConfigWarmUp font_config;
     QApplication app(argc, argv);
+    // While the title window is made and shown, Qt's font list is read on the side; the
+    // thread is joined before the application object goes, however start-up ends.
+    font_config.list_fonts();
+    const std::unique_ptr<platform::FontConfigWarmUp, void (*)(platform::FontConfigWarmUp*)>
+        join_fonts(&font_config, [](platform::FontConfigWarmUp* fonts) { fonts->wait(); });
     // X11 takes the window class from the application name; Wayland and the desktop's
     // window grouping take the desktop file name.
     QApplication::setApplicationName(QLatin1String(platform::app_info::kWindowClass));
     QApplication::setApplicationVersion(QLatin1String(platform::app_info::kVersion));
     QApplication::setDesktopFileName(QLatin1String(platform::app_info::kId));
-    QApplication::setWindowIcon(
-        platform::svg_icon(QStringLiteral(":/icons/tapwright.svg"), {32, 64}));
+    QApplication::setWindowIcon(platform::program_icon());
 
     auto splash = std::make_unique<forms::Splash>();
     platform::Centre_Window(splash.get());
@@ -31,6 +37,8 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     if (hooks.before_open)
         hooks.before_open();
 
+    // The main window is the first to lay out text.
+    font_config.wait();
     Program program;
     if (!program.open(platform::pristine_database_path()))
         return 1;

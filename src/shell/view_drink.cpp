@@ -216,8 +216,7 @@ void view_drink::tried_drink_clicked() {
 void view_drink::rating_panel_clicked() {
     if (drink_rating->isEnabled())
         return;
-    platform::dialogs().inform(this, QStringLiteral("Help on I Rate It a..."),
-                               QStringLiteral("To rate a drink, check the 'Tried Yet?' box."),
+    platform::dialogs().inform(this, QStringLiteral("Help on I Rate It a..."), forms::kRatingHint,
                                platform::MessageIcon::Information);
 }
 

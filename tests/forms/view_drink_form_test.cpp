@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
+#include "svg_drawn.h"
 
 #include <QAction>
 #include <QLabel>
@@ -424,6 +425,15 @@ private Q_SLOTS:
             for (int x = 0; x < image.width() && !varied; x += 7)
                 varied = image.pixel(x, y) != first;
         QVERIFY(varied);
+        // The title drawn ahead at build time is the very picture the SVG gives.
+        QCOMPARE(
+            image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            testing_support::svg_drawn_now(QStringLiteral(":/title.svg"), splash.Image1->size()));
+    }
+
+    // Every picture drawn ahead for start-up is there at ratio 1 and matches its SVG.
+    void pictures_drawn_ahead_are_the_svg_pictures() {
+        QCOMPARE(testing_support::drawn_ahead_mismatches(), QStringList());
     }
 
 private:

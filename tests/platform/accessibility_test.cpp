@@ -2,6 +2,7 @@
 // actions; and that the accessibility walk finds a control without a name.
 #include "accessibility_walk.h"
 #include "platform/command3d.h"
+#include "platform/gauge.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void clickable_panel_is_a_button();
     void text_box_name_reaches_its_editor();
     void buttons_are_named_by_their_caption();
+    void gauge_is_a_progress_bar_with_its_value();
     void walk_finds_unnamed_controls();
 };
 
@@ -133,6 +135,32 @@ void ControlAccessibilityTest::buttons_are_named_by_their_caption() {
     QVERIFY(accessible(&arrow)->text(QAccessible::Name).isEmpty());
     arrow.setAccessibleName(QStringLiteral("More servings"));
     QCOMPARE(accessible(&arrow)->text(QAccessible::Name), QStringLiteral("More servings"));
+}
+
+void ControlAccessibilityTest::gauge_is_a_progress_bar_with_its_value() {
+    platform::Gauge gauge;
+    gauge.setAccessibleName(QStringLiteral("Searching Database"));
+    gauge.set_maximum(8);
+    gauge.set_value(2);
+    QAccessibleInterface* iface = accessible(&gauge);
+    QCOMPARE(iface->role(), QAccessible::ProgressBar);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Searching Database"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("25%"));
+    QAccessibleValueInterface* value = iface->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 2);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 8);
+    // Read-only: only the program moves it.
+    value->setCurrentValue(5);
+    QCOMPARE(gauge.value(), 2);
+
+    // The range grows under a value that reached it; the share never passes the whole.
+    gauge.set_value(9);
+    QCOMPARE(value->currentValue().toInt(), 9);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("100%"));
+    gauge.set_maximum(0);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("0%"));
 }
 
 void ControlAccessibilityTest::walk_finds_unnamed_controls() {

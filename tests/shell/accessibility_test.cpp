@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 
 using namespace testing_support;
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void main_window_controls_have_names_and_roles();
     void main_window_tab_walk_follows_the_layout();
     void tried_mark_from_the_keyboard();
+    void menus_open_with_their_access_keys();
     void title_window_has_names();
 };
 
@@ -95,6 +98,11 @@ void AccessibilityTest::main_window_controls_have_names_and_roles() {
         QCOMPARE(iface->role(), e.role);
         QCOMPARE(iface->text(QAccessible::Name), e.name);
     }
+    // The hint a click on the rating panel gives reaches a screen reader without the mouse.
+    QCOMPARE(accessible(w->My_Rating)->text(QAccessible::Description), forms::kRatingHint);
+    QCOMPARE(accessible(w->drink_rating->editor())->text(QAccessible::Description),
+             forms::kRatingHint);
+
     // The panels follow the drink on screen.
     QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
     QCOMPARE(accessible(w->drink_name)->text(QAccessible::Name), QStringLiteral("Drink 2"));
@@ -129,6 +137,11 @@ void AccessibilityTest::main_window_tab_walk_follows_the_layout() {
     walked = starting_at(names_of(tab_walk(w)), tried.front());
     QCOMPARE(walked, tried);
     QCOMPARE(sorted(walked), sorted(names_of(tab_stops(w))));
+
+    // Shift+Tab goes the same round backwards.
+    QStringList back = names_of(back_tab_walk(w));
+    std::reverse(back.begin() + 1, back.end());
+    QCOMPARE(starting_at(back, tried.front()), tried);
 }
 
 void AccessibilityTest::tried_mark_from_the_keyboard() {
@@ -161,6 +174,27 @@ void AccessibilityTest::tried_mark_from_the_keyboard() {
     QVERIFY(w->Number_People->editor()->hasFocus());
 }
 
+void AccessibilityTest::menus_open_with_their_access_keys() {
+    ShellFixture f;
+    view_drink* w = f.open_numbered(2);
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QList<QAction*> menus = w->menuBar()->actions();
+    QCOMPARE(menus.size(), 6);
+    for (QAction* item : menus) {
+        QMenu* menu = item->menu();
+        QVERIFY(menu);
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
+        QTest::keySequence(w, key);
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(item->text()));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(w->menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+}
+
 void AccessibilityTest::title_window_has_names() {
     forms::Splash splash;
     splash.show();
@@ -171,6 +205,8 @@ void AccessibilityTest::title_window_has_names() {
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Tapwright Tobi's Drink Guide"));
     QCOMPARE(accessible(&splash)->text(QAccessible::Name),
              QStringLiteral("Tapwright Tobi's Drink Guide"));
+    // The title window has the program's icon of its own: it has no parent to take it from.
+    QVERIFY(!splash.windowIcon().isNull());
 }
 
 QTEST_MAIN(AccessibilityTest)

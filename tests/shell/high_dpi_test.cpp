@@ -6,6 +6,7 @@
 #include "picture_recorder.h"
 #include "platform/twips.h"
 #include "shell_fixture.h"
+#include "svg_drawn.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -111,6 +112,11 @@ void HighDpiTest::title_window_picture_is_crisp() {
         QVERIFY2(!p.stretched(), qPrintable(described(pictures)));
         QCOMPARE(p.covered, QSizeF(splash.Image1->size() * kRatio));
     }
+    // The picture drawn ahead for ratio 2 is shown, and matches the SVG drawn at this ratio;
+    // so do the other pictures drawn ahead.
+    QCOMPARE(splash.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             svg_drawn_now(QStringLiteral(":/title.svg"), splash.Image1->size()));
+    QCOMPARE(drawn_ahead_mismatches(), QStringList());
 }
 
 void HighDpiTest::twip_layout_scales() {

@@ -210,6 +210,46 @@ private Q_SLOTS:
         QCOMPARE(line_rows().last(), QStringLiteral("2:4:2.0:'oz':'Rum'"));
     }
 
+    // Numbers past 32,767 (and past 65,535) are stored and found as they are, in the edit of
+    // an existing drink and in a new drink after the highest.
+    void drink_numbers_past_sixteen_bits_are_saved() {
+        std::vector<TestDrink> rows;
+        for (int n : {1, 40000, 70000})
+            rows.push_back({n, QStringLiteral("Drink %1").arg(n), QStringLiteral("Stir"),
+                            QStringLiteral("Say"), false, QVariant()});
+        QVERIFY(write(rows, {line(40000, "old a"), line(70000, "z"), line(40000, "old b")}));
+        RecordingView view;
+        DrinkStore store(view);
+        open(store);
+        QCOMPARE(store.Highest_Index, 70000);
+
+        QCOMPARE(store.Save_Drink(edit_of(40000, QStringLiteral("Forty"),
+                                          {{1, "oz", "Gin"}, {2, "oz", "Tonic"}, {3, "", "Ice"}})),
+                 40000);
+        store.Load_Drink(70000);
+        store.begin_new_drink();
+        QCOMPARE(store.Current_Index, 70001);
+        QCOMPARE(store.Save_Drink(edit_of(70001, QStringLiteral("Seventy"), {{2, "oz", "Rum"}})),
+                 70001);
+        QCOMPARE(store.Highest_Index, 70001);
+        store.show_drink(70001);
+        QCOMPARE(store.Current_Index, 70001);
+        QCOMPARE(view.name, QStringLiteral("Seventy"));
+        store.show_drink(40000);
+        QCOMPARE(view.name, QStringLiteral("Forty"));
+        close(store);
+
+        QCOMPARE(ingredients_of(40000), QStringList({"Gin", "Tonic", "Ice"}));
+        QCOMPARE(ingredients_of(70000), QStringList({"z"}));
+        QCOMPARE(ingredients_of(70001), QStringList({"Rum"}));
+        const QStringList drinks_after = drink_rows();
+        QCOMPARE(drinks_after.size(), 4);
+        QVERIFY2(drinks_after[1].startsWith(QStringLiteral("2:40000:'Forty':")),
+                 qPrintable(drinks_after[1]));
+        QVERIFY2(drinks_after[3].startsWith(QStringLiteral("4:70001:'Seventy':")),
+                 qPrintable(drinks_after[3]));
+    }
+
     void unchanged_writes_nothing() {
         QVERIFY(write(drinks(3), {line(1, "a"), line(3, "c")}));
         const QByteArray before = [&] {

@@ -98,7 +98,9 @@ std::vector<QWidget*> tab_stops(QWidget* window) {
     return stops;
 }
 
-std::vector<QWidget*> tab_walk(QWidget* window) {
+namespace {
+
+std::vector<QWidget*> walk_with(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     std::vector<QWidget*> visited;
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
@@ -114,13 +116,23 @@ std::vector<QWidget*> tab_walk(QWidget* window) {
     visited.push_back(QApplication::focusWidget());
     const std::size_t limit = 2 * tab_stops(window).size() + 2;
     while (visited.size() < limit) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QWidget* now = QApplication::focusWidget();
         if (now == visited.front())
             break;
         visited.push_back(now);
     }
     return visited;
+}
+
+} // namespace
+
+std::vector<QWidget*> tab_walk(QWidget* window) {
+    return walk_with(window, Qt::Key_Tab, Qt::NoModifier);
+}
+
+std::vector<QWidget*> back_tab_walk(QWidget* window) {
+    return walk_with(window, Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
 } // namespace testing_support

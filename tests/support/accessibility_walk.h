@@ -25,5 +25,7 @@ std::vector<QWidget*> tab_stops(QWidget* window);
 // it (or has moved twice as often as there are stops). Returns the widgets that held the focus,
 // starting with the first.
 std::vector<QWidget*> tab_walk(QWidget* window);
+// The same round with Shift+Tab, from the same first stop backwards.
+std::vector<QWidget*> back_tab_walk(QWidget* window);
 
 } // namespace testing_support
