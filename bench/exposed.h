@@ -36,11 +36,21 @@ private:
             // The paint that an expose asks for runs before this zero-time timer.
             QTimer::singleShot(0, this, [this] {
                 report();
+                // For a heap profile of what is live at this moment.
+                if (std::getenv("STARTUP_PROBE_QUICK_EXIT"))
+                    std::_Exit(0);
                 QCoreApplication::exit(0);
             });
     }
 
     void report() const {
+        // For finding where the memory goes: the whole map of the process at this moment.
+        if (const char* smaps = std::getenv("STARTUP_PROBE_SMAPS")) {
+            QFile in(QStringLiteral("/proc/self/smaps"));
+            QFile out(QString::fromLocal8Bit(smaps));
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                out.write(in.readAll());
+        }
         const char* path = std::getenv("STARTUP_PROBE_REPORT");
         if (!path)
             return;

@@ -9,6 +9,7 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <memory>
 
 namespace shell {
@@ -44,7 +45,9 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
         return 1;
 
     program.main_window().show();
+    const QSize title_size = splash->Image1->size();
     splash.reset();
+    platform::release_prerendered(QStringLiteral(":/title.svg"), title_size);
     if (hooks.after_shown)
         hooks.after_shown(program);
     return QApplication::exec();
