@@ -98,7 +98,10 @@ void check_format(double amount, UnitSystem system) {
     const double shown_value = minus ? -*value : *value;
     // The widest English band is 3/8's, from 0.303 to 0.437 (0.072 below it); metric rounds to
     // the nearest tenth. Half a thousandth more for the rounding to thousandths.
-    const double tolerance = system == UnitSystem::English ? 0.0730 : 0.0505;
+    // Far from zero the shown digits read back only to the nearest double, a few units in the
+    // last place of the amount away.
+    const double tolerance = (system == UnitSystem::English ? 0.0730 : 0.0505) +
+                             4 * std::numeric_limits<double>::epsilon() * std::fabs(amount);
     if (std::fabs(amount) < 1e12)
         FUZZ_CHECK(std::fabs(shown_value - amount) <= tolerance, what);
     else

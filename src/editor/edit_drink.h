@@ -82,6 +82,7 @@ private:
     // Cancel's question, return to the drink shown before, and closing.
     void cancel();
     void tell(const store::StoreError& error);
+    void tell_backup_problem();
     void close_editor();
 
     store::DrinkStore& store_;

@@ -102,6 +102,7 @@ void Edit_Drink::save_clicked() {
     } catch (const store::StoreError& error) {
         // Nothing was written; everything typed is still here to try again.
         tell(error);
+        tell_backup_problem();
         return;
     }
     try {
@@ -110,7 +111,16 @@ void Edit_Drink::save_clicked() {
         // The drink is saved; only showing it failed.
         tell(error);
     }
+    tell_backup_problem();
     close_editor();
+}
+
+void Edit_Drink::tell_backup_problem() {
+    // A save may be the run's first write, which the copy of the file comes before; a copy that
+    // failed is told here, once, as the main window's commands tell theirs.
+    if (const std::optional<QString> problem = store_.database().take_backup_problem())
+        platform::dialogs().inform(this, platform::kProgramTitle, *problem,
+                                   platform::MessageIcon::Warning);
 }
 
 void Edit_Drink::tell(const store::StoreError& error) {

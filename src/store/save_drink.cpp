@@ -3,6 +3,7 @@
 #include "store/drink_store.h"
 #include "store/store_error.h"
 
+#include <QDir>
 #include <algorithm>
 #include <vector>
 
@@ -57,52 +58,59 @@ int DrinkStore::Save_Drink(const DrinkEdit& edit) {
         return drinks.no_match() ? Saved_Index : target;
     }
 
-    DrinkDatabase::Transaction transaction(database_);
     int highest = Highest_Index;
-    drinks.find_first(criterion);
-    if (drinks.no_match()) {
-        drinks.add_new();
-        drinks.set_field(kIndexField, target);
-        highest = std::max(highest, target);
-    } else {
-        drinks.edit();
-    }
-    drinks.set_field(QStringLiteral("drink_name"), text_value(edit.name));
-    drinks.set_field(QStringLiteral("instructions"), text_value(edit.directions));
-    drinks.set_field(QStringLiteral("tapwright"), text_value(edit.comments));
-    drinks.update();
+    try {
+        DrinkDatabase::Transaction transaction(database_);
+        drinks.find_first(criterion);
+        if (drinks.no_match()) {
+            drinks.add_new();
+            drinks.set_field(kIndexField, target);
+            highest = std::max(highest, target);
+        } else {
+            drinks.edit();
+        }
+        drinks.set_field(QStringLiteral("drink_name"), text_value(edit.name));
+        drinks.set_field(QStringLiteral("instructions"), text_value(edit.directions));
+        drinks.set_field(QStringLiteral("tapwright"), text_value(edit.comments));
+        drinks.update();
 
-    // Only the rows the editor could have loaded take part: a drink stored with more than 24
-    // lines keeps the ones past the 24th.
-    RecordSet& rows = database_.ingredients();
-    std::vector<RecordSet::Bookmark> old_rows;
-    rows.find_first(criterion);
-    while (!rows.no_match() && int(old_rows.size()) < DrinkEdit::kMaxLines) {
-        old_rows.push_back(rows.bookmark());
-        rows.find_next(criterion);
-    }
+        // Only the rows the editor could have loaded take part: a drink stored with more than 24
+        // lines keeps the ones past the 24th.
+        RecordSet& rows = database_.ingredients();
+        std::vector<RecordSet::Bookmark> old_rows;
+        rows.find_first(criterion);
+        while (!rows.no_match() && int(old_rows.size()) < DrinkEdit::kMaxLines) {
+            old_rows.push_back(rows.bookmark());
+            rows.find_next(criterion);
+        }
 
-    const int new_count = edit.new_line_count();
-    const int old_count = int(old_rows.size());
-    const int overwritten = std::min(new_count, old_count);
-    for (int k = 1; k <= overwritten; ++k) {
-        rows.go_to(old_rows[std::size_t(k - 1)]);
-        rows.edit();
-        set_line(rows, edit, k);
-        rows.update();
-    }
-    for (int k = overwritten + 1; k <= old_count; ++k) {
-        rows.go_to(old_rows[std::size_t(k - 1)]);
-        rows.remove();
-    }
-    for (int k = overwritten + 1; k <= new_count; ++k) {
-        rows.add_new();
-        rows.set_field(kIndexField, target);
-        set_line(rows, edit, k);
-        rows.update();
-    }
+        const int new_count = edit.new_line_count();
+        const int old_count = int(old_rows.size());
+        const int overwritten = std::min(new_count, old_count);
+        for (int k = 1; k <= overwritten; ++k) {
+            rows.go_to(old_rows[std::size_t(k - 1)]);
+            rows.edit();
+            set_line(rows, edit, k);
+            rows.update();
+        }
+        for (int k = overwritten + 1; k <= old_count; ++k) {
+            rows.go_to(old_rows[std::size_t(k - 1)]);
+            rows.remove();
+        }
+        for (int k = overwritten + 1; k <= new_count; ++k) {
+            rows.add_new();
+            rows.set_field(kIndexField, target);
+            set_line(rows, edit, k);
+            rows.update();
+        }
 
-    transaction.commit();
+        transaction.commit();
+    } catch (const StoreError& error) {
+        // The engine's own text says why; this says what and where. The transaction is rolled
+        // back by now, so the file holds the drink as it was.
+        throw StoreError(QStringLiteral("Writing to the drink database %1 failed: %2")
+                             .arg(QDir::toNativeSeparators(database_.path()), error.message()));
+    }
     Highest_Index = highest;
     return target;
 }

@@ -1,0 +1,303 @@
+// Saving a drink from the editor, failed at every write, sync and lock it makes, on a full disk
+// and at a file-size limit, in the whole program: each time the file stays sound and holds the
+// old drink or the new one, every row of both tables, never a mix; a failed save is told, the
+// editor stays open with everything typed, and another click on Save Drink stores it.
+#include "editor/edit_drink.h"
+#include "faulty_vfs.h"
+#include "platform/command3d.h"
+#include "platform/text3d.h"
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSqlQuery>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace testing_support;
+using shell::view_drink;
+
+namespace {
+
+enum class Change { MoreLines, FewerLines, NewDrink };
+
+// Drink 1's comments nearly fill a page, so that a longer text spills its row onto pages of
+// its own: the save then grows the file. The drinks' lines lie among each other's.
+std::vector<TestDrink> drinks() {
+    return {{1,
+             QStringLiteral("Gin Fizz"),
+             QStringLiteral("Shake hard."),
+             QString(3990, QLatin1Char('z')),
+             false,
+             {}},
+            {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."),
+             true, QStringLiteral("8")},
+            {3, QStringLiteral("Sour"), QStringLiteral("Stir."), QVariant(), false, {}}};
+}
+
+std::vector<TestLine> lines() {
+    return {{1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")},
+            {2, 1.5, QStringLiteral("oz"), QStringLiteral("Whisky")},
+            {1, 1.0, QStringLiteral("oz"), QStringLiteral("Lemon")},
+            {2, 1.0, QStringLiteral("tsp"), QStringLiteral("Honey")},
+            {3, 2.0, QStringLiteral("oz"), QStringLiteral("Bourbon")},
+            {2, 4.0, QStringLiteral("oz"), QStringLiteral("Hot water")}};
+}
+
+// Every row of both tables, or what is wrong with the file.
+QStringList contents(const QString& path) {
+    const auto sound = query_file(path, QStringLiteral("PRAGMA integrity_check"));
+    if (sound.empty() || sound.front().toString() != QLatin1String("ok"))
+        return {QStringLiteral("integrity: ") +
+                (sound.empty() ? QStringLiteral("(no answer)") : sound.front().toString())};
+    QStringList all;
+    for (const char* sql :
+         {"SELECT rowid || ':' || quote(Drink_Index) || quote(Drink_Name) || quote(Instructions) "
+          "|| quote(Tapwright) || quote(\"Tried?\") || quote(Rating) FROM Rolodex ORDER BY rowid",
+          "SELECT rowid || ':' || quote(Drink_Index) || quote(Quantity) || quote(Unit) || "
+          "quote(Ingredient) FROM Ingredients ORDER BY rowid"})
+        for (const QVariant& v : query_file(path, QString::fromLatin1(sql)))
+            all << v.toString();
+    return all;
+}
+
+// The files as a power cut right now would leave them (the journal with them), opened apart.
+QStringList contents_after_a_crash(const QString& file, const QString& folder) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString copy = folder + QStringLiteral("/TPW77.ROL");
+    QFile::copy(file, copy);
+    if (QFile::exists(file + QStringLiteral("-journal")))
+        QFile::copy(file + QStringLiteral("-journal"), copy + QStringLiteral("-journal"));
+    return contents(copy);
+}
+
+bool told(const ScriptedDialogs& boxes, const QString& part, platform::MessageIcon icon) {
+    for (const ShownBox& box : boxes.shown) {
+        if (box.kind == ShownBox::Kind::Message && box.icon == icon &&
+            box.title == QLatin1String("Tapwright Tobi's Drink Guide") && box.text.contains(part))
+            return true;
+    }
+    return false;
+}
+
+struct Typed {
+    platform::Text3D* box;
+    QString text;
+};
+
+} // namespace
+
+class DrinkSaveFaultTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShellFixture> f_;
+    editor::Edit_Drink* e_ = nullptr;
+    std::vector<Typed> typed_;
+    QStringList old_contents_;
+    QStringList new_contents_;
+
+    void type(platform::Text3D* box, const QString& text) {
+        QTest::mouseClick(box->editor(), Qt::LeftButton);
+        QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(box->editor(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(box->editor(), text);
+        typed_.push_back({box, text});
+    }
+
+    // A fresh program with the editor open and the change typed, not yet saved.
+    void start(Change change) {
+        e_ = nullptr;
+        typed_.clear();
+        f_.reset();
+        f_ = std::make_unique<ShellFixture>();
+        f_->boxes().strict = false;
+        view_drink* w = f_->open(drinks(), lines());
+        QVERIFY(w);
+        if (change == Change::NewDrink) {
+            w->m_add_drink->trigger();
+        } else {
+            if (change == Change::FewerLines)
+                QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+            QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        }
+        e_ = f_->program()->editor_window();
+        QVERIFY(e_);
+        switch (change) {
+        case Change::MoreLines: {
+            type(e_->Drink_Name, QStringLiteral("Gin Fizz Royale"));
+            type(e_->Ingredient[1], QStringLiteral("Lime"));
+            type(e_->Quantity[2], QStringLiteral("1/2"));
+            type(e_->Unit[2], QStringLiteral("oz"));
+            type(e_->Ingredient[2], QStringLiteral("Sugar syrup"));
+            type(e_->Quantity[3], QStringLiteral("3"));
+            type(e_->Unit[3], QStringLiteral("oz"));
+            type(e_->Ingredient[3], QStringLiteral("Soda"));
+            const QString added =
+                QStringLiteral(" Top with soda and a twist of lemon; serve at once, tall.");
+            QTest::mouseClick(e_->d_Tapwright->editor(), Qt::LeftButton);
+            QTest::keyClick(e_->d_Tapwright->editor(), Qt::Key_End, Qt::ControlModifier);
+            // Pasted: typed key by key, the long paragraph would be laid out again each time.
+            QGuiApplication::clipboard()->setText(added);
+            QTest::keyClick(e_->d_Tapwright->editor(), Qt::Key_V, Qt::ControlModifier);
+            typed_.push_back({e_->d_Tapwright, QString(3990, QLatin1Char('z')) + added});
+            break;
+        }
+        case Change::FewerLines:
+            type(e_->Ingredient[0], QStringLiteral("Rye"));
+            type(e_->Ingredient[1], QString());
+            type(e_->d_Directions, QStringLiteral("Pour hot, then stir."));
+            break;
+        case Change::NewDrink:
+            type(e_->Drink_Name, QStringLiteral("Garden Cooler"));
+            type(e_->Quantity[0], QStringLiteral("2"));
+            type(e_->Unit[0], QStringLiteral("oz"));
+            type(e_->Ingredient[0], QStringLiteral("Cucumber gin"));
+            type(e_->Quantity[1], QStringLiteral("4"));
+            type(e_->Unit[1], QStringLiteral("oz"));
+            type(e_->Ingredient[1], QStringLiteral("Tonic"));
+            type(e_->d_Tapwright, QStringLiteral("Tall glass."));
+            break;
+        }
+        QVERIFY(f_->boxes().shown.empty());
+    }
+
+    void save() { QTest::mouseClick(e_->b_Save_Drink, Qt::LeftButton); }
+    bool editor_open() const {
+        return f_->program()->editor_window() && f_->program()->editor_window()->isVisible();
+    }
+
+    // The file as one clean save leaves it, and as it was before.
+    void learn_contents(Change change) {
+        start(change);
+        const QString written = f_->spare_path(QStringLiteral("written.ROL"));
+        QVERIFY(write_test_database(written, drinks(), lines()));
+        old_contents_ = contents(written);
+        save();
+        QVERIFY(!editor_open());
+        QVERIFY(f_->boxes().shown.empty());
+        f_->program()->store().database().Close_Drink_Database();
+        new_contents_ = contents(f_->cwd_file());
+        QVERIFY(old_contents_ != new_contents_);
+        QVERIFY(!old_contents_.front().startsWith(QLatin1String("integrity")));
+        f_.reset();
+    }
+
+    // After a save that may have failed: told and kept in the editor when it failed, then
+    // stored by another click; the file and its copy sound, the copy with the old drink.
+    void check_outcome(const QString& expected_text) {
+        ScriptedDialogs& boxes = f_->boxes();
+        if (editor_open()) {
+            QVERIFY2(told(boxes, expected_text, platform::MessageIcon::Critical),
+                     qPrintable(boxes.shown.empty() ? QStringLiteral("nothing shown")
+                                                    : boxes.shown.back().text));
+            for (const Typed& t : typed_)
+                QCOMPARE(t.box->text(), t.text);
+            save();
+            QVERIFY(!editor_open());
+        }
+        const QString file = f_->cwd_file();
+        const QString backup = file + QStringLiteral(".bak");
+        f_->program()->store().database().Close_Drink_Database();
+        QCOMPARE(contents(file), new_contents_);
+        if (QFile::exists(backup))
+            QCOMPARE(contents(backup), old_contents_);
+        else
+            QVERIFY(told(boxes, QStringLiteral("A copy of the drink database"),
+                         platform::MessageIcon::Warning));
+        QVERIFY(!QFile::exists(backup + QStringLiteral("-new")));
+    }
+
+    void fail_every_point(Change change, unsigned kinds, bool disk_full, const char* what) {
+        if (QTest::currentTestFailed())
+            return;
+        int told_count = 0;
+        const int points = run_fault_points(
+            kinds, [&] { start(change); }, [&] { save(); },
+            [&](const FaultPoint& point) {
+                const QStringList state =
+                    contents_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash")));
+                QVERIFY2(state == old_contents_ || state == new_contents_,
+                         qPrintable(QStringLiteral("point %1: %2")
+                                        .arg(point.n)
+                                        .arg(state.join(QLatin1Char('\n')))));
+                if (point.fired) {
+                    // A failure the engine got over by itself needs no word; any other is told.
+                    QVERIFY2(!f_->boxes().shown.empty() || !editor_open(),
+                             qPrintable(QStringLiteral("point %1").arg(point.n)));
+                    told_count += f_->boxes().shown.empty() ? 0 : 1;
+                }
+                check_outcome(QStringLiteral("Writing to the drink database"));
+            },
+            400, disk_full);
+        qInfo("%s: %d failure points, %d told", what, points, told_count);
+        QVERIFY(points > 0);
+        f_.reset();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { FaultyVfs::install(); }
+
+    void every_write_sync_and_lock_failing_loses_nothing_data() {
+        QTest::addColumn<int>("change_number");
+        QTest::newRow("lines added") << int(Change::MoreLines);
+        QTest::newRow("lines deleted") << int(Change::FewerLines);
+        QTest::newRow("new drink") << int(Change::NewDrink);
+    }
+    void every_write_sync_and_lock_failing_loses_nothing() {
+        QFETCH(int, change_number);
+        const auto change = Change(change_number);
+        learn_contents(change);
+        fail_every_point(change, kAnyFault, false, "writes, syncs and locks");
+        // A full disk differs only in the engine's answer: one change is enough for it.
+        if (change == Change::MoreLines)
+            fail_every_point(change, kWriteFault, true, "writes on a full disk");
+    }
+
+    void a_full_disk_is_told_and_loses_nothing() {
+        learn_contents(Change::MoreLines);
+        start(Change::MoreLines);
+        QSqlQuery query(f_->program()->store().database().connection());
+        QVERIFY(query.exec(QStringLiteral("PRAGMA page_count")) && query.next());
+        const int pages = query.value(0).toInt();
+        query.finish();
+        QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+        query.finish();
+        save();
+        QVERIFY(editor_open());
+        QCOMPARE(contents_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash"))),
+                 old_contents_);
+        // Room again: the next click stores the drink.
+        QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+        query.finish();
+        check_outcome(QStringLiteral("database or disk is full"));
+        f_.reset();
+    }
+
+    void a_file_size_limit_is_told_and_loses_nothing() {
+        learn_contents(Change::MoreLines);
+        start(Change::MoreLines);
+        rlimit old_limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_limit;
+        limit.rlim_cur = rlim_t(QFileInfo(f_->cwd_file()).size());
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        save();
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::signal(SIGXFSZ, old_handler);
+
+        QVERIFY(editor_open());
+        QCOMPARE(contents_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash"))),
+                 old_contents_);
+        check_outcome(QStringLiteral("Writing to the drink database"));
+        f_.reset();
+    }
+};
+
+QTEST_MAIN(DrinkSaveFaultTest)
+#include "drink_save_fault_test.moc"
