@@ -10,11 +10,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <malloc.h>
 #include <memory>
 
 namespace shell {
 
 int run_program(int& argc, char** argv, const StartupHooks& hooks) {
+    // One heap for every thread: the font threads' data outlives them, and arenas of their own
+    // would hold that and their freed scraps apart from the main heap (about 250 KiB more).
+    mallopt(M_ARENA_MAX, 1);
     platform::FontConfigWarmUp font_config;
     QApplication app(argc, argv);
     // While the title window is made and shown, Qt's font list is read on the side; the
