@@ -4,6 +4,9 @@
 // the probe first writes there the moment it got that far (CLOCK_MONOTONIC nanoseconds, the
 // clock the benchmark starts it by), the window's size with its frame, and its resident
 // memory then, so the benchmark can check that both probes show windows of one size.
+// To see where memory goes at that moment: STARTUP_PROBE_SMAPS names a file that gets a copy
+// of /proc/self/smaps, and STARTUP_PROBE_QUICK_EXIT ends the process there without tearing
+// anything down, so that a heap profiler (heaptrack) reports what was live as leaked.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
