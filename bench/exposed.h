@@ -4,6 +4,9 @@
 // the probe first writes there the moment it got that far (CLOCK_MONOTONIC nanoseconds, the
 // clock the benchmark starts it by), the window's size with its frame, and its resident
 // memory then, so the benchmark can check that both probes show windows of one size.
+// To see where memory goes at that moment: STARTUP_PROBE_SMAPS names a file that gets a copy
+// of /proc/self/smaps, and STARTUP_PROBE_QUICK_EXIT ends the process there without tearing
+// anything down, so that a heap profiler (heaptrack) reports what was live as leaked.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -36,11 +39,21 @@ private:
             // The paint that an expose asks for runs before this zero-time timer.
             QTimer::singleShot(0, this, [this] {
                 report();
+                // For a heap profile of what is live at this moment.
+                if (std::getenv("STARTUP_PROBE_QUICK_EXIT"))
+                    std::_Exit(0);
                 QCoreApplication::exit(0);
             });
     }
 
     void report() const {
+        // For finding where the memory goes: the whole map of the process at this moment.
+        if (const char* smaps = std::getenv("STARTUP_PROBE_SMAPS")) {
+            QFile in(QStringLiteral("/proc/self/smaps"));
+            QFile out(QString::fromLocal8Bit(smaps));
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                out.write(in.readAll());
+        }
         const char* path = std::getenv("STARTUP_PROBE_REPORT");
         if (!path)
             return;

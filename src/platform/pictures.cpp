@@ -8,6 +8,8 @@
 #include <QSvgRenderer>
 #include <cstring>
 #include <optional>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -23,35 +25,60 @@ QPixmap render(QSvgRenderer& renderer, QSize size) {
     return pixmap;
 }
 
-} // namespace
-
-QPixmap prerendered_pixmap(const QString& resource, QSize size) {
-    // Raw premultiplied pixels under :/prerendered/NAME-WxH@Rx.argb32, from
-    // resources/render_picture.
+// Raw premultiplied pixels under :/prerendered/NAME-WxH@Rx.argb32, from
+// resources/render_picture, for the screen's density: their place in the program's own data
+// (which outlives every resource object) and their size, or null when none were drawn for it.
+const uchar* prerendered_pixels(const QString& resource, QSize size, QSize* pixels) {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     if (ratio != 1.0 && ratio != 2.0)
-        return {};
+        return nullptr;
     const int scale = int(ratio);
     const QResource raw(QStringLiteral(":/prerendered/%1-%2x%3@%4x.argb32")
                             .arg(QFileInfo(resource).completeBaseName())
                             .arg(size.width())
                             .arg(size.height())
                             .arg(scale));
-    const QSize pixels = size * scale;
-    const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
+    *pixels = size * scale;
+    const qsizetype bytes = qsizetype(pixels->width()) * pixels->height() * 4;
     if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
         raw.size() != bytes)
+        return nullptr;
+    return raw.data();
+}
+
+} // namespace
+
+QPixmap prerendered_pixmap(const QString& resource, QSize size) {
+    QSize pixels;
+    const uchar* data = prerendered_pixels(resource, size, &pixels);
+    if (!data)
         return {};
     QImage image;
-    if (reinterpret_cast<quintptr>(raw.data()) % alignof(quint32) == 0) {
-        image = QImage(raw.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+    if (reinterpret_cast<quintptr>(data) % alignof(quint32) == 0) {
+        image = QImage(data, pixels.width(), pixels.height(), pixels.width() * 4,
                        QImage::Format_ARGB32_Premultiplied);
     } else {
         image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        std::memcpy(image.bits(), raw.data(), std::size_t(bytes));
+        std::memcpy(image.bits(), data, std::size_t(pixels.width()) * pixels.height() * 4);
     }
-    image.setDevicePixelRatio(ratio);
+    image.setDevicePixelRatio(qApp ? qApp->devicePixelRatio() : 1.0);
     return QPixmap::fromImage(image);
+}
+
+void release_prerendered(const QString& resource, QSize size) {
+    QSize pixels;
+    const uchar* data = prerendered_pixels(resource, size, &pixels);
+    if (!data)
+        return;
+    // The pixels are read straight from the program's mapped file: once no pixmap shows them,
+    // the pages wholly inside them are dropped from the process, to be read again from the
+    // file should the picture come back.
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto begin = (quintptr(data) + page - 1) & ~(page - 1);
+    const auto end =
+        (quintptr(data) + quintptr(pixels.width()) * quintptr(pixels.height()) * 4) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
 QPixmap svg_pixmap(const QString& resource, QSize size) {

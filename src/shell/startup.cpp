@@ -9,11 +9,16 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <malloc.h>
 #include <memory>
 
 namespace shell {
 
 int run_program(int& argc, char** argv, const StartupHooks& hooks) {
+    // One heap for every thread: the font threads' data outlives them, and arenas of their own
+    // would hold that and their freed scraps apart from the main heap (about 250 KiB more).
+    mallopt(M_ARENA_MAX, 1);
     platform::FontConfigWarmUp font_config;
     QApplication app(argc, argv);
     // While the title window is made and shown, Qt's font list is read on the side; the
@@ -44,7 +49,9 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
         return 1;
 
     program.main_window().show();
+    const QSize title_size = splash->Image1->size();
     splash.reset();
+    platform::release_prerendered(QStringLiteral(":/title.svg"), title_size);
     if (hooks.after_shown)
         hooks.after_shown(program);
     return QApplication::exec();

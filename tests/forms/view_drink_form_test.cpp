@@ -436,6 +436,18 @@ private Q_SLOTS:
         QCOMPARE(testing_support::drawn_ahead_mismatches(), QStringList());
     }
 
+    // Start-up hands the title's pages back once the title window is gone: read again, the
+    // picture is the same. A picture not drawn ahead has nothing to give back.
+    void title_released_reads_back_whole() {
+        const QString title = QStringLiteral(":/title.svg");
+        const QSize size(542, 313);
+        const QImage before = platform::prerendered_pixmap(title, size).toImage().copy();
+        QVERIFY(!before.isNull());
+        platform::release_prerendered(title, size);
+        QCOMPARE(platform::prerendered_pixmap(title, size).toImage(), before);
+        platform::release_prerendered(QStringLiteral(":/icons/cancel.svg"), QSize(32, 32));
+    }
+
 private:
     std::unique_ptr<QMainWindow> window_;
     std::unique_ptr<forms::view_drink_form> form_;

@@ -32,7 +32,8 @@ inline QStringList drawn_ahead_mismatches() {
         {":/icons/next.svg", {32, 32}},       {":/icons/search.svg", {32, 32}},
         {":/icons/edit.svg", {32, 32}},       {":/icons/print.svg", {32, 32}},
         {":/icons/goodbye.svg", {32, 32}},    {":/icons/arrow_up.svg", {18, 18}},
-        {":/icons/arrow_down.svg", {18, 18}}, {":/icons/tapwright.svg", {32, 32}},
+        {":/icons/arrow_down.svg", {18, 18}}, {":/icons/tapwright.svg", {16, 16}},
+        {":/icons/tapwright.svg", {32, 32}},  {":/icons/tapwright.svg", {48, 48}},
         {":/icons/tapwright.svg", {64, 64}},
     };
     QStringList wrong;
