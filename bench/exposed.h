@@ -53,6 +53,11 @@ class QuitWhenExposed {
 public:
     explicit QuitWhenExposed(QWidget& window)
         : window_(window), exposed_(window, [this] {
+              // A second expose may come before the exit is handled; the first one is the
+              // moment measured.
+              if (reported_)
+                  return;
+              reported_ = true;
               report();
               // For a heap profile of what is live at this moment.
               if (std::getenv("STARTUP_PROBE_QUICK_EXIT"))
@@ -92,5 +97,6 @@ private:
     }
 
     QWidget& window_;
+    bool reported_ = false;
     WhenExposed exposed_;
 };
