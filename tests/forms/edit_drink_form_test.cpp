@@ -1,5 +1,6 @@
 // The editor window against its design: every control's place (twips turned into pixels),
 // kind, caption or text and font, the nine ingredient rows, and the window itself.
+#include "form_layout.h"
 #include "forms/edit_drink_form.h"
 #include "platform/command3d.h"
 #include "platform/fonts.h"
@@ -16,12 +17,7 @@ namespace {
 
 enum class Kind { Panel, SingleText, MultiText, Button, Label, ScrollBar };
 
-struct Font {
-    const char* family;
-    double points;
-    bool bold;
-    bool italic;
-};
+using testing_support::Font;
 
 const Font kWindowFont{"MS Sans Serif", 7.8, true, false};
 const Font kRowFont{"MS Sans Serif", 7.8, false, false};
@@ -103,23 +99,6 @@ std::vector<ExpectedControl> expected_controls() {
     return c;
 }
 
-QRect pixels(int left, int top, int width, int height) {
-    auto px = [](int t) { return (t + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString caption_of(QWidget* w) {
-    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
-        return panel->caption();
-    if (auto* text = qobject_cast<platform::Text3D*>(w))
-        return text->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return QString();
-}
-
 bool has_kind(QWidget* w, Kind kind) {
     auto* text = qobject_cast<platform::Text3D*>(w);
     switch (kind) {
@@ -189,13 +168,11 @@ private Q_SLOTS:
         auto* w = window_->findChild<QWidget*>(c.name);
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), c.parent);
-        QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
         QVERIFY(has_kind(w, c.kind));
-        QCOMPARE(caption_of(w), c.caption);
-        QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(c.font.family)));
-        QCOMPARE(w->font().pointSizeF(), c.font.points);
-        QCOMPARE(w->font().bold(), c.font.bold);
-        QCOMPARE(w->font().italic(), c.font.italic);
+        testing_support::compare_layout(w, QRect(c.left, c.top, c.width, c.height), c.caption,
+                                        c.font);
+        if (QTest::currentTestFailed())
+            return;
         if (auto* text = qobject_cast<platform::Text3D*>(w))
             QCOMPARE(text->max_length(), c.limit);
     }

@@ -1,12 +1,12 @@
 // The four reference windows against their design: caption, client size, border, and every
 // control's kind, parent, place (twips turned into pixels), caption and font; the chart's grid
 // geometry, values and colours.
+#include "form_layout.h"
 #include "forms/about_box_form.h"
 #include "forms/tobis_thanks_form.h"
 #include "forms/when_chart_form.h"
 #include "forms/when_to_say_form.h"
 #include "platform/command3d.h"
-#include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
 
@@ -32,12 +32,10 @@ enum class Kind {
     Picture
 };
 
-struct Font {
-    const char* family;
-    double points;
-    bool bold;
-    bool italic;
-};
+using testing_support::caption_of;
+using testing_support::compare_font;
+using testing_support::Font;
+using testing_support::pixels;
 
 // The designs name no window font for these windows.
 const Font kWindowFont{"MS Sans Serif", 7.8, false, false};
@@ -206,23 +204,6 @@ const Window kWindows[] = {
      [](QWidget* w) { g_tobis_thanks.setup_tobis_thanks(w); }},
 };
 
-QRect pixels(int left, int top, int width, int height) {
-    auto px = [](int t) { return (t + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString caption_of(QWidget* w) {
-    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
-        return panel->caption();
-    if (auto* text = qobject_cast<platform::Text3D*>(w))
-        return text->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return QStringLiteral("<unknown kind>");
-}
-
 bool has_kind(QWidget* w, Kind kind) {
     auto* text = qobject_cast<platform::Text3D*>(w);
     auto* command = qobject_cast<platform::Command3D*>(w);
@@ -248,13 +229,6 @@ bool has_kind(QWidget* w, Kind kind) {
         return label && !label->pixmap().isNull();
     }
     return false;
-}
-
-void compare_font(QWidget* w, const Font& font) {
-    QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(font.family)));
-    QCOMPARE(w->font().pointSizeF(), font.points);
-    QCOMPARE(w->font().bold(), font.bold);
-    QCOMPARE(w->font().italic(), font.italic);
 }
 
 } // namespace

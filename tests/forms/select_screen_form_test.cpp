@@ -1,5 +1,6 @@
 // The search window against its design: caption, size, colour and font of the window, and each
 // control's place (twips turned into pixels), kind, caption and font.
+#include "form_layout.h"
 #include "forms/select_screen_form.h"
 #include "platform/command3d.h"
 #include "platform/fonts.h"
@@ -18,12 +19,8 @@ namespace {
 
 enum class Kind { List, Panel, TextBox, Frame, Option, Gauge, Button, PictureButton, Label };
 
-struct Font {
-    const char* family;
-    double points;
-    bool bold;
-    bool italic;
-};
+using testing_support::Font;
+using testing_support::pixels;
 
 const Font kWindowFont{"MS Sans Serif", 7.8, true, false};
 
@@ -56,25 +53,6 @@ const ExpectedControl kControls[] = {
     {"Cancel_Button", "", 5100, 3720, 1212, 852, Kind::PictureButton, "Cancel", kWindowFont},
     {"Label1", "", 180, 120, 1992, 252, Kind::Label, "Search for...", kWindowFont},
 };
-
-QRect pixels(int left, int top, int width, int height) {
-    auto px = [](int t) { return (t + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString caption_of(QWidget* w) {
-    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
-        return panel->caption();
-    if (auto* frame = qobject_cast<QGroupBox*>(w))
-        return frame->title();
-    if (auto* text = qobject_cast<QLineEdit*>(w))
-        return text->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return QString();
-}
 
 bool has_kind(QWidget* w, Kind kind) {
     auto* button = qobject_cast<platform::Command3D*>(w);
@@ -149,23 +127,16 @@ private Q_SLOTS:
         QWidget* expected_parent =
             *c.parent ? window_->findChild<QWidget*>(QString::fromLatin1(c.parent)) : window_.get();
         QCOMPARE(w->parentWidget(), expected_parent);
-        QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
         QVERIFY(has_kind(w, c.kind));
-        QCOMPARE(caption_of(w), QString::fromUtf8(c.caption));
-        QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(c.font.family)));
-        QCOMPARE(w->font().pointSizeF(), c.font.points);
-        QCOMPARE(w->font().bold(), c.font.bold);
-        QCOMPARE(w->font().italic(), c.font.italic);
+        testing_support::compare_layout(w, QRect(c.left, c.top, c.width, c.height),
+                                        QString::fromUtf8(c.caption), c.font);
     }
 
     void every_control_is_designed() {
         std::set<QString> expected;
         for (const ExpectedControl& c : kControls)
             expected.insert(QString::fromLatin1(c.name));
-        std::set<QString> exported;
-        for (const forms::ControlPlace& p : forms::kSelectScreenPlaces)
-            exported.insert(QString::fromLatin1(p.name.data(), qsizetype(p.name.size())));
-        QCOMPARE(exported, expected);
+        QCOMPARE(testing_support::place_names(forms::kSelectScreenPlaces), expected);
     }
 
     void arrays_and_layering() {

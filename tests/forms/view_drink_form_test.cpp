@@ -1,5 +1,6 @@
 // The main window and the title window against their design: every control's place (twips
 // turned into pixels), kind, caption and font, and the whole menu.
+#include "form_layout.h"
 #include "forms/splash_form.h"
 #include "forms/view_drink_form.h"
 #include "platform/command3d.h"
@@ -20,12 +21,8 @@ namespace {
 
 enum class Kind { Panel, SingleText, MultiText, Button, Label };
 
-struct Font {
-    const char* family;
-    double points;
-    bool bold;
-    bool italic;
-};
+using testing_support::Font;
+using testing_support::pixels;
 
 const Font kWindowFont{"Arial", 7.8, true, false};
 
@@ -242,23 +239,6 @@ const ExpectedItem kMenu[] = {
     {"m_help", "m_how_to_reach", "&How to Reach Us", "", true},
 };
 
-QRect pixels(int left, int top, int width, int height) {
-    auto px = [](int t) { return (t + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString caption_of(QWidget* w) {
-    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
-        return panel->caption();
-    if (auto* text = qobject_cast<platform::Text3D*>(w))
-        return text->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return QStringLiteral("<unknown kind>");
-}
-
 bool has_kind(QWidget* w, Kind kind) {
     auto* text = qobject_cast<platform::Text3D*>(w);
     switch (kind) {
@@ -321,23 +301,16 @@ private Q_SLOTS:
         const QString parent =
             *c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("client_area");
         QCOMPARE(w->parentWidget()->objectName(), parent);
-        QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
         QVERIFY(has_kind(w, c.kind));
-        QCOMPARE(caption_of(w), QString::fromUtf8(c.caption));
-        QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(c.font.family)));
-        QCOMPARE(w->font().pointSizeF(), c.font.points);
-        QCOMPARE(w->font().bold(), c.font.bold);
-        QCOMPARE(w->font().italic(), c.font.italic);
+        testing_support::compare_layout(w, QRect(c.left, c.top, c.width, c.height),
+                                        QString::fromUtf8(c.caption), c.font);
     }
 
     void every_control_is_designed() {
         std::set<QString> expected;
         for (const ExpectedControl& c : kControls)
             expected.insert(QString::fromLatin1(c.name));
-        std::set<QString> exported;
-        for (const forms::ControlPlace& p : forms::kViewDrinkPlaces)
-            exported.insert(QString::fromLatin1(p.name.data(), qsizetype(p.name.size())));
-        QCOMPARE(exported, expected);
+        QCOMPARE(testing_support::place_names(forms::kViewDrinkPlaces), expected);
     }
 
     void control_details() {

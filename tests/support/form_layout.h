@@ -1,0 +1,40 @@
+#pragma once
+// Checks a window's controls against the form's design: places given in twips, captions and
+// fonts. What kinds of control a form has differs from form to form, so each test checks those.
+#include <QRect>
+#include <QString>
+#include <set>
+
+class QWidget;
+
+namespace testing_support {
+
+struct Font {
+    const char* family;
+    double points;
+    bool bold;
+    bool italic;
+};
+
+// A place in twips as the window lays it out in pixels, 15 twips a pixel, rounded.
+QRect pixels(int left, int top, int width, int height);
+
+// The caption or text a control shows; empty for a control that has none.
+QString caption_of(QWidget* w);
+
+// Family (as mapped to the fonts this system has), size, weight and slant.
+void compare_font(QWidget* w, const Font& font);
+
+// The control's place in twips, caption and font. Fails the running test at the first
+// difference; check QTest::currentTestFailed() before going on.
+void compare_layout(QWidget* w, const QRect& twips, const QString& caption, const Font& font);
+
+// The names of a form's exported control places.
+template <class Places> std::set<QString> place_names(const Places& places) {
+    std::set<QString> names;
+    for (const auto& p : places)
+        names.insert(QString::fromLatin1(p.name.data(), qsizetype(p.name.size())));
+    return names;
+}
+
+} // namespace testing_support
