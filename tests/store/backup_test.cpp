@@ -12,15 +12,12 @@
 #include <QtTest>
 
 using namespace store;
+using testing_support::bytes_of;
+using testing_support::integrity;
 using testing_support::query_file;
 using testing_support::RecordingView;
 
 namespace {
-
-QByteArray bytes_of(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every drink's number, marks and name, and every line, in stored order: what a copy must hold.
 QStringList contents(const QString& path) {
@@ -36,11 +33,6 @@ QStringList contents(const QString& path) {
                                          "ORDER BY rowid")))
         rows << row.toString();
     return rows;
-}
-
-QString integrity(const QString& path) {
-    const auto rows = query_file(path, QStringLiteral("PRAGMA integrity_check"));
-    return rows.empty() ? QStringLiteral("(no answer)") : rows.front().toString();
 }
 
 } // namespace

@@ -9,19 +9,13 @@
 #include <QtTest>
 
 using namespace store;
+using testing_support::bytes_of;
 using testing_support::query_file;
 using testing_support::RecordingView;
 using testing_support::TestDrink;
 using testing_support::TestLine;
 
-namespace {
-
-QByteArray bytes_of(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+namespace {} // namespace
 
 class DrinkStoreTest : public QObject {
     Q_OBJECT

@@ -74,11 +74,6 @@ inline void run_writer_and_kill(const QString& program, const QString& path, int
     }
 }
 
-inline QString integrity(const QString& path) {
-    const auto rows = query_file(path, QStringLiteral("PRAGMA integrity_check"));
-    return rows.empty() ? QStringLiteral("(no answer)") : rows.front().toString();
-}
-
 // The copy of the file that the first store makes, if it is there, is sound.
 inline void compare_backup_sound(const QString& path) {
     const QString backup = path + QStringLiteral(".bak");

@@ -3,7 +3,10 @@
 // lock of any file (the drink file, its journal), once. Registered as the default VFS, it
 // sits under Qt's SQLite driver too, which uses the same system library. run_fault_points
 // drives any write action through every point at which it can fail.
+#include <QString>
 #include <functional>
+
+class QSqlDatabase;
 
 namespace testing_support {
 
@@ -47,5 +50,18 @@ int run_fault_points(unsigned kinds, const std::function<void()>& setup,
                      const std::function<void()>& action,
                      const std::function<void(const FaultPoint&)>& check, int limit = 400,
                      bool disk_full = false);
+
+// The file as a power cut right now would leave it, its journal with it, copied into `folder`
+// (emptied first) so that it can be opened apart. Returns the copy's path.
+QString copy_as_after_a_crash(const QString& file, const QString& folder);
+
+// Other ways a write fails. The connection's file may grow no more pages than it has now, or
+// again by a million; a failed query fails the running test.
+void limit_pages_to_current(const QSqlDatabase& connection);
+void lift_page_limit(const QSqlDatabase& connection);
+
+// Runs action() with the process's file-size limit at `bytes` (a write past it fails rather
+// than raising SIGXFSZ), then puts the old limit back.
+void run_at_file_size_limit(qint64 bytes, const std::function<void()>& action);
 
 } // namespace testing_support
