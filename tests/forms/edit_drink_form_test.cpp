@@ -3,7 +3,6 @@
 #include "form_layout.h"
 #include "forms/edit_drink_form.h"
 #include "platform/command3d.h"
-#include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
 
@@ -142,18 +141,11 @@ private Q_SLOTS:
         QCOMPARE(window_->windowTitle(),
                  QStringLiteral("Edit Drink Information - Tapwright Tobi's Drink Guide"));
         QCOMPARE(window_->size(), QSize(532, 352));
-        QCOMPARE(window_->minimumSize(), window_->maximumSize());
-        const Qt::WindowFlags flags = window_->windowFlags();
-        QVERIFY(flags & Qt::Window);
-        QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinMaxButtonsHint)));
+        testing_support::compare_fixed_frame(window_.get());
+        QVERIFY(window_->windowFlags() & Qt::Window);
         QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
         QVERIFY(window_->autoFillBackground());
-        const QFont font = window_->font();
-        QCOMPARE(font.family(), platform::mapped_family(QStringLiteral("MS Sans Serif")));
-        QCOMPARE(font.pointSizeF(), 7.8);
-        QVERIFY(font.bold());
+        testing_support::compare_font(window_.get(), kWindowFont);
     }
 
     void controls_data() {

@@ -263,10 +263,7 @@ private Q_SLOTS:
             QVERIFY(w->minimumSize() != w->maximumSize());
             QVERIFY(!(flags & Qt::CustomizeWindowHint));
         } else {
-            QCOMPARE(w->minimumSize(), w->maximumSize());
-            QVERIFY(flags & Qt::CustomizeWindowHint);
-            QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                               Qt::WindowMinMaxButtonsHint)));
+            testing_support::compare_fixed_frame(w);
         }
     }
 

@@ -3,7 +3,6 @@
 #include "form_layout.h"
 #include "forms/select_screen_form.h"
 #include "platform/command3d.h"
-#include "platform/fonts.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
 #include "platform/option3d.h"
@@ -102,16 +101,9 @@ private Q_SLOTS:
         QCOMPARE(window_->objectName(), QStringLiteral("Select_Screen"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("Tapwright Tobi's List O' Drinks"));
         QCOMPARE(window_->size(), QSize(426, 330));
-        QCOMPARE(window_->minimumSize(), window_->maximumSize());
-        const Qt::WindowFlags flags = window_->windowFlags();
-        QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinMaxButtonsHint)));
+        testing_support::compare_fixed_frame(window_.get());
         QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
-        const QFont font = window_->font();
-        QCOMPARE(font.family(), platform::mapped_family(QStringLiteral("MS Sans Serif")));
-        QCOMPARE(font.pointSizeF(), 7.8);
-        QVERIFY(font.bold());
+        testing_support::compare_font(window_.get(), kWindowFont);
     }
 
     void controls_data() {

@@ -275,17 +275,10 @@ private Q_SLOTS:
     void window() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Tapwright Tobi's Drink Guide"));
         QCOMPARE(window_->centralWidget()->size(), QSize(550, 363));
-        QCOMPARE(window_->minimumSize(), window_->maximumSize());
         QCOMPARE(window_->height(), 363 + window_->menuBar()->sizeHint().height());
-        const Qt::WindowFlags flags = window_->windowFlags();
-        QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinMaxButtonsHint)));
+        testing_support::compare_fixed_frame(window_.get());
         QVERIFY(!window_->windowIcon().isNull());
-        const QFont font = window_->font();
-        QCOMPARE(font.family(), platform::mapped_family(QStringLiteral("Arial")));
-        QCOMPARE(font.pointSizeF(), 7.8);
-        QVERIFY(font.bold());
+        testing_support::compare_font(window_.get(), kWindowFont);
     }
 
     void controls_data() {

@@ -46,4 +46,12 @@ void compare_layout(QWidget* w, const QRect& twips, const QString& caption, cons
     compare_font(w, font);
 }
 
+void compare_fixed_frame(QWidget* window) {
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                       Qt::WindowMinMaxButtonsHint)));
+}
+
 } // namespace testing_support

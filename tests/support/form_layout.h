@@ -29,6 +29,10 @@ void compare_font(QWidget* w, const Font& font);
 // difference; check QTest::currentTestFailed() before going on.
 void compare_layout(QWidget* w, const QRect& twips, const QString& caption, const Font& font);
 
+// A window of fixed size whose frame has no system menu and no close, minimise or maximise
+// buttons.
+void compare_fixed_frame(QWidget* window);
+
 // The names of a form's exported control places.
 template <class Places> std::set<QString> place_names(const Places& places) {
     std::set<QString> names;
