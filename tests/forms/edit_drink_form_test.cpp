@@ -14,7 +14,7 @@
 
 namespace {
 
-enum class Kind { Panel, SingleText, MultiText, Button, Label, ScrollBar };
+using Kind = testing_support::ControlKind;
 
 using testing_support::Font;
 
@@ -98,25 +98,6 @@ std::vector<ExpectedControl> expected_controls() {
     return c;
 }
 
-bool has_kind(QWidget* w, Kind kind) {
-    auto* text = qobject_cast<platform::Text3D*>(w);
-    switch (kind) {
-    case Kind::Panel:
-        return qobject_cast<platform::Panel3D*>(w) != nullptr;
-    case Kind::SingleText:
-        return text && !text->is_multi_line();
-    case Kind::MultiText:
-        return text && text->is_multi_line();
-    case Kind::Button:
-        return qobject_cast<platform::Command3D*>(w) != nullptr;
-    case Kind::Label:
-        return qobject_cast<QLabel*>(w) != nullptr;
-    case Kind::ScrollBar:
-        return qobject_cast<QScrollBar*>(w) != nullptr;
-    }
-    return false;
-}
-
 } // namespace
 
 class EditDrinkFormTest : public QObject {
@@ -160,7 +141,7 @@ private Q_SLOTS:
         auto* w = window_->findChild<QWidget*>(c.name);
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), c.parent);
-        QVERIFY(has_kind(w, c.kind));
+        QVERIFY(testing_support::has_kind(w, c.kind));
         testing_support::compare_layout(w, QRect(c.left, c.top, c.width, c.height), c.caption,
                                         c.font);
         if (QTest::currentTestFailed())

@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class Kind { Panel, SingleText, MultiText, Button, Label };
+using Kind = testing_support::ControlKind;
 
 using testing_support::Font;
 using testing_support::pixels;
@@ -239,23 +239,6 @@ const ExpectedItem kMenu[] = {
     {"m_help", "m_how_to_reach", "&How to Reach Us", "", true},
 };
 
-bool has_kind(QWidget* w, Kind kind) {
-    auto* text = qobject_cast<platform::Text3D*>(w);
-    switch (kind) {
-    case Kind::Panel:
-        return qobject_cast<platform::Panel3D*>(w) != nullptr;
-    case Kind::SingleText:
-        return text && !text->is_multi_line();
-    case Kind::MultiText:
-        return text && text->is_multi_line();
-    case Kind::Button:
-        return qobject_cast<platform::Command3D*>(w) != nullptr;
-    case Kind::Label:
-        return qobject_cast<QLabel*>(w) != nullptr;
-    }
-    return false;
-}
-
 } // namespace
 
 class ViewDrinkFormTest : public QObject {
@@ -294,7 +277,7 @@ private Q_SLOTS:
         const QString parent =
             *c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("client_area");
         QCOMPARE(w->parentWidget()->objectName(), parent);
-        QVERIFY(has_kind(w, c.kind));
+        QVERIFY(testing_support::has_kind(w, c.kind));
         testing_support::compare_layout(w, QRect(c.left, c.top, c.width, c.height),
                                         QString::fromUtf8(c.caption), c.font);
     }

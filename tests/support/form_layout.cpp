@@ -1,5 +1,6 @@
 #include "form_layout.h"
 
+#include "platform/command3d.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace testing_support {
@@ -15,6 +17,25 @@ namespace testing_support {
 QRect pixels(int left, int top, int width, int height) {
     auto px = [](int t) { return (t + 7) / 15; };
     return QRect(px(left), px(top), px(width), px(height));
+}
+
+bool has_kind(QWidget* w, ControlKind kind) {
+    auto* text = qobject_cast<platform::Text3D*>(w);
+    switch (kind) {
+    case ControlKind::Panel:
+        return qobject_cast<platform::Panel3D*>(w) != nullptr;
+    case ControlKind::SingleText:
+        return text && !text->is_multi_line();
+    case ControlKind::MultiText:
+        return text && text->is_multi_line();
+    case ControlKind::Button:
+        return qobject_cast<platform::Command3D*>(w) != nullptr;
+    case ControlKind::Label:
+        return qobject_cast<QLabel*>(w) != nullptr;
+    case ControlKind::ScrollBar:
+        return qobject_cast<QScrollBar*>(w) != nullptr;
+    }
+    return false;
 }
 
 QString caption_of(QWidget* w) {

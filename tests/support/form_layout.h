@@ -16,6 +16,11 @@ struct Font {
     bool italic;
 };
 
+// The kinds of control the main window and the editor are built of.
+enum class ControlKind { Panel, SingleText, MultiText, Button, Label, ScrollBar };
+
+bool has_kind(QWidget* w, ControlKind kind);
+
 // A place in twips as the window lays it out in pixels, 15 twips a pixel, rounded.
 QRect pixels(int left, int top, int width, int height);
 
