@@ -177,16 +177,8 @@ private:
             save();
             QVERIFY(!editor_open());
         }
-        const QString file = f_->cwd_file();
-        const QString backup = file + QStringLiteral(".bak");
         f_->program()->store().database().Close_Drink_Database();
-        QCOMPARE(contents(file), new_contents_);
-        if (QFile::exists(backup))
-            QCOMPARE(contents(backup), old_contents_);
-        else
-            QVERIFY(told(boxes, QStringLiteral("A copy of the drink database"),
-                         platform::MessageIcon::Warning));
-        QVERIFY(!QFile::exists(backup + QStringLiteral("-new")));
+        compare_file_and_copy(f_->cwd_file(), boxes, contents, new_contents_, old_contents_);
     }
 
     void fail_every_point(Change change, unsigned kinds, bool disk_full, const char* what) {

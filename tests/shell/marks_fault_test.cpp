@@ -102,16 +102,9 @@ private:
             step_next();
         }
         QCOMPARE(w_->store().Current_Index, 2);
-        const QString file = f_->cwd_file();
-        const QString backup = file + QStringLiteral(".bak");
         w_->store().database().Close_Drink_Database();
-        QCOMPARE(marks_in(file), QStringLiteral("new"));
-        if (QFile::exists(backup))
-            QCOMPARE(marks_in(backup), QStringLiteral("old"));
-        else
-            QVERIFY(told(boxes, QStringLiteral("A copy of the drink database"),
-                         platform::MessageIcon::Warning));
-        QVERIFY(!QFile::exists(backup + QStringLiteral("-new")));
+        compare_file_and_copy(f_->cwd_file(), boxes, marks_in, QStringLiteral("new"),
+                              QStringLiteral("old"));
     }
 
     void fail_every_point(unsigned kinds, bool disk_full, const char* what) {
