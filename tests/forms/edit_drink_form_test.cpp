@@ -65,8 +65,8 @@ std::vector<ExpectedControl> expected_controls() {
          0},
         {"Panel3D3", "Edit_Drink", 120, 600, 6072, 2556, Kind::Panel, "", kWindowFont, 0},
         {"Ingredient_Scroll", "Panel3D3", 5760, 60, 252, 2450, Kind::ScrollBar, "", kWindowFont, 0},
-        {"Delete_Row", "Edit_Drink", 6480, 2160, 1272, 432, Kind::Button, "Delete Row", kWindowFont,
-         0},
+        {"Delete_Row", "Edit_Drink", 6480, 2160, 1272, 432, Kind::Command, "Delete Row",
+         kWindowFont, 0},
         {"Label1",
          "Edit_Drink",
          6420,
@@ -77,9 +77,9 @@ std::vector<ExpectedControl> expected_controls() {
          "Tapwright Tobi Says...",
          {"Arial", 9, true, true},
          0},
-        {"Cancel_Button", "Edit_Drink", 6480, 1140, 1272, 912, Kind::Button, "Cancel", kWindowFont,
+        {"Cancel_Button", "Edit_Drink", 6480, 1140, 1272, 912, Kind::Command, "Cancel", kWindowFont,
          0},
-        {"b_Save_Drink", "Edit_Drink", 6480, 120, 1272, 912, Kind::Button, "Save Drink",
+        {"b_Save_Drink", "Edit_Drink", 6480, 120, 1272, 912, Kind::Command, "Save Drink",
          kWindowFont, 0},
     };
     const int box_tops[] = {60, 336, 612, 876, 1140, 1404, 1668, 1932, 2210};

@@ -2,21 +2,18 @@
 // control's place (twips turned into pixels), kind, caption and font.
 #include "form_layout.h"
 #include "forms/select_screen_form.h"
-#include "platform/command3d.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
 #include "platform/option3d.h"
 #include "platform/panel3d.h"
-#include "platform/text_box.h"
 
-#include <QLabel>
 #include <QtTest>
 #include <memory>
 #include <set>
 
 namespace {
 
-enum class Kind { List, Panel, TextBox, Frame, Option, Gauge, Button, PictureButton, Label };
+using Kind = testing_support::ControlKind;
 
 using testing_support::Font;
 using testing_support::pixels;
@@ -37,46 +34,21 @@ const ExpectedControl kControls[] = {
     {"Num_Drink", "", 3660, 60, 2604, 2112, Kind::Panel, "Panel3D1", {"Arial", 10.2, true, true}},
     {"Criterion", "", 180, 360, 3312, 372, Kind::TextBox, "", kWindowFont},
     {"Search_Frame", "", 180, 780, 3312, 852, Kind::Frame, " Search Database for: ", kWindowFont},
-    {"Search_What_2", "Search_Frame", 660, 480, 2052, 312, Kind::Option, "Ingredients on Hand",
+    {"Search_What_2", "Search_Frame", 660, 480, 2052, 312, Kind::Option3D, "Ingredients on Hand",
      kWindowFont},
-    {"Search_What_1", "Search_Frame", 1740, 240, 1392, 312, Kind::Option, "Drink Names",
+    {"Search_What_1", "Search_Frame", 1740, 240, 1392, 312, Kind::Option3D, "Drink Names",
      kWindowFont},
-    {"Search_What_0", "Search_Frame", 120, 240, 1212, 312, Kind::Option, "Ingredients",
+    {"Search_What_0", "Search_Frame", 120, 240, 1212, 312, Kind::Option3D, "Ingredients",
      kWindowFont},
     {"Search_Panel", "", 360, 2160, 2952, 2052, Kind::Panel,
      "     Searching Database...      Please Wait", kWindowFont},
     {"PctDone", "", 372, 4200, 2952, 312, Kind::Gauge, "", kWindowFont},
-    {"Search", "", 3660, 2580, 1272, 852, Kind::Button, "Search", kWindowFont},
-    {"Search_Data", "", 5100, 2580, 1212, 852, Kind::Button, "Start Over", kWindowFont},
-    {"Select_Button", "", 3660, 3720, 1272, 852, Kind::Button, "Select Drink", kWindowFont},
-    {"Cancel_Button", "", 5100, 3720, 1212, 852, Kind::PictureButton, "Cancel", kWindowFont},
+    {"Search", "", 3660, 2580, 1272, 852, Kind::TextCommand, "Search", kWindowFont},
+    {"Search_Data", "", 5100, 2580, 1212, 852, Kind::TextCommand, "Start Over", kWindowFont},
+    {"Select_Button", "", 3660, 3720, 1272, 852, Kind::TextCommand, "Select Drink", kWindowFont},
+    {"Cancel_Button", "", 5100, 3720, 1212, 852, Kind::PictureCommand, "Cancel", kWindowFont},
     {"Label1", "", 180, 120, 1992, 252, Kind::Label, "Search for...", kWindowFont},
 };
-
-bool has_kind(QWidget* w, Kind kind) {
-    auto* button = qobject_cast<platform::Command3D*>(w);
-    switch (kind) {
-    case Kind::List:
-        return qobject_cast<platform::SortedListBox*>(w) != nullptr;
-    case Kind::Panel:
-        return qobject_cast<platform::Panel3D*>(w) != nullptr;
-    case Kind::TextBox:
-        return qobject_cast<platform::TextBox*>(w) != nullptr;
-    case Kind::Frame:
-        return qobject_cast<platform::Frame3D*>(w) != nullptr;
-    case Kind::Option:
-        return qobject_cast<platform::Option3D*>(w) != nullptr;
-    case Kind::Gauge:
-        return qobject_cast<platform::Gauge*>(w) != nullptr;
-    case Kind::Button:
-        return button && button->icon().isNull();
-    case Kind::PictureButton:
-        return button && !button->icon().isNull() && button->iconSize() == QSize(32, 32);
-    case Kind::Label:
-        return qobject_cast<QLabel*>(w) != nullptr;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -119,7 +91,7 @@ private Q_SLOTS:
         QWidget* expected_parent =
             *c.parent ? window_->findChild<QWidget*>(QString::fromLatin1(c.parent)) : window_.get();
         QCOMPARE(w->parentWidget(), expected_parent);
-        QVERIFY(has_kind(w, c.kind));
+        QVERIFY(testing_support::has_kind(w, c.kind));
         testing_support::compare_layout(w, QRect(c.left, c.top, c.width, c.height),
                                         QString::fromUtf8(c.caption), c.font);
     }

@@ -2,13 +2,19 @@
 
 #include "platform/command3d.h"
 #include "platform/fonts.h"
+#include "platform/gauge.h"
+#include "platform/list_box.h"
+#include "platform/option3d.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
+#include "platform/text_box.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -21,6 +27,8 @@ QRect pixels(int left, int top, int width, int height) {
 
 bool has_kind(QWidget* w, ControlKind kind) {
     auto* text = qobject_cast<platform::Text3D*>(w);
+    auto* command = qobject_cast<platform::Command3D*>(w);
+    auto* label = qobject_cast<QLabel*>(w);
     switch (kind) {
     case ControlKind::Panel:
         return qobject_cast<platform::Panel3D*>(w) != nullptr;
@@ -28,10 +36,32 @@ bool has_kind(QWidget* w, ControlKind kind) {
         return text && !text->is_multi_line();
     case ControlKind::MultiText:
         return text && text->is_multi_line();
-    case ControlKind::Button:
-        return qobject_cast<platform::Command3D*>(w) != nullptr;
+    case ControlKind::TextBox:
+        return qobject_cast<platform::TextBox*>(w) != nullptr;
+    case ControlKind::List:
+        return qobject_cast<platform::SortedListBox*>(w) != nullptr;
+    case ControlKind::Frame:
+        return qobject_cast<platform::Frame3D*>(w) != nullptr;
+    case ControlKind::Option3D:
+        return qobject_cast<platform::Option3D*>(w) != nullptr;
+    case ControlKind::Option:
+        return qobject_cast<QRadioButton*>(w) != nullptr;
+    case ControlKind::Gauge:
+        return qobject_cast<platform::Gauge*>(w) != nullptr;
+    case ControlKind::Command:
+        return command != nullptr;
+    case ControlKind::TextCommand:
+        return command && command->icon().isNull();
+    case ControlKind::PictureCommand:
+        return command && !command->icon().isNull() && command->iconSize() == QSize(32, 32);
+    case ControlKind::PushButton:
+        return qobject_cast<QPushButton*>(w) != nullptr;
     case ControlKind::Label:
-        return qobject_cast<QLabel*>(w) != nullptr;
+        return label != nullptr;
+    case ControlKind::TextLabel:
+        return label && label->pixmap().isNull();
+    case ControlKind::Picture:
+        return label && !label->pixmap().isNull();
     case ControlKind::ScrollBar:
         return qobject_cast<QScrollBar*>(w) != nullptr;
     }

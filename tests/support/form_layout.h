@@ -16,8 +16,27 @@ struct Font {
     bool italic;
 };
 
-// The kinds of control the main window and the editor are built of.
-enum class ControlKind { Panel, SingleText, MultiText, Button, Label, ScrollBar };
+// The kinds of control the forms are built of. Some forms tell apart what others take as one:
+// a command button with a picture and one with text alone, a label and a picture.
+enum class ControlKind {
+    Panel,
+    SingleText, // a one-line 3D text box
+    MultiText,  // a multi-line 3D text box
+    TextBox,    // a plain one-line text box
+    List,       // a sorted list box
+    Frame,      // a 3D frame
+    Option3D,   // a 3D option button
+    Option,     // a plain option button
+    Gauge,
+    Command,        // any command button
+    TextCommand,    // a command button with no picture
+    PictureCommand, // a command button with a 32-pixel picture
+    PushButton,     // a plain push button
+    Label,          // any label, with text or a picture
+    TextLabel,      // a label without a picture
+    Picture,        // a label that shows a picture
+    ScrollBar,
+};
 
 bool has_kind(QWidget* w, ControlKind kind);
 
