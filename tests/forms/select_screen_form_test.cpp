@@ -15,19 +15,11 @@ namespace {
 
 using Kind = testing_support::ControlKind;
 
+using testing_support::ExpectedControl;
 using testing_support::Font;
 using testing_support::pixels;
 
 const Font kWindowFont{"MS Sans Serif", 7.8, true, false};
-
-struct ExpectedControl {
-    const char* name;
-    const char* parent; // "" for the window itself
-    int left, top, width, height;
-    Kind kind;
-    const char* caption;
-    Font font;
-};
 
 const ExpectedControl kControls[] = {
     {"Select_Drink", "", 180, 1740, 3312, 3096, Kind::List, "", kWindowFont},
@@ -85,22 +77,12 @@ private Q_SLOTS:
     }
     void controls() {
         QFETCH(int, row);
-        const ExpectedControl& c = kControls[row];
-        auto* w = window_->findChild<QWidget*>(QString::fromLatin1(c.name));
-        QVERIFY(w);
-        QWidget* expected_parent =
-            *c.parent ? window_->findChild<QWidget*>(QString::fromLatin1(c.parent)) : window_.get();
-        QCOMPARE(w->parentWidget(), expected_parent);
-        QVERIFY(testing_support::has_kind(w, c.kind));
-        testing_support::compare_layout(w, QRect(c.left, c.top, c.width, c.height),
-                                        QString::fromUtf8(c.caption), c.font);
+        testing_support::compare_control(window_.get(), window_.get(), kControls[row]);
     }
 
     void every_control_is_designed() {
-        std::set<QString> expected;
-        for (const ExpectedControl& c : kControls)
-            expected.insert(QString::fromLatin1(c.name));
-        QCOMPARE(testing_support::place_names(forms::kSelectScreenPlaces), expected);
+        QCOMPARE(testing_support::place_names(forms::kSelectScreenPlaces),
+                 testing_support::control_names(kControls));
     }
 
     void arrays_and_layering() {

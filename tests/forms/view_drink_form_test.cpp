@@ -21,19 +21,11 @@ namespace {
 
 using Kind = testing_support::ControlKind;
 
+using testing_support::ExpectedControl;
 using testing_support::Font;
 using testing_support::pixels;
 
 const Font kWindowFont{"Arial", 7.8, true, false};
-
-struct ExpectedControl {
-    const char* name;
-    const char* parent; // "" for the client area
-    int left, top, width, height;
-    Kind kind;
-    const char* caption;
-    Font font;
-};
 
 const ExpectedControl kControls[] = {
     {"My_Rating", "", 6900, 1920, 1212, 852, Kind::Panel, "", {"MS Sans Serif", 7.8, true, false}},
@@ -271,22 +263,14 @@ private Q_SLOTS:
     }
     void controls() {
         QFETCH(int, row);
-        const ExpectedControl& c = kControls[row];
-        auto* w = window_->findChild<QWidget*>(QString::fromLatin1(c.name));
-        QVERIFY(w);
-        const QString parent =
-            *c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("client_area");
-        QCOMPARE(w->parentWidget()->objectName(), parent);
-        QVERIFY(testing_support::has_kind(w, c.kind));
-        testing_support::compare_layout(w, QRect(c.left, c.top, c.width, c.height),
-                                        QString::fromUtf8(c.caption), c.font);
+        testing_support::compare_control(
+            window_.get(), window_->findChild<QWidget*>(QStringLiteral("client_area")),
+            kControls[row]);
     }
 
     void every_control_is_designed() {
-        std::set<QString> expected;
-        for (const ExpectedControl& c : kControls)
-            expected.insert(QString::fromLatin1(c.name));
-        QCOMPARE(testing_support::place_names(forms::kViewDrinkPlaces), expected);
+        QCOMPARE(testing_support::place_names(forms::kViewDrinkPlaces),
+                 testing_support::control_names(kControls));
     }
 
     void control_details() {

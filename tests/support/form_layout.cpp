@@ -97,6 +97,18 @@ void compare_layout(QWidget* w, const QRect& twips, const QString& caption, cons
     compare_font(w, font);
 }
 
+void compare_control(QWidget* root, QWidget* default_parent, const ExpectedControl& c) {
+    auto* w = root->findChild<QWidget*>(QString::fromLatin1(c.name));
+    QVERIFY2(w, c.name);
+    QWidget* parent =
+        *c.parent ? root->findChild<QWidget*>(QString::fromLatin1(c.parent)) : default_parent;
+    QVERIFY2(parent, c.parent);
+    QCOMPARE(w->parentWidget(), parent);
+    QVERIFY(has_kind(w, c.kind));
+    compare_layout(w, QRect(c.left, c.top, c.width, c.height), QString::fromUtf8(c.caption),
+                   c.font);
+}
+
 void compare_fixed_frame(QWidget* window) {
     QCOMPARE(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();

@@ -53,6 +53,28 @@ void compare_font(QWidget* w, const Font& font);
 // difference; check QTest::currentTestFailed() before going on.
 void compare_layout(QWidget* w, const QRect& twips, const QString& caption, const Font& font);
 
+// A control as a form's design gives it.
+struct ExpectedControl {
+    const char* name;
+    const char* parent;           // "" for the window itself, or its client area
+    int left, top, width, height; // in twips
+    ControlKind kind;
+    const char* caption;
+    Font font;
+};
+
+// Finds the control below `root` and checks its parent (`default_parent` where the design
+// names none), kind, place, caption and font. Fails the running test at the first difference.
+void compare_control(QWidget* root, QWidget* default_parent, const ExpectedControl& c);
+
+// The names of the controls in a design table.
+template <class Controls> std::set<QString> control_names(const Controls& controls) {
+    std::set<QString> names;
+    for (const ExpectedControl& c : controls)
+        names.insert(QString::fromLatin1(c.name));
+    return names;
+}
+
 // A window of fixed size whose frame has no system menu and no close, minimise or maximise
 // buttons.
 void compare_fixed_frame(QWidget* window);
