@@ -1,6 +1,6 @@
 #pragma once
-// Ends a start-up probe once its window is on screen: mapped and exposed by the window system
-// (at once on the offscreen platform), then painted. When STARTUP_PROBE_REPORT names a file,
+// What the probes do once a window is on screen: WhenExposed runs a step of theirs, and
+// QuitWhenExposed ends a start-up probe there. When STARTUP_PROBE_REPORT names a file,
 // the probe first writes there the moment it got that far (CLOCK_MONOTONIC nanoseconds, the
 // clock the benchmark starts it by), the window's size with its frame, and its resident
 // memory then, so the benchmark can check that both probes show windows of one size.
@@ -17,10 +17,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
-class QuitWhenExposed : public QObject {
+// Runs the step once the window is on screen: mapped and exposed by the window system (at once
+// on the offscreen platform), then painted. It runs again after each later expose that finds the
+// window so, unless it ends the program first.
+class WhenExposed : public QObject {
 public:
-    explicit QuitWhenExposed(QWidget& window) : window_(window) {
+    WhenExposed(QWidget& window, std::function<void()> step)
+        : window_(window), step_(std::move(step)) {
         window.winId(); // makes the native window, so its expose events can be watched
         window.windowHandle()->installEventFilter(this);
         check();
@@ -37,15 +42,25 @@ private:
     void check() {
         if (window_.isVisible() && window_.windowHandle()->isExposed())
             // The paint that an expose asks for runs before this zero-time timer.
-            QTimer::singleShot(0, this, [this] {
-                report();
-                // For a heap profile of what is live at this moment.
-                if (std::getenv("STARTUP_PROBE_QUICK_EXIT"))
-                    std::_Exit(0);
-                QCoreApplication::exit(0);
-            });
+            QTimer::singleShot(0, this, [this] { step_(); });
     }
 
+    QWidget& window_;
+    std::function<void()> step_;
+};
+
+class QuitWhenExposed {
+public:
+    explicit QuitWhenExposed(QWidget& window)
+        : window_(window), exposed_(window, [this] {
+              report();
+              // For a heap profile of what is live at this moment.
+              if (std::getenv("STARTUP_PROBE_QUICK_EXIT"))
+                  std::_Exit(0);
+              QCoreApplication::exit(0);
+          }) {}
+
+private:
     void report() const {
         // For finding where the memory goes: the whole map of the process at this moment.
         if (const char* smaps = std::getenv("STARTUP_PROBE_SMAPS")) {
@@ -77,4 +92,5 @@ private:
     }
 
     QWidget& window_;
+    WhenExposed exposed_;
 };

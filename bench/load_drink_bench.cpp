@@ -2,32 +2,16 @@
 // and rebuilding the listed ingredients, on generated databases of several sizes. Beside each,
 // its floor: the two bare SQLite queries that read the same drink and lines.
 //   load_drink_bench DATABASE...
-#include "recording_view.h"
-#include "store/drink_store.h"
-#include "store/schema.h"
+#include "store_bench.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 
 namespace {
 
-// Each benchmark works on its own copy, so the generated file stays pristine.
-struct OpenCopy {
-    QTemporaryDir dir;
-    testing_support::RecordingView view;
-    store::DrinkStore store{view};
-    explicit OpenCopy(const QString& database) {
-        const QString path = dir.filePath(store::kDatabaseFileName);
+// The store on its own copy, the drinks shown for three servings.
+struct OpenCopy : bench::OpenCopy {
+    explicit OpenCopy(const QString& database) : bench::OpenCopy(database) {
         view.servings = QStringLiteral("3");
-        QFile::copy(database, path);
-        store.database().Open_Drink_Database(path);
-        store.Find_Highest_Index();
     }
 };
 
@@ -49,15 +33,10 @@ void load_drink(benchmark::State& state, const QString& database, int stride) {
 
 // The floor: the drink row and its lines by number, read with prepared statements.
 void bare_queries(benchmark::State& state, const QString& database, int stride) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(store::kDatabaseFileName);
-    QFile::copy(database, path);
-    const QString name = QStringLiteral("floor");
+    const bench::BareCopy bare(database);
     int highest = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.open();
+        QSqlDatabase db = bare.db();
         QSqlQuery last(db);
         last.exec(QStringLiteral("SELECT Drink_Index FROM Rolodex ORDER BY rowid DESC LIMIT 1"));
         last.next();
@@ -81,7 +60,6 @@ void bare_queries(benchmark::State& state, const QString& database, int stride) 
             index = next_index(index, stride, highest);
         }
     }
-    store::drop_connection(name);
     state.counters["drinks"] = highest;
 }
 
@@ -99,36 +77,26 @@ void show_ingredient_list(benchmark::State& state, const QString& database) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: load_drink_bench DATABASE...\n");
-        return 2;
-    }
-    for (int i = 1; i < argc; ++i) {
-        const QString database = QString::fromLocal8Bit(argv[i]);
-        const std::string size = QFileInfo(database).completeBaseName().toStdString();
-        const struct {
-            const char* name;
-            int stride;
-        } walks[] = {{"Stepping", 1}, {"LastAgain", 0}, {"Scattered", 733}};
-        for (const auto& walk : walks) {
-            const int stride = walk.stride;
+    return bench::run_on_databases(
+        argc, argv, "load_drink_bench", [](const QString& database, const std::string& size) {
+            const struct {
+                const char* name;
+                int stride;
+            } walks[] = {{"Stepping", 1}, {"LastAgain", 0}, {"Scattered", 733}};
+            for (const auto& walk : walks) {
+                const int stride = walk.stride;
+                benchmark::RegisterBenchmark(
+                    ("LoadDrink_" + std::string(walk.name) + "/" + size).c_str(),
+                    [database, stride](benchmark::State& s) { load_drink(s, database, stride); })
+                    ->Unit(benchmark::kMicrosecond);
+                benchmark::RegisterBenchmark(
+                    ("Floor_" + std::string(walk.name) + "/" + size).c_str(),
+                    [database, stride](benchmark::State& s) { bare_queries(s, database, stride); })
+                    ->Unit(benchmark::kMicrosecond);
+            }
             benchmark::RegisterBenchmark(
-                ("LoadDrink_" + std::string(walk.name) + "/" + size).c_str(),
-                [database, stride](benchmark::State& s) { load_drink(s, database, stride); })
+                ("ShowIngredientList/" + size).c_str(),
+                [database](benchmark::State& s) { show_ingredient_list(s, database); })
                 ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(
-                ("Floor_" + std::string(walk.name) + "/" + size).c_str(),
-                [database, stride](benchmark::State& s) { bare_queries(s, database, stride); })
-                ->Unit(benchmark::kMicrosecond);
-        }
-        benchmark::RegisterBenchmark(
-            ("ShowIngredientList/" + size).c_str(),
-            [database](benchmark::State& s) { show_ingredient_list(s, database); })
-            ->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+        });
 }

@@ -5,17 +5,14 @@
 //   memory_bench PLATFORM PROBE RUNS DATABASE [DATABASE ...]
 //
 // PROBE is memory_probe, run in a fresh folder holding a copy of each DATABASE as TPW77.ROL.
+#include "process_bench.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -28,35 +25,12 @@ struct Sample {
 };
 
 Sample run_once(const std::string& program, const std::filesystem::path& folder) {
-    int out[2];
-    if (pipe(out) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
-        std::perror("posix_spawn");
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, std::size_t(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    bench::Child child(program, folder, {}, true);
+    child.start();
+    const std::string text = child.output();
     Sample s;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(text.c_str(), "shown %ld %ld listed %ld %ld", &s.shown_rss, &s.shown_hwm,
-                    &s.listed_rss, &s.listed_hwm) != 4) {
+    if (!child.wait() || std::sscanf(text.c_str(), "shown %ld %ld listed %ld %ld", &s.shown_rss,
+                                     &s.shown_hwm, &s.listed_rss, &s.listed_hwm) != 4) {
         std::fprintf(stderr, "%s failed in %s:\n%s\n", program.c_str(), folder.c_str(),
                      text.c_str());
         std::exit(1);
@@ -64,12 +38,11 @@ Sample run_once(const std::string& program, const std::filesystem::path& folder)
     return s;
 }
 
-long median_of(std::vector<Sample>& samples, long Sample::*field) {
+long median_of(const std::vector<Sample>& samples, long Sample::*field) {
     std::vector<long> values;
     for (const Sample& s : samples)
         values.push_back(s.*field);
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return bench::median_of(values);
 }
 
 struct Case {
@@ -89,21 +62,12 @@ int main(int argc, char** argv) {
     const std::string probe = std::filesystem::absolute(argv[2]);
     const int runs = std::max(1, std::atoi(argv[3]));
 
-    const auto scratch =
-        std::filesystem::temp_directory_path() / ("tapwright-memory-" + std::to_string(getpid()));
-    std::filesystem::create_directories(scratch);
-    setenv("XDG_DATA_HOME", (scratch / "data-home").c_str(), 1);
-    const auto runtime = scratch / "runtime";
-    std::filesystem::create_directories(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const auto scratch = bench::scratch_folder("memory");
 
     std::vector<Case> cases;
     for (int i = 4; i < argc; ++i) {
         const std::filesystem::path database = argv[i];
-        const auto folder = scratch / ("case" + std::to_string(i));
-        std::filesystem::create_directories(folder);
-        cases.push_back({database.filename().string(), folder, {}});
+        cases.push_back({database.filename().string(), bench::case_folder(scratch, i), {}});
     }
     for (int r = 0; r < runs; ++r) {
         for (std::size_t i = 0; i < cases.size(); ++i) {

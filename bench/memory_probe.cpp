@@ -3,6 +3,7 @@
 //   shown VmRSS VmHWM
 //   listed VmRSS VmHWM
 // in KiB, then ends.
+#include "exposed.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "shell/view_drink.h"
@@ -18,37 +19,15 @@
 
 namespace {
 
-// Runs the step once the window is mapped, exposed and painted (at once on the offscreen
-// platform).
-class WhenExposed : public QObject {
-public:
-    WhenExposed(QWidget& window, std::function<void()> step)
-        : window_(window), step_(std::move(step)) {
-        window.winId();
-        window.windowHandle()->installEventFilter(this);
-        check();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose)
-            QTimer::singleShot(0, this, [this] { check(); });
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void check() {
-        if (done_ || !window_.isVisible() || !window_.windowHandle()->isExposed())
-            return;
-        done_ = true;
-        // The paint that an expose asks for runs before this zero-time timer.
-        QTimer::singleShot(0, this, step_);
-    }
-
-    QWidget& window_;
-    std::function<void()> step_;
-    bool done_ = false;
-};
+// A step that runs only the first time, however many exposes find its window on screen.
+std::function<void()> once(std::function<void()> step) {
+    return [step = std::move(step), done = false]() mutable {
+        if (!done) {
+            done = true;
+            step();
+        }
+    };
+}
 
 long status_kib(const QByteArray& status, const char* field) {
     const int at = status.indexOf(field);
@@ -73,19 +52,20 @@ int main(int argc, char** argv) {
     std::unique_ptr<WhenExposed> list_shown;
     shell::StartupHooks hooks;
     hooks.after_shown = [&](shell::Program& program) {
-        main_shown = std::make_unique<WhenExposed>(program.main_window(), [&] {
-            report("shown");
-            program.show_window(shell::OtherWindow::Select_Screen);
-            QWidget* search = program.window(shell::OtherWindow::Select_Screen);
-            if (!search) {
-                QCoreApplication::exit(1);
-                return;
-            }
-            list_shown = std::make_unique<WhenExposed>(*search, [] {
-                report("listed");
-                QCoreApplication::exit(0);
-            });
-        });
+        main_shown = std::make_unique<WhenExposed>(
+            program.main_window(), once([&] {
+                report("shown");
+                program.show_window(shell::OtherWindow::Select_Screen);
+                QWidget* search = program.window(shell::OtherWindow::Select_Screen);
+                if (!search) {
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                list_shown = std::make_unique<WhenExposed>(*search, once([] {
+                    report("listed");
+                    QCoreApplication::exit(0);
+                }));
+            }));
     };
     const int status = shell::run_program(argc, argv, hooks);
     list_shown.reset();

@@ -2,34 +2,14 @@
 // and its lines, on generated databases of several sizes. Beside it, its floor: the same
 // transaction as bare prepared SQL statements on the same file, opened the same way.
 //   save_drink_bench DATABASE...
-#include "recording_view.h"
-#include "store/drink_store.h"
-#include "store/schema.h"
+#include "store_bench.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
-// Each benchmark works on its own copy, so the generated file stays pristine.
-struct OpenCopy {
-    QTemporaryDir dir;
-    testing_support::RecordingView view;
-    store::DrinkStore store{view};
-    explicit OpenCopy(const QString& database) {
-        const QString path = dir.filePath(store::kDatabaseFileName);
-        QFile::copy(database, path);
-        store.database().Open_Drink_Database(path);
-        store.Find_Highest_Index();
-    }
-};
+using bench::OpenCopy;
 
 // A drink in the last quarter of the table: at 100,000 drinks its number is past 32,767.
 int target_in(int highest) {
@@ -91,15 +71,10 @@ void save_and_show(benchmark::State& state, const QString& database) {
 // The floor of the overwrite: one transaction finding the drink row and its 24 line rows by
 // number and updating them, as prepared statements on a connection opened like the store's.
 void bare_overwrite_24(benchmark::State& state, const QString& database) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(store::kDatabaseFileName);
-    QFile::copy(database, path);
-    const QString name = QStringLiteral("floor");
+    const bench::BareCopy bare(database);
     int highest = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.open();
+        QSqlDatabase db = bare.db();
         QSqlQuery query(db);
         query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
         query.exec(QStringLiteral("SELECT max(Drink_Index) FROM Rolodex"));
@@ -163,37 +138,27 @@ void bare_overwrite_24(benchmark::State& state, const QString& database) {
             save(false);
         state.counters["target"] = target;
     }
-    store::drop_connection(name);
     state.counters["drinks"] = highest;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: save_drink_bench DATABASE...\n");
-        return 2;
-    }
-    for (int i = 1; i < argc; ++i) {
-        const QString database = QString::fromLocal8Bit(argv[i]);
-        const std::string size = QFileInfo(database).completeBaseName().toStdString();
-        const struct {
-            const char* name;
-            void (*run)(benchmark::State&, const QString&);
-        } cases[] = {{"SaveDrink_Overwrite24", save_overwrite_24},
-                     {"Floor_Overwrite24", bare_overwrite_24},
-                     {"SaveDrink_ShrinkAndGrow", save_shrink_and_grow},
-                     {"SaveDrink_AndShow", save_and_show}};
-        for (const auto& c : cases) {
-            const auto run = c.run;
-            benchmark::RegisterBenchmark((std::string(c.name) + "/" + size).c_str(),
-                                         [database, run](benchmark::State& s) { run(s, database); })
-                ->Unit(benchmark::kMicrosecond);
-        }
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_on_databases(
+        argc, argv, "save_drink_bench", [](const QString& database, const std::string& size) {
+            const struct {
+                const char* name;
+                void (*run)(benchmark::State&, const QString&);
+            } cases[] = {{"SaveDrink_Overwrite24", save_overwrite_24},
+                         {"Floor_Overwrite24", bare_overwrite_24},
+                         {"SaveDrink_ShrinkAndGrow", save_shrink_and_grow},
+                         {"SaveDrink_AndShow", save_and_show}};
+            for (const auto& c : cases) {
+                const auto run = c.run;
+                benchmark::RegisterBenchmark(
+                    (std::string(c.name) + "/" + size).c_str(),
+                    [database, run](benchmark::State& s) { run(s, database); })
+                    ->Unit(benchmark::kMicrosecond);
+            }
+        });
 }

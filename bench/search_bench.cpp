@@ -13,18 +13,14 @@
 #include "platform/list_box.h"
 #include "platform/option3d.h"
 #include "platform/text_box.h"
-#include "recording_view.h"
 #include "search/select_screen.h"
-#include "store/drink_store.h"
+#include "store_bench.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -64,17 +60,11 @@ void set_drawn(QWidget& window, bool drawn) {
 
 // The search window on its own copy of the file, listed once.
 struct OpenWindow {
-    QTemporaryDir dir;
-    testing_support::RecordingView view;
-    store::DrinkStore store{view};
+    bench::OpenCopy copy;
     std::unique_ptr<search::Select_Screen> window;
-    explicit OpenWindow(const QString& database) {
-        view.name = QStringLiteral("Golden Mule"); // the drink the listing selects
-        const QString path = dir.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::copy(database, path);
-        store.database().Open_Drink_Database(path);
-        store.Find_Highest_Index();
-        window = std::make_unique<search::Select_Screen>(store, view);
+    explicit OpenWindow(const QString& database) : copy(database) {
+        copy.view.name = QStringLiteral("Golden Mule"); // the drink the listing selects
+        window = std::make_unique<search::Select_Screen>(copy.store, copy.view);
         window->Reset_Drinks();
     }
     void search(forms::SearchMode mode, const QString& word) {
@@ -86,18 +76,10 @@ struct OpenWindow {
 
 // A second, plain connection to a copy of the file for the bare queries.
 struct BareConnection {
-    QTemporaryDir dir;
-    QString name = QStringLiteral("bare");
-    explicit BareConnection(const QString& database) {
-        const QString path = dir.filePath(QStringLiteral("bare.ROL"));
-        QFile::copy(database, path);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.open();
-    }
-    ~BareConnection() { QSqlDatabase::removeDatabase(name); }
+    bench::BareCopy copy;
+    explicit BareConnection(const QString& database) : copy(database) {}
     int count_rows(const QString& sql, const QString& word = QString()) {
-        QSqlQuery query(QSqlDatabase::database(name));
+        QSqlQuery query(copy.db());
         query.setForwardOnly(true);
         query.prepare(sql);
         if (!word.isNull())
@@ -110,7 +92,7 @@ struct BareConnection {
     }
     // The names as a bare select gives them.
     QStringList names() {
-        QSqlQuery query(QSqlDatabase::database(name));
+        QSqlQuery query(copy.db());
         query.setForwardOnly(true);
         query.exec(QStringLiteral("SELECT Drink_Name FROM Rolodex"));
         QStringList names;

@@ -10,20 +10,17 @@
 // PLATFORM is a Qt platform plugin: offscreen, or xcb under an X server such as Xvfb. PROBE is
 // run in a fresh folder holding a copy of each DATABASE as TPW77.ROL. The empty window is given
 // the size the program's main window reports, and the benchmark stops if they differ.
+#include "process_bench.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -40,27 +37,15 @@ std::filesystem::path g_report;
 
 Sample run_once(const std::string& program, const std::filesystem::path& folder,
                 const std::vector<std::string>& arguments) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    bench::Child child(program, folder, arguments, false);
     std::filesystem::remove(g_report);
     // steady_clock is CLOCK_MONOTONIC, the clock the probe reads when its window is up.
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror("posix_spawn");
-        std::exit(1);
-    }
-    int status = 0;
+    child.start();
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const bool exited = child.wait(&usage);
     const auto end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!exited) {
         std::fprintf(stderr, "%s failed in %s\n", program.c_str(), folder.c_str());
         std::exit(1);
     }
@@ -78,11 +63,6 @@ Sample run_once(const std::string& program, const std::filesystem::path& folder,
     return sample;
 }
 
-double median_of(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Medians of the times; the largest of the memory figures.
 Sample median(const std::vector<Sample>& samples) {
     std::vector<double> exit_ms;
@@ -94,8 +74,8 @@ Sample median(const std::vector<Sample>& samples) {
         m.max_rss_kib = std::max(m.max_rss_kib, s.max_rss_kib);
         m.mapped_rss_kib = std::max(m.mapped_rss_kib, s.mapped_rss_kib);
     }
-    m.milliseconds = median_of(exit_ms);
-    m.mapped_ms = median_of(mapped_ms);
+    m.milliseconds = bench::median_of(exit_ms);
+    m.mapped_ms = bench::median_of(mapped_ms);
     return m;
 }
 
@@ -119,14 +99,7 @@ int main(int argc, char** argv) {
     const std::string empty = std::filesystem::absolute(argv[3]);
     const int runs = std::max(1, std::atoi(argv[4]));
 
-    const auto scratch =
-        std::filesystem::temp_directory_path() / ("tapwright-startup-" + std::to_string(getpid()));
-    std::filesystem::create_directories(scratch);
-    setenv("XDG_DATA_HOME", (scratch / "data-home").c_str(), 1);
-    const auto runtime = scratch / "runtime";
-    std::filesystem::create_directories(runtime);
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const auto scratch = bench::scratch_folder("startup");
 
     g_report = scratch / "report";
     setenv("STARTUP_PROBE_REPORT", g_report.c_str(), 1);
@@ -136,8 +109,7 @@ int main(int argc, char** argv) {
     cases.push_back({"main window with menu and text", empty, scratch, {"text"}, {}});
     for (int i = 5; i < argc; ++i) {
         const std::filesystem::path database = argv[i];
-        const auto folder = scratch / ("case" + std::to_string(i));
-        std::filesystem::create_directories(folder);
+        const auto folder = bench::case_folder(scratch, i);
         std::filesystem::copy_file(database, folder / "TPW77.ROL",
                                    std::filesystem::copy_options::overwrite_existing);
         cases.push_back({database.filename().string(), probe, folder, {}, {}});

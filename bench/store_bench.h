@@ -1,0 +1,76 @@
+#pragma once
+// What the benchmarks on the store share: the store opened on a copy of a drink file, a bare
+// SQLite connection to another copy for the floors, and a main that registers cases for each
+// database named on the command line.
+#include "recording_view.h"
+#include "store/drink_store.h"
+#include "store/schema.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace bench {
+
+// Each benchmark works on its own copy, so the generated file stays pristine.
+struct OpenCopy {
+    QTemporaryDir dir;
+    testing_support::RecordingView view;
+    store::DrinkStore store{view};
+    explicit OpenCopy(const QString& database) {
+        const QString path = dir.filePath(store::kDatabaseFileName);
+        QFile::copy(database, path);
+        store.database().Open_Drink_Database(path);
+        store.Find_Highest_Index();
+    }
+};
+
+// The floors' plain connection, to a copy of its own with nothing of the store in between. Its
+// queries and handles must be gone before it is.
+class BareCopy {
+public:
+    explicit BareCopy(const QString& database) {
+        const QString path = dir_.filePath(store::kDatabaseFileName);
+        QFile::copy(database, path);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~BareCopy() { store::drop_connection(name()); }
+    BareCopy(const BareCopy&) = delete;
+    BareCopy& operator=(const BareCopy&) = delete;
+
+    QSqlDatabase db() const { return QSqlDatabase::database(name()); }
+
+private:
+    static QString name() { return QStringLiteral("floor"); }
+    QTemporaryDir dir_;
+};
+
+// Registers the cases for each DATABASE argument (given its path and the file's base name, which
+// names the cases) and runs them.
+inline int run_on_databases(
+    int argc, char** argv, const char* program,
+    const std::function<void(const QString& database, const std::string& size)>& register_cases) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s DATABASE...\n", program);
+        return 2;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const QString database = QString::fromLocal8Bit(argv[i]);
+        register_cases(database, QFileInfo(database).completeBaseName().toStdString());
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace bench
