@@ -210,26 +210,26 @@ private Q_SLOTS:
 
     // Qt moves the focus to a clicked button before the click: the quantity typed last is
     // saved, a refused unit stops the click, and Cancel asks about what was typed.
-    void save_right_after_typing_a_quantity_saves_it() {
-        EditorFixture f;
-        QVERIFY(f.open(plain_drinks(1), {{1, 2.0, "oz", "Gin"}}));
-        editor::Edit_Drink* e = f.edit();
-        f.type_into(e->Quantity[0], QStringLiteral("1 1/2"));
-        f.click(e->b_Save_Drink);
-        QVERIFY(f.editor_closed());
-        f.close_file();
-        QCOMPARE(f.stored_lines(1), QStringList({"1.5|oz|Gin"}));
+    void save_right_after_typing_saves_it_data() {
+        QTest::addColumn<bool>("into_unit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a quantity")
+            << false << QStringLiteral("1 1/2") << QStringLiteral("1.5|oz|Gin");
+        QTest::newRow("a unit") << true << QStringLiteral("CUP") << QStringLiteral("2.0|cup|Gin");
     }
-
-    void save_right_after_typing_a_unit_saves_it() {
+    void save_right_after_typing_saves_it() {
+        QFETCH(bool, into_unit);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(1), {{1, 2.0, "oz", "Gin"}}));
         editor::Edit_Drink* e = f.edit();
-        f.type_into(e->Unit[0], QStringLiteral("CUP"));
+        f.type_into(into_unit ? e->Unit[0] : e->Quantity[0], typed);
         f.click(e->b_Save_Drink);
         QVERIFY(f.editor_closed());
         f.close_file();
-        QCOMPARE(f.stored_lines(1), QStringList({"2.0|cup|Gin"}));
+        QCOMPARE(f.stored_lines(1), QStringList({stored}));
     }
 
     void a_refused_unit_stops_the_click_that_left_it() {

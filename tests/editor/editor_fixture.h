@@ -9,6 +9,7 @@
 #include "scripted_dialogs.h"
 #include "store/drink_store.h"
 #include "test_database.h"
+#include "typing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,14 +67,8 @@ public:
         return show(new editor::Edit_Drink(*store_));
     }
 
-    // Clicks into the box (the focus arrives as from the mouse) and replaces its text.
     static void type_into(platform::Text3D* box, const QString& text) {
-        QTest::mouseClick(box->editor(), Qt::LeftButton);
-        QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(box->editor(), Qt::Key_Delete);
-        else
-            QTest::keyClicks(box->editor(), text);
+        testing_support::type_into(box, text);
     }
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     static void click_into(platform::Text3D* box) { click(box->editor()); }

@@ -1,8 +1,8 @@
 // The editor window against its design: every control's place (twips turned into pixels),
 // kind, caption or text and font, the nine ingredient rows, and the window itself.
+#include "form_layout.h"
 #include "forms/edit_drink_form.h"
 #include "platform/command3d.h"
-#include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
 
@@ -14,14 +14,9 @@
 
 namespace {
 
-enum class Kind { Panel, SingleText, MultiText, Button, Label, ScrollBar };
+using Kind = testing_support::ControlKind;
 
-struct Font {
-    const char* family;
-    double points;
-    bool bold;
-    bool italic;
-};
+using testing_support::Font;
 
 const Font kWindowFont{"MS Sans Serif", 7.8, true, false};
 const Font kRowFont{"MS Sans Serif", 7.8, false, false};
@@ -70,8 +65,8 @@ std::vector<ExpectedControl> expected_controls() {
          0},
         {"Panel3D3", "Edit_Drink", 120, 600, 6072, 2556, Kind::Panel, "", kWindowFont, 0},
         {"Ingredient_Scroll", "Panel3D3", 5760, 60, 252, 2450, Kind::ScrollBar, "", kWindowFont, 0},
-        {"Delete_Row", "Edit_Drink", 6480, 2160, 1272, 432, Kind::Button, "Delete Row", kWindowFont,
-         0},
+        {"Delete_Row", "Edit_Drink", 6480, 2160, 1272, 432, Kind::Command, "Delete Row",
+         kWindowFont, 0},
         {"Label1",
          "Edit_Drink",
          6420,
@@ -82,9 +77,9 @@ std::vector<ExpectedControl> expected_controls() {
          "Tapwright Tobi Says...",
          {"Arial", 9, true, true},
          0},
-        {"Cancel_Button", "Edit_Drink", 6480, 1140, 1272, 912, Kind::Button, "Cancel", kWindowFont,
+        {"Cancel_Button", "Edit_Drink", 6480, 1140, 1272, 912, Kind::Command, "Cancel", kWindowFont,
          0},
-        {"b_Save_Drink", "Edit_Drink", 6480, 120, 1272, 912, Kind::Button, "Save Drink",
+        {"b_Save_Drink", "Edit_Drink", 6480, 120, 1272, 912, Kind::Command, "Save Drink",
          kWindowFont, 0},
     };
     const int box_tops[] = {60, 336, 612, 876, 1140, 1404, 1668, 1932, 2210};
@@ -101,42 +96,6 @@ std::vector<ExpectedControl> expected_controls() {
                      QString::number(k + 1), kRowFont, 0});
     }
     return c;
-}
-
-QRect pixels(int left, int top, int width, int height) {
-    auto px = [](int t) { return (t + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString caption_of(QWidget* w) {
-    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
-        return panel->caption();
-    if (auto* text = qobject_cast<platform::Text3D*>(w))
-        return text->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return QString();
-}
-
-bool has_kind(QWidget* w, Kind kind) {
-    auto* text = qobject_cast<platform::Text3D*>(w);
-    switch (kind) {
-    case Kind::Panel:
-        return qobject_cast<platform::Panel3D*>(w) != nullptr;
-    case Kind::SingleText:
-        return text && !text->is_multi_line();
-    case Kind::MultiText:
-        return text && text->is_multi_line();
-    case Kind::Button:
-        return qobject_cast<platform::Command3D*>(w) != nullptr;
-    case Kind::Label:
-        return qobject_cast<QLabel*>(w) != nullptr;
-    case Kind::ScrollBar:
-        return qobject_cast<QScrollBar*>(w) != nullptr;
-    }
-    return false;
 }
 
 } // namespace
@@ -163,18 +122,11 @@ private Q_SLOTS:
         QCOMPARE(window_->windowTitle(),
                  QStringLiteral("Edit Drink Information - Tapwright Tobi's Drink Guide"));
         QCOMPARE(window_->size(), QSize(532, 352));
-        QCOMPARE(window_->minimumSize(), window_->maximumSize());
-        const Qt::WindowFlags flags = window_->windowFlags();
-        QVERIFY(flags & Qt::Window);
-        QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinMaxButtonsHint)));
+        testing_support::compare_fixed_frame(window_.get());
+        QVERIFY(window_->windowFlags() & Qt::Window);
         QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
         QVERIFY(window_->autoFillBackground());
-        const QFont font = window_->font();
-        QCOMPARE(font.family(), platform::mapped_family(QStringLiteral("MS Sans Serif")));
-        QCOMPARE(font.pointSizeF(), 7.8);
-        QVERIFY(font.bold());
+        testing_support::compare_font(window_.get(), kWindowFont);
     }
 
     void controls_data() {
@@ -189,13 +141,11 @@ private Q_SLOTS:
         auto* w = window_->findChild<QWidget*>(c.name);
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), c.parent);
-        QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
-        QVERIFY(has_kind(w, c.kind));
-        QCOMPARE(caption_of(w), c.caption);
-        QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(c.font.family)));
-        QCOMPARE(w->font().pointSizeF(), c.font.points);
-        QCOMPARE(w->font().bold(), c.font.bold);
-        QCOMPARE(w->font().italic(), c.font.italic);
+        QVERIFY(testing_support::has_kind(w, c.kind));
+        testing_support::compare_layout(w, QRect(c.left, c.top, c.width, c.height), c.caption,
+                                        c.font);
+        if (QTest::currentTestFailed())
+            return;
         if (auto* text = qobject_cast<platform::Text3D*>(w))
             QCOMPARE(text->max_length(), c.limit);
     }

@@ -1,18 +1,14 @@
 // The four reference windows against their design: caption, client size, border, and every
 // control's kind, parent, place (twips turned into pixels), caption and font; the chart's grid
 // geometry, values and colours.
+#include "form_layout.h"
 #include "forms/about_box_form.h"
 #include "forms/tobis_thanks_form.h"
 #include "forms/when_chart_form.h"
 #include "forms/when_to_say_form.h"
-#include "platform/command3d.h"
-#include "platform/fonts.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
 
 #include <QButtonGroup>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 #include <functional>
@@ -20,24 +16,12 @@
 
 namespace {
 
-enum class Kind {
-    Panel,
-    SingleText,
-    MultiText,
-    Button3D,
-    PictureButton3D,
-    Button,
-    Option,
-    Label,
-    Picture
-};
+using Kind = testing_support::ControlKind;
 
-struct Font {
-    const char* family;
-    double points;
-    bool bold;
-    bool italic;
-};
+using testing_support::caption_of;
+using testing_support::compare_font;
+using testing_support::Font;
+using testing_support::pixels;
 
 // The designs name no window font for these windows.
 const Font kWindowFont{"MS Sans Serif", 7.8, false, false};
@@ -60,10 +44,11 @@ const Expected kControls[] = {
     // When_To_Say
     {"When_To_Say", "SSPanel1", "", 60, 60, 7392, 1152, Kind::Panel, nullptr, 427, kWindowFont},
     {"When_To_Say", "Ideas", "", 60, 1260, 6132, 2892, Kind::Panel, "", 0, kWindowFont},
-    {"When_To_Say", "BAC_Chart", "", 6420, 1320, 912, 852, Kind::Button3D, "BAC%", 0, kButtonFont},
-    {"When_To_Say", "Print_Drink", "", 6420, 2280, 912, 852, Kind::Button3D, "Print", 0,
+    {"When_To_Say", "BAC_Chart", "", 6420, 1320, 912, 852, Kind::TextCommand, "BAC%", 0,
      kButtonFont},
-    {"When_To_Say", "Cancel_Button", "", 6420, 3240, 912, 852, Kind::PictureButton3D, "Close", 0,
+    {"When_To_Say", "Print_Drink", "", 6420, 2280, 912, 852, Kind::TextCommand, "Print", 0,
+     kButtonFont},
+    {"When_To_Say", "Cancel_Button", "", 6420, 3240, 912, 852, Kind::PictureCommand, "Close", 0,
      kButtonFont},
     // When_Chart, less its grid (below)
     {"When_Chart", "SSPanel1", "", 660, 240, 6420, 2292, Kind::Panel, "", 0, kWindowFont},
@@ -109,24 +94,25 @@ const Expected kControls[] = {
      nullptr,
      148,
      {"Arial", 9, true, false}},
-    {"When_Chart", "Label1_0", "", 105, 600, 192, 252, Kind::Label, "#", 0, kCourier},
-    {"When_Chart", "Label1_1", "", 105, 1080, 192, 252, Kind::Label, "d", 0, kCourier},
-    {"When_Chart", "Label1_2", "", 105, 1260, 192, 252, Kind::Label, "r", 0, kCourier},
-    {"When_Chart", "Label1_3", "", 105, 1440, 192, 252, Kind::Label, "i", 0, kCourier},
-    {"When_Chart", "Label1_4", "", 105, 1620, 192, 252, Kind::Label, "n", 0, kCourier},
-    {"When_Chart", "Label1_5", "", 105, 1800, 192, 252, Kind::Label, "k", 0, kCourier},
-    {"When_Chart", "Label1_6", "", 105, 1980, 192, 252, Kind::Label, "s", 0, kCourier},
-    {"When_Chart", "Label1_7", "", 360, 300, 192, 252, Kind::Label, "i", 0, kCourier},
-    {"When_Chart", "Label1_8", "", 360, 480, 192, 252, Kind::Label, "n", 0, kCourier},
-    {"When_Chart", "Label1_9", "", 360, 960, 192, 252, Kind::Label, "o", 0, kCourier},
-    {"When_Chart", "Label1_10", "", 360, 1140, 192, 252, Kind::Label, "n", 0, kCourier},
-    {"When_Chart", "Label1_11", "", 360, 1320, 192, 252, Kind::Label, "e", 0, kCourier},
-    {"When_Chart", "Label1_12", "", 360, 1800, 192, 252, Kind::Label, "h", 0, kCourier},
-    {"When_Chart", "Label1_13", "", 360, 1980, 192, 252, Kind::Label, "o", 0, kCourier},
-    {"When_Chart", "Label1_14", "", 360, 2160, 192, 252, Kind::Label, "u", 0, kCourier},
-    {"When_Chart", "Label1_15", "", 360, 2340, 192, 252, Kind::Label, "r", 0, kCourier},
-    {"When_Chart", "Print_Drink", "", 7140, 420, 912, 852, Kind::Button3D, "Print", 0, kButtonFont},
-    {"When_Chart", "Cancel_Button", "", 7140, 1500, 912, 852, Kind::PictureButton3D, "Close", 0,
+    {"When_Chart", "Label1_0", "", 105, 600, 192, 252, Kind::TextLabel, "#", 0, kCourier},
+    {"When_Chart", "Label1_1", "", 105, 1080, 192, 252, Kind::TextLabel, "d", 0, kCourier},
+    {"When_Chart", "Label1_2", "", 105, 1260, 192, 252, Kind::TextLabel, "r", 0, kCourier},
+    {"When_Chart", "Label1_3", "", 105, 1440, 192, 252, Kind::TextLabel, "i", 0, kCourier},
+    {"When_Chart", "Label1_4", "", 105, 1620, 192, 252, Kind::TextLabel, "n", 0, kCourier},
+    {"When_Chart", "Label1_5", "", 105, 1800, 192, 252, Kind::TextLabel, "k", 0, kCourier},
+    {"When_Chart", "Label1_6", "", 105, 1980, 192, 252, Kind::TextLabel, "s", 0, kCourier},
+    {"When_Chart", "Label1_7", "", 360, 300, 192, 252, Kind::TextLabel, "i", 0, kCourier},
+    {"When_Chart", "Label1_8", "", 360, 480, 192, 252, Kind::TextLabel, "n", 0, kCourier},
+    {"When_Chart", "Label1_9", "", 360, 960, 192, 252, Kind::TextLabel, "o", 0, kCourier},
+    {"When_Chart", "Label1_10", "", 360, 1140, 192, 252, Kind::TextLabel, "n", 0, kCourier},
+    {"When_Chart", "Label1_11", "", 360, 1320, 192, 252, Kind::TextLabel, "e", 0, kCourier},
+    {"When_Chart", "Label1_12", "", 360, 1800, 192, 252, Kind::TextLabel, "h", 0, kCourier},
+    {"When_Chart", "Label1_13", "", 360, 1980, 192, 252, Kind::TextLabel, "o", 0, kCourier},
+    {"When_Chart", "Label1_14", "", 360, 2160, 192, 252, Kind::TextLabel, "u", 0, kCourier},
+    {"When_Chart", "Label1_15", "", 360, 2340, 192, 252, Kind::TextLabel, "r", 0, kCourier},
+    {"When_Chart", "Print_Drink", "", 7140, 420, 912, 852, Kind::TextCommand, "Print", 0,
+     kButtonFont},
+    {"When_Chart", "Cancel_Button", "", 7140, 1500, 912, 852, Kind::PictureCommand, "Close", 0,
      kButtonFont},
     // About_Box
     {"About_Box", "SSPanel1", "", 60, 60, 7032, 3912, Kind::Panel, "", 0, kWindowFont},
@@ -138,7 +124,7 @@ const Expected kControls[] = {
      3180,
      1212,
      432,
-     Kind::Button,
+     Kind::PushButton,
      "Ok",
      0,
      {"MS Sans Serif", 12, true, false}},
@@ -175,7 +161,7 @@ const Expected kControls[] = {
      3480,
      1212,
      432,
-     Kind::Button,
+     Kind::PushButton,
      "Done",
      0,
      {"MS Sans Serif", 9.6, true, false}},
@@ -205,57 +191,6 @@ const Window kWindows[] = {
     {"Tobis_Thanks", "Tapwright Tobi's Thanks...", 7128, 4032, false,
      [](QWidget* w) { g_tobis_thanks.setup_tobis_thanks(w); }},
 };
-
-QRect pixels(int left, int top, int width, int height) {
-    auto px = [](int t) { return (t + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString caption_of(QWidget* w) {
-    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
-        return panel->caption();
-    if (auto* text = qobject_cast<platform::Text3D*>(w))
-        return text->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return QStringLiteral("<unknown kind>");
-}
-
-bool has_kind(QWidget* w, Kind kind) {
-    auto* text = qobject_cast<platform::Text3D*>(w);
-    auto* command = qobject_cast<platform::Command3D*>(w);
-    auto* label = qobject_cast<QLabel*>(w);
-    switch (kind) {
-    case Kind::Panel:
-        return qobject_cast<platform::Panel3D*>(w) != nullptr;
-    case Kind::SingleText:
-        return text && !text->is_multi_line();
-    case Kind::MultiText:
-        return text && text->is_multi_line();
-    case Kind::Button3D:
-        return command && command->icon().isNull();
-    case Kind::PictureButton3D:
-        return command && !command->icon().isNull() && command->iconSize() == QSize(32, 32);
-    case Kind::Button:
-        return qobject_cast<QPushButton*>(w) != nullptr;
-    case Kind::Option:
-        return qobject_cast<QRadioButton*>(w) != nullptr;
-    case Kind::Label:
-        return label && label->pixmap().isNull();
-    case Kind::Picture:
-        return label && !label->pixmap().isNull();
-    }
-    return false;
-}
-
-void compare_font(QWidget* w, const Font& font) {
-    QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(font.family)));
-    QCOMPARE(w->font().pointSizeF(), font.points);
-    QCOMPARE(w->font().bold(), font.bold);
-    QCOMPARE(w->font().italic(), font.italic);
-}
 
 } // namespace
 
@@ -289,10 +224,7 @@ private Q_SLOTS:
             QVERIFY(w->minimumSize() != w->maximumSize());
             QVERIFY(!(flags & Qt::CustomizeWindowHint));
         } else {
-            QCOMPARE(w->minimumSize(), w->maximumSize());
-            QVERIFY(flags & Qt::CustomizeWindowHint);
-            QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                               Qt::WindowMinMaxButtonsHint)));
+            testing_support::compare_fixed_frame(w);
         }
     }
 
@@ -311,7 +243,7 @@ private Q_SLOTS:
         QWidget* parent = *c.parent ? control(c.window, c.parent) : window(c.window);
         QCOMPARE(w->parentWidget(), parent);
         QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
-        QVERIFY(has_kind(w, c.kind));
+        QVERIFY(testing_support::has_kind(w, c.kind));
         if (c.caption)
             QCOMPARE(caption_of(w), QString::fromUtf8(c.caption));
         else

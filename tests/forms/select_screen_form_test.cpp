@@ -1,105 +1,46 @@
 // The search window against its design: caption, size, colour and font of the window, and each
 // control's place (twips turned into pixels), kind, caption and font.
+#include "form_layout.h"
 #include "forms/select_screen_form.h"
-#include "platform/command3d.h"
-#include "platform/fonts.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
 #include "platform/option3d.h"
 #include "platform/panel3d.h"
-#include "platform/text_box.h"
 
-#include <QLabel>
 #include <QtTest>
 #include <memory>
 #include <set>
 
 namespace {
 
-enum class Kind { List, Panel, TextBox, Frame, Option, Gauge, Button, PictureButton, Label };
+using Kind = testing_support::ControlKind;
 
-struct Font {
-    const char* family;
-    double points;
-    bool bold;
-    bool italic;
-};
+using testing_support::ExpectedControl;
+using testing_support::Font;
+using testing_support::pixels;
 
 const Font kWindowFont{"MS Sans Serif", 7.8, true, false};
-
-struct ExpectedControl {
-    const char* name;
-    const char* parent; // "" for the window itself
-    int left, top, width, height;
-    Kind kind;
-    const char* caption;
-    Font font;
-};
 
 const ExpectedControl kControls[] = {
     {"Select_Drink", "", 180, 1740, 3312, 3096, Kind::List, "", kWindowFont},
     {"Num_Drink", "", 3660, 60, 2604, 2112, Kind::Panel, "Panel3D1", {"Arial", 10.2, true, true}},
     {"Criterion", "", 180, 360, 3312, 372, Kind::TextBox, "", kWindowFont},
     {"Search_Frame", "", 180, 780, 3312, 852, Kind::Frame, " Search Database for: ", kWindowFont},
-    {"Search_What_2", "Search_Frame", 660, 480, 2052, 312, Kind::Option, "Ingredients on Hand",
+    {"Search_What_2", "Search_Frame", 660, 480, 2052, 312, Kind::Option3D, "Ingredients on Hand",
      kWindowFont},
-    {"Search_What_1", "Search_Frame", 1740, 240, 1392, 312, Kind::Option, "Drink Names",
+    {"Search_What_1", "Search_Frame", 1740, 240, 1392, 312, Kind::Option3D, "Drink Names",
      kWindowFont},
-    {"Search_What_0", "Search_Frame", 120, 240, 1212, 312, Kind::Option, "Ingredients",
+    {"Search_What_0", "Search_Frame", 120, 240, 1212, 312, Kind::Option3D, "Ingredients",
      kWindowFont},
     {"Search_Panel", "", 360, 2160, 2952, 2052, Kind::Panel,
      "     Searching Database...      Please Wait", kWindowFont},
     {"PctDone", "", 372, 4200, 2952, 312, Kind::Gauge, "", kWindowFont},
-    {"Search", "", 3660, 2580, 1272, 852, Kind::Button, "Search", kWindowFont},
-    {"Search_Data", "", 5100, 2580, 1212, 852, Kind::Button, "Start Over", kWindowFont},
-    {"Select_Button", "", 3660, 3720, 1272, 852, Kind::Button, "Select Drink", kWindowFont},
-    {"Cancel_Button", "", 5100, 3720, 1212, 852, Kind::PictureButton, "Cancel", kWindowFont},
+    {"Search", "", 3660, 2580, 1272, 852, Kind::TextCommand, "Search", kWindowFont},
+    {"Search_Data", "", 5100, 2580, 1212, 852, Kind::TextCommand, "Start Over", kWindowFont},
+    {"Select_Button", "", 3660, 3720, 1272, 852, Kind::TextCommand, "Select Drink", kWindowFont},
+    {"Cancel_Button", "", 5100, 3720, 1212, 852, Kind::PictureCommand, "Cancel", kWindowFont},
     {"Label1", "", 180, 120, 1992, 252, Kind::Label, "Search for...", kWindowFont},
 };
-
-QRect pixels(int left, int top, int width, int height) {
-    auto px = [](int t) { return (t + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString caption_of(QWidget* w) {
-    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
-        return panel->caption();
-    if (auto* frame = qobject_cast<QGroupBox*>(w))
-        return frame->title();
-    if (auto* text = qobject_cast<QLineEdit*>(w))
-        return text->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return QString();
-}
-
-bool has_kind(QWidget* w, Kind kind) {
-    auto* button = qobject_cast<platform::Command3D*>(w);
-    switch (kind) {
-    case Kind::List:
-        return qobject_cast<platform::SortedListBox*>(w) != nullptr;
-    case Kind::Panel:
-        return qobject_cast<platform::Panel3D*>(w) != nullptr;
-    case Kind::TextBox:
-        return qobject_cast<platform::TextBox*>(w) != nullptr;
-    case Kind::Frame:
-        return qobject_cast<platform::Frame3D*>(w) != nullptr;
-    case Kind::Option:
-        return qobject_cast<platform::Option3D*>(w) != nullptr;
-    case Kind::Gauge:
-        return qobject_cast<platform::Gauge*>(w) != nullptr;
-    case Kind::Button:
-        return button && button->icon().isNull();
-    case Kind::PictureButton:
-        return button && !button->icon().isNull() && button->iconSize() == QSize(32, 32);
-    case Kind::Label:
-        return qobject_cast<QLabel*>(w) != nullptr;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -124,16 +65,9 @@ private Q_SLOTS:
         QCOMPARE(window_->objectName(), QStringLiteral("Select_Screen"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("Tapwright Tobi's List O' Drinks"));
         QCOMPARE(window_->size(), QSize(426, 330));
-        QCOMPARE(window_->minimumSize(), window_->maximumSize());
-        const Qt::WindowFlags flags = window_->windowFlags();
-        QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinMaxButtonsHint)));
+        testing_support::compare_fixed_frame(window_.get());
         QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
-        const QFont font = window_->font();
-        QCOMPARE(font.family(), platform::mapped_family(QStringLiteral("MS Sans Serif")));
-        QCOMPARE(font.pointSizeF(), 7.8);
-        QVERIFY(font.bold());
+        testing_support::compare_font(window_.get(), kWindowFont);
     }
 
     void controls_data() {
@@ -143,29 +77,12 @@ private Q_SLOTS:
     }
     void controls() {
         QFETCH(int, row);
-        const ExpectedControl& c = kControls[row];
-        auto* w = window_->findChild<QWidget*>(QString::fromLatin1(c.name));
-        QVERIFY(w);
-        QWidget* expected_parent =
-            *c.parent ? window_->findChild<QWidget*>(QString::fromLatin1(c.parent)) : window_.get();
-        QCOMPARE(w->parentWidget(), expected_parent);
-        QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
-        QVERIFY(has_kind(w, c.kind));
-        QCOMPARE(caption_of(w), QString::fromUtf8(c.caption));
-        QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(c.font.family)));
-        QCOMPARE(w->font().pointSizeF(), c.font.points);
-        QCOMPARE(w->font().bold(), c.font.bold);
-        QCOMPARE(w->font().italic(), c.font.italic);
+        testing_support::compare_control(window_.get(), window_.get(), kControls[row]);
     }
 
     void every_control_is_designed() {
-        std::set<QString> expected;
-        for (const ExpectedControl& c : kControls)
-            expected.insert(QString::fromLatin1(c.name));
-        std::set<QString> exported;
-        for (const forms::ControlPlace& p : forms::kSelectScreenPlaces)
-            exported.insert(QString::fromLatin1(p.name.data(), qsizetype(p.name.size())));
-        QCOMPARE(exported, expected);
+        QCOMPARE(testing_support::place_names(forms::kSelectScreenPlaces),
+                 testing_support::control_names(kControls));
     }
 
     void arrays_and_layering() {

@@ -1,5 +1,6 @@
 // The main window and the title window against their design: every control's place (twips
 // turned into pixels), kind, caption and font, and the whole menu.
+#include "form_layout.h"
 #include "forms/splash_form.h"
 #include "forms/view_drink_form.h"
 #include "platform/command3d.h"
@@ -18,25 +19,13 @@
 
 namespace {
 
-enum class Kind { Panel, SingleText, MultiText, Button, Label };
+using Kind = testing_support::ControlKind;
 
-struct Font {
-    const char* family;
-    double points;
-    bool bold;
-    bool italic;
-};
+using testing_support::ExpectedControl;
+using testing_support::Font;
+using testing_support::pixels;
 
 const Font kWindowFont{"Arial", 7.8, true, false};
-
-struct ExpectedControl {
-    const char* name;
-    const char* parent; // "" for the client area
-    int left, top, width, height;
-    Kind kind;
-    const char* caption;
-    Font font;
-};
 
 const ExpectedControl kControls[] = {
     {"My_Rating", "", 6900, 1920, 1212, 852, Kind::Panel, "", {"MS Sans Serif", 7.8, true, false}},
@@ -114,8 +103,8 @@ const ExpectedControl kControls[] = {
      Kind::SingleText,
      "1",
      {"MS Sans Serif", 9.6, false, false}},
-    {"Less_People", "Panel3D3", 0, 360, 372, 372, Kind::Button, "", kWindowFont},
-    {"More_People", "Panel3D3", 840, 360, 372, 372, Kind::Button, "", kWindowFont},
+    {"Less_People", "Panel3D3", 0, 360, 372, 372, Kind::Command, "", kWindowFont},
+    {"More_People", "Panel3D3", 840, 360, 372, 372, Kind::Command, "", kWindowFont},
     {"Label2",
      "Panel3D3",
      60,
@@ -140,7 +129,7 @@ const ExpectedControl kControls[] = {
      1020,
      1212,
      852,
-     Kind::Button,
+     Kind::Command,
      "Edit Drink",
      {"MS Sans Serif", 7.8, true, false}},
     {"Exit_Application",
@@ -149,7 +138,7 @@ const ExpectedControl kControls[] = {
      1020,
      1212,
      852,
-     Kind::Button,
+     Kind::Command,
      "Goodbye",
      {"MS Sans Serif", 7.8, true, false}},
     {"Search_Drinks",
@@ -158,7 +147,7 @@ const ExpectedControl kControls[] = {
      120,
      1212,
      852,
-     Kind::Button,
+     Kind::Command,
      "Search",
      {"MS Sans Serif", 7.8, true, false}},
     {"Print_Drink",
@@ -167,7 +156,7 @@ const ExpectedControl kControls[] = {
      1020,
      1212,
      852,
-     Kind::Button,
+     Kind::Command,
      "Print Drink",
      {"MS Sans Serif", 7.8, true, false}},
     {"Next_Rec",
@@ -176,7 +165,7 @@ const ExpectedControl kControls[] = {
      120,
      1212,
      852,
-     Kind::Button,
+     Kind::Command,
      "Next",
      {"MS Sans Serif", 7.8, true, false}},
     {"Previous_Rec",
@@ -185,7 +174,7 @@ const ExpectedControl kControls[] = {
      120,
      1212,
      852,
-     Kind::Button,
+     Kind::Command,
      "Previous",
      {"MS Sans Serif", 7.8, true, false}},
     {"Label1",
@@ -242,40 +231,6 @@ const ExpectedItem kMenu[] = {
     {"m_help", "m_how_to_reach", "&How to Reach Us", "", true},
 };
 
-QRect pixels(int left, int top, int width, int height) {
-    auto px = [](int t) { return (t + 7) / 15; };
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QString caption_of(QWidget* w) {
-    if (auto* panel = qobject_cast<platform::Panel3D*>(w))
-        return panel->caption();
-    if (auto* text = qobject_cast<platform::Text3D*>(w))
-        return text->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    return QStringLiteral("<unknown kind>");
-}
-
-bool has_kind(QWidget* w, Kind kind) {
-    auto* text = qobject_cast<platform::Text3D*>(w);
-    switch (kind) {
-    case Kind::Panel:
-        return qobject_cast<platform::Panel3D*>(w) != nullptr;
-    case Kind::SingleText:
-        return text && !text->is_multi_line();
-    case Kind::MultiText:
-        return text && text->is_multi_line();
-    case Kind::Button:
-        return qobject_cast<platform::Command3D*>(w) != nullptr;
-    case Kind::Label:
-        return qobject_cast<QLabel*>(w) != nullptr;
-    }
-    return false;
-}
-
 } // namespace
 
 class ViewDrinkFormTest : public QObject {
@@ -295,17 +250,10 @@ private Q_SLOTS:
     void window() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Tapwright Tobi's Drink Guide"));
         QCOMPARE(window_->centralWidget()->size(), QSize(550, 363));
-        QCOMPARE(window_->minimumSize(), window_->maximumSize());
         QCOMPARE(window_->height(), 363 + window_->menuBar()->sizeHint().height());
-        const Qt::WindowFlags flags = window_->windowFlags();
-        QVERIFY(flags & Qt::CustomizeWindowHint);
-        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinMaxButtonsHint)));
+        testing_support::compare_fixed_frame(window_.get());
         QVERIFY(!window_->windowIcon().isNull());
-        const QFont font = window_->font();
-        QCOMPARE(font.family(), platform::mapped_family(QStringLiteral("Arial")));
-        QCOMPARE(font.pointSizeF(), 7.8);
-        QVERIFY(font.bold());
+        testing_support::compare_font(window_.get(), kWindowFont);
     }
 
     void controls_data() {
@@ -315,29 +263,14 @@ private Q_SLOTS:
     }
     void controls() {
         QFETCH(int, row);
-        const ExpectedControl& c = kControls[row];
-        auto* w = window_->findChild<QWidget*>(QString::fromLatin1(c.name));
-        QVERIFY(w);
-        const QString parent =
-            *c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("client_area");
-        QCOMPARE(w->parentWidget()->objectName(), parent);
-        QCOMPARE(w->geometry(), pixels(c.left, c.top, c.width, c.height));
-        QVERIFY(has_kind(w, c.kind));
-        QCOMPARE(caption_of(w), QString::fromUtf8(c.caption));
-        QCOMPARE(w->font().family(), platform::mapped_family(QString::fromLatin1(c.font.family)));
-        QCOMPARE(w->font().pointSizeF(), c.font.points);
-        QCOMPARE(w->font().bold(), c.font.bold);
-        QCOMPARE(w->font().italic(), c.font.italic);
+        testing_support::compare_control(
+            window_.get(), window_->findChild<QWidget*>(QStringLiteral("client_area")),
+            kControls[row]);
     }
 
     void every_control_is_designed() {
-        std::set<QString> expected;
-        for (const ExpectedControl& c : kControls)
-            expected.insert(QString::fromLatin1(c.name));
-        std::set<QString> exported;
-        for (const forms::ControlPlace& p : forms::kViewDrinkPlaces)
-            exported.insert(QString::fromLatin1(p.name.data(), qsizetype(p.name.size())));
-        QCOMPARE(exported, expected);
+        QCOMPARE(testing_support::place_names(forms::kViewDrinkPlaces),
+                 testing_support::control_names(kControls));
     }
 
     void control_details() {

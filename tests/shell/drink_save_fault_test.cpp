@@ -7,13 +7,11 @@
 #include "platform/command3d.h"
 #include "platform/text3d.h"
 #include "shell_fixture.h"
+#include "typing.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSqlQuery>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace testing_support;
 using shell::view_drink;
@@ -47,10 +45,9 @@ std::vector<TestLine> lines() {
 
 // Every row of both tables, or what is wrong with the file.
 QStringList contents(const QString& path) {
-    const auto sound = query_file(path, QStringLiteral("PRAGMA integrity_check"));
-    if (sound.empty() || sound.front().toString() != QLatin1String("ok"))
-        return {QStringLiteral("integrity: ") +
-                (sound.empty() ? QStringLiteral("(no answer)") : sound.front().toString())};
+    const QString sound = integrity(path);
+    if (sound != QLatin1String("ok"))
+        return {QStringLiteral("integrity: ") + sound};
     QStringList all;
     for (const char* sql :
          {"SELECT rowid || ':' || quote(Drink_Index) || quote(Drink_Name) || quote(Instructions) "
@@ -64,22 +61,7 @@ QStringList contents(const QString& path) {
 
 // The files as a power cut right now would leave them (the journal with them), opened apart.
 QStringList contents_after_a_crash(const QString& file, const QString& folder) {
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    const QString copy = folder + QStringLiteral("/TPW77.ROL");
-    QFile::copy(file, copy);
-    if (QFile::exists(file + QStringLiteral("-journal")))
-        QFile::copy(file + QStringLiteral("-journal"), copy + QStringLiteral("-journal"));
-    return contents(copy);
-}
-
-bool told(const ScriptedDialogs& boxes, const QString& part, platform::MessageIcon icon) {
-    for (const ShownBox& box : boxes.shown) {
-        if (box.kind == ShownBox::Kind::Message && box.icon == icon &&
-            box.title == QLatin1String("Tapwright Tobi's Drink Guide") && box.text.contains(part))
-            return true;
-    }
-    return false;
+    return contents(copy_as_after_a_crash(file, folder));
 }
 
 struct Typed {
@@ -100,12 +82,7 @@ private:
     QStringList new_contents_;
 
     void type(platform::Text3D* box, const QString& text) {
-        QTest::mouseClick(box->editor(), Qt::LeftButton);
-        QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(box->editor(), Qt::Key_Delete);
-        else
-            QTest::keyClicks(box->editor(), text);
+        type_into(box, text);
         typed_.push_back({box, text});
     }
 
@@ -200,16 +177,8 @@ private:
             save();
             QVERIFY(!editor_open());
         }
-        const QString file = f_->cwd_file();
-        const QString backup = file + QStringLiteral(".bak");
         f_->program()->store().database().Close_Drink_Database();
-        QCOMPARE(contents(file), new_contents_);
-        if (QFile::exists(backup))
-            QCOMPARE(contents(backup), old_contents_);
-        else
-            QVERIFY(told(boxes, QStringLiteral("A copy of the drink database"),
-                         platform::MessageIcon::Warning));
-        QVERIFY(!QFile::exists(backup + QStringLiteral("-new")));
+        compare_file_and_copy(f_->cwd_file(), boxes, contents, new_contents_, old_contents_);
     }
 
     void fail_every_point(Change change, unsigned kinds, bool disk_full, const char* what) {
@@ -261,19 +230,17 @@ private Q_SLOTS:
     void a_full_disk_is_told_and_loses_nothing() {
         learn_contents(Change::MoreLines);
         start(Change::MoreLines);
-        QSqlQuery query(f_->program()->store().database().connection());
-        QVERIFY(query.exec(QStringLiteral("PRAGMA page_count")) && query.next());
-        const int pages = query.value(0).toInt();
-        query.finish();
-        QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
-        query.finish();
+        limit_pages_to_current(f_->program()->store().database().connection());
+        if (QTest::currentTestFailed())
+            return;
         save();
         QVERIFY(editor_open());
         QCOMPARE(contents_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash"))),
                  old_contents_);
         // Room again: the next click stores the drink.
-        QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
-        query.finish();
+        lift_page_limit(f_->program()->store().database().connection());
+        if (QTest::currentTestFailed())
+            return;
         check_outcome(QStringLiteral("database or disk is full"));
         f_.reset();
     }
@@ -281,15 +248,9 @@ private Q_SLOTS:
     void a_file_size_limit_is_told_and_loses_nothing() {
         learn_contents(Change::MoreLines);
         start(Change::MoreLines);
-        rlimit old_limit{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_limit;
-        limit.rlim_cur = rlim_t(QFileInfo(f_->cwd_file()).size());
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        save();
-        setrlimit(RLIMIT_FSIZE, &old_limit);
-        std::signal(SIGXFSZ, old_handler);
+        run_at_file_size_limit(QFileInfo(f_->cwd_file()).size(), [&] { save(); });
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(editor_open());
         QCOMPARE(contents_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash"))),

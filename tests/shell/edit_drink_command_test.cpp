@@ -6,6 +6,7 @@
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
 #include "shell_fixture.h"
+#include "typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,13 +14,14 @@
 using shell::view_drink;
 using testing_support::query_file;
 using testing_support::ShellFixture;
+using testing_support::type_into;
 
 namespace {
 
-void type_into(platform::Text3D* box, const QString& text) {
-    QTest::mouseClick(box->editor(), Qt::LeftButton);
-    QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box->editor(), text);
+// The window made the active one, as a click on it would.
+bool make_active(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
 }
 
 } // namespace
@@ -71,16 +73,13 @@ private Q_SLOTS:
         QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
         editor::Edit_Drink* e = f.program()->editor_window();
         QVERIFY(e);
-        QApplication::setActiveWindow(e);
-        QVERIFY(QTest::qWaitForWindowActive(e));
+        QVERIFY(make_active(e));
         type_into(e->Quantity[0], QStringLiteral("1/2"));
 
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(make_active(w));
         QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 2"));
-        QApplication::setActiveWindow(e);
-        QVERIFY(QTest::qWaitForWindowActive(e));
+        QVERIFY(make_active(e));
         QCOMPARE(QApplication::focusWidget(), e->Quantity[0]->editor());
         QCOMPARE(e->Quantity[0]->text(), QStringLiteral("1/2"));
 
@@ -125,8 +124,7 @@ private Q_SLOTS:
         QCOMPARE(e->content().target, 4);
         QCOMPARE(e->Drink_Name->text(), QStringLiteral("Drink Name"));
 
-        QApplication::setActiveWindow(e);
-        QVERIFY(QTest::qWaitForWindowActive(e));
+        QVERIFY(make_active(e));
         type_into(e->Drink_Name, QStringLiteral("Newcomer"));
         type_into(e->Ingredient[0], QStringLiteral("Soda"));
         QTest::mouseClick(e->b_Save_Drink, Qt::LeftButton);
@@ -168,8 +166,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
         editor::Edit_Drink* e = f.program()->editor_window();
         QVERIFY(e);
-        QApplication::setActiveWindow(e);
-        QVERIFY(QTest::qWaitForWindowActive(e));
+        QVERIFY(make_active(e));
         // Typed, and the focus still in the box: that counts as a change.
         type_into(e->Quantity[0], QStringLiteral("3"));
 

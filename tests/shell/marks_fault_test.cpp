@@ -9,9 +9,6 @@
 #include "shell_fixture.h"
 
 #include <QLineEdit>
-#include <QSqlQuery>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace testing_support;
 using shell::view_drink;
@@ -35,11 +32,6 @@ std::vector<TestDrink> drinks() {
             {3, QStringLiteral("Sour"), QStringLiteral("Stir."), QVariant(), false, {}}};
 }
 
-QString integrity(const QString& path) {
-    const auto rows = query_file(path, QStringLiteral("PRAGMA integrity_check"));
-    return rows.empty() ? QStringLiteral("(no answer)") : rows.front().toString();
-}
-
 // "old" or "new" for drink 1's marks in the file, or what is wrong with it.
 QString marks_in(const QString& path) {
     const QString sound = integrity(path);
@@ -61,13 +53,7 @@ QString marks_in(const QString& path) {
 
 // The files as a power cut right now would leave them (the journal with them), opened apart.
 QString marks_after_a_crash(const QString& file, const QString& folder) {
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    const QString copy = folder + QStringLiteral("/TPW77.ROL");
-    QFile::copy(file, copy);
-    if (QFile::exists(file + QStringLiteral("-journal")))
-        QFile::copy(file + QStringLiteral("-journal"), copy + QStringLiteral("-journal"));
-    return marks_in(copy);
+    return marks_in(copy_as_after_a_crash(file, folder));
 }
 
 void type_into(platform::Text3D* box, const QString& text) {
@@ -76,15 +62,6 @@ void type_into(platform::Text3D* box, const QString& text) {
     line->setFocus();
     line->selectAll();
     QTest::keyClicks(line, text);
-}
-
-bool told(const ScriptedDialogs& boxes, const QString& part, platform::MessageIcon icon) {
-    for (const ShownBox& box : boxes.shown) {
-        if (box.kind == ShownBox::Kind::Message && box.icon == icon &&
-            box.title == QLatin1String("Tapwright Tobi's Drink Guide") && box.text.contains(part))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -125,16 +102,9 @@ private:
             step_next();
         }
         QCOMPARE(w_->store().Current_Index, 2);
-        const QString file = f_->cwd_file();
-        const QString backup = file + QStringLiteral(".bak");
         w_->store().database().Close_Drink_Database();
-        QCOMPARE(marks_in(file), QStringLiteral("new"));
-        if (QFile::exists(backup))
-            QCOMPARE(marks_in(backup), QStringLiteral("old"));
-        else
-            QVERIFY(told(boxes, QStringLiteral("A copy of the drink database"),
-                         platform::MessageIcon::Warning));
-        QVERIFY(!QFile::exists(backup + QStringLiteral("-new")));
+        compare_file_and_copy(f_->cwd_file(), boxes, marks_in, QStringLiteral("new"),
+                              QStringLiteral("old"));
     }
 
     void fail_every_point(unsigned kinds, bool disk_full, const char* what) {
@@ -203,34 +173,26 @@ private Q_SLOTS:
 
     void a_full_disk_is_told_and_loses_nothing() {
         start();
-        QSqlQuery query(w_->store().database().connection());
-        QVERIFY(query.exec(QStringLiteral("PRAGMA page_count")) && query.next());
-        const int pages = query.value(0).toInt();
-        query.finish();
-        QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
-        query.finish();
+        limit_pages_to_current(w_->store().database().connection());
+        if (QTest::currentTestFailed())
+            return;
         step_next();
         QCOMPARE(w_->store().Current_Index, 1);
         QCOMPARE(marks_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash"))),
                  QStringLiteral("old"));
         // Room again: the next try stores the marks.
-        QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
-        query.finish();
+        lift_page_limit(w_->store().database().connection());
+        if (QTest::currentTestFailed())
+            return;
         check_outcome(QStringLiteral("database or disk is full"));
         f_.reset();
     }
 
     void a_file_size_limit_is_told_and_loses_nothing() {
         start();
-        rlimit old_limit{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_limit;
-        limit.rlim_cur = rlim_t(QFileInfo(f_->cwd_file()).size());
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        step_next();
-        setrlimit(RLIMIT_FSIZE, &old_limit);
-        std::signal(SIGXFSZ, old_handler);
+        run_at_file_size_limit(QFileInfo(f_->cwd_file()).size(), [&] { step_next(); });
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(w_->store().Current_Index, 1);
         QCOMPARE(marks_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("crash"))),

@@ -12,15 +12,12 @@
 #include <QtTest>
 
 using namespace store;
+using testing_support::bytes_of;
+using testing_support::integrity;
 using testing_support::query_file;
 using testing_support::RecordingView;
 
 namespace {
-
-QByteArray bytes_of(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every drink's number, marks and name, and every line, in stored order: what a copy must hold.
 QStringList contents(const QString& path) {
@@ -38,11 +35,6 @@ QStringList contents(const QString& path) {
     return rows;
 }
 
-QString integrity(const QString& path) {
-    const auto rows = query_file(path, QStringLiteral("PRAGMA integrity_check"));
-    return rows.empty() ? QStringLiteral("(no answer)") : rows.front().toString();
-}
-
 } // namespace
 
 class BackupTest : public QObject {
@@ -53,16 +45,22 @@ private:
     QString path_;
     QString backup_;
 
-    // A run: open, show drink 1, mark it with the rating, step to drink 2 (which stores it).
-    void run_marking(const QString& rating) {
-        RecordingView view;
-        DrinkStore store(view);
+    // Opens the file, shows drink 1, marks it with the rating and steps to drink 2, which stores
+    // it.
+    void mark_and_step(DrinkStore& store, RecordingView& view, const QString& rating) {
         store.database().Open_Drink_Database(path_);
         store.Find_Highest_Index();
         store.Load_Drink(1);
         view.tried = true;
         view.rating_text = rating;
         store.Load_Drink(2);
+    }
+
+    // A run: open, mark drink 1 and step on, close.
+    void run_marking(const QString& rating) {
+        RecordingView view;
+        DrinkStore store(view);
+        mark_and_step(store, view, rating);
         store.database().Close_Drink_Database();
     }
 
@@ -182,12 +180,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(backup_ + QStringLiteral("/kept")));
         RecordingView view;
         DrinkStore store(view);
-        store.database().Open_Drink_Database(path_);
-        store.Find_Highest_Index();
-        store.Load_Drink(1);
-        view.tried = true;
-        view.rating_text = QStringLiteral("8");
-        store.Load_Drink(2);
+        mark_and_step(store, view, QStringLiteral("8"));
         QCOMPARE(store.Current_Index, 2);
 
         const std::optional<QString> problem = store.database().take_backup_problem();

@@ -13,16 +13,10 @@
 #include <cstdio>
 
 using namespace store;
+using testing_support::bytes_of;
 using testing_support::query_file;
 
 namespace {
-
-QByteArray bytes_of(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 // Error text of an open that is expected to fail; empty when it opened.
 QString open_error(DrinkDatabase& db, const QString& path) {

@@ -3,18 +3,17 @@
 // and each drink, its row and all its lines, is exactly the version it had or the one being
 // saved when the kill came, never a mix; the copy of the file, if any, is sound too.
 #include "drink_versions.h"
+#include "kill_loop.h"
 #include "test_database.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <map>
-#include <thread>
 
+using testing_support::integrity;
 using testing_support::query_file;
 using testing_support::version_text;
 
@@ -30,24 +29,17 @@ std::map<int, QString> drinks_in(const QString& path) {
              path, QStringLiteral("SELECT Drink_Index || '|' || Drink_Name || '|' || "
                                   "Instructions || '|' || Tapwright || '|' || \"Tried?\" || '|' "
                                   "|| ifnull(Rating, '<null>') FROM Rolodex ORDER BY rowid"))) {
-        const QString text = row.toString();
-        const qsizetype bar = text.indexOf(QLatin1Char('|'));
-        drinks[text.left(bar).toInt()] = text.mid(bar + 1);
+        const auto [drink, text] = testing_support::split_index(row);
+        drinks[drink] = text;
     }
     for (const QVariant& row : query_file(
              path, QStringLiteral("SELECT Drink_Index || '|' || printf('%.3f', Quantity) || '|' "
                                   "|| Unit || '|' || Ingredient FROM Ingredients ORDER BY "
                                   "rowid"))) {
-        const QString text = row.toString();
-        const qsizetype bar = text.indexOf(QLatin1Char('|'));
-        drinks[text.left(bar).toInt()] += QLatin1Char(';') + text.mid(bar + 1);
+        const auto [drink, text] = testing_support::split_index(row);
+        drinks[drink] += QLatin1Char(';') + text;
     }
     return drinks;
-}
-
-QString integrity(const QString& path) {
-    const auto rows = query_file(path, QStringLiteral("PRAGMA integrity_check"));
-    return rows.empty() ? QStringLiteral("(no answer)") : rows.front().toString();
 }
 
 // A journal whose header is complete, which SQLite writes only once the journal is synced and
@@ -72,11 +64,7 @@ class DrinkKillTest : public QObject {
 
 private Q_SLOTS:
     void killed_at_random_moments_each_drink_is_old_or_new() {
-        // SIGKILL leaves the page cache to the kernel, so a memory file system shows the same
-        // and keeps the loop quick.
-        QTemporaryDir dir(QFileInfo::exists(QStringLiteral("/dev/shm"))
-                              ? QStringLiteral("/dev/shm/tapwright-drink-kill-XXXXXX")
-                              : QString());
+        QTemporaryDir dir(testing_support::kill_folder(QStringLiteral("drink-kill")));
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("TPW77.ROL"));
         QVERIFY(testing_support::write_numbered_database(path, kDrinks));
@@ -94,38 +82,13 @@ private Q_SLOTS:
         clock.start();
 
         for (int kill = 0; kill < kKills; ++kill) {
-            QProcess writer;
-            writer.start(QStringLiteral(DRINKS_WRITER), {path, QString::number(generation)});
-            QVERIFY2(writer.waitForStarted(10000), qPrintable(writer.errorString()));
-            QByteArray said;
-            while (!said.contains("ready\n")) {
-                QVERIFY2(writer.waitForReadyRead(10000),
-                         qPrintable(QString::fromLocal8Bit(writer.readAllStandardError())));
-                said += writer.readAllStandardOutput();
-            }
             // Anywhere from the first save (with the copy of the file before it) to a few
             // dozen saves on.
-            std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(4000)));
-            ::kill(pid_t(writer.processId()), SIGKILL);
-            QVERIFY(writer.waitForFinished(10000));
-            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
-            said += writer.readAllStandardOutput();
-
-            // Per drink, the generation last saved and the one under way when the kill came.
-            std::map<int, int> done;
-            std::map<int, int> begun;
-            for (const QByteArray& line : said.split('\n')) {
-                const QList<QByteArray> words = line.split(' ');
-                if (words.size() != 3)
-                    continue;
-                const int d = words[1].toInt();
-                const int g = words[2].toInt();
-                if (words[0] == "begin")
-                    begun[d] = g;
-                else if (words[0] == "done")
-                    done[d] = g;
-                generation = std::max(generation, g + 1);
-            }
+            testing_support::WriterRun run;
+            testing_support::run_writer_and_kill(QStringLiteral(DRINKS_WRITER), path, &generation,
+                                                 random, 4000, &run);
+            if (QTest::currentTestFailed())
+                return;
 
             const bool hot = hot_journal(path);
             mid_transaction += hot ? 1 : 0;
@@ -134,11 +97,12 @@ private Q_SLOTS:
             QCOMPARE(int(found.size()), kDrinks);
             bool in_a_save = false;
             for (auto& [d, held] : version) {
-                const int old_version = done.count(d) ? done[d] : held;
-                saves += done.count(d) ? 1 : 0;
-                const bool in_flight = begun.count(d) && (!done.count(d) || begun[d] > done[d]);
+                const bool saved = run.done.count(d) != 0;
+                const int old_version = saved ? run.done[d] : held;
+                saves += saved ? 1 : 0;
+                const bool in_flight = run.in_flight(d);
                 in_a_save = in_a_save || in_flight;
-                const int new_version = in_flight ? begun[d] : old_version;
+                const int new_version = in_flight ? run.begun[d] : old_version;
                 const QString& now = found.at(d);
                 if (now == version_text(d, new_version)) {
                     caught_after_commit += new_version != old_version ? 1 : 0;
@@ -158,9 +122,9 @@ private Q_SLOTS:
             during_a_save += in_a_save ? 1 : 0;
             // A file left half written is one a save was writing.
             QVERIFY(!hot || in_a_save);
-            const QString backup = path + QStringLiteral(".bak");
-            if (QFile::exists(backup))
-                QCOMPARE(integrity(backup), QStringLiteral("ok"));
+            testing_support::compare_backup_sound(path);
+            if (QTest::currentTestFailed())
+                return;
         }
         qInfo("%d kills in %lld ms; %d drinks saved between kills; %d kills during a save, %d of "
               "them while the file itself was being written (rolled back on the next open), %d "

@@ -3,47 +3,23 @@
 #include "recording_view.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
+#include "store_file.h"
 #include "test_database.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace store;
+using testing_support::bytes_of;
 using testing_support::query_file;
 using testing_support::RecordingView;
 using testing_support::TestDrink;
 using testing_support::TestLine;
 
-namespace {
-
-QByteArray bytes_of(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
-class DrinkStoreTest : public QObject {
+class DrinkStoreTest : public QObject, testing_support::StoreFile {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    QString path_;
-
-    bool write(const std::vector<TestDrink>& drinks, const std::vector<TestLine>& lines) {
-        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::remove(path_);
-        return testing_support::write_test_database(path_, drinks, lines);
-    }
-    bool write_numbered(int count) {
-        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::remove(path_);
-        return testing_support::write_numbered_database(path_, count);
-    }
-    void open(DrinkStore& store) {
-        store.database().Open_Drink_Database(path_);
-        store.Find_Highest_Index();
-    }
     QString stored(int drink, const QString& expression) {
         const auto rows =
             query_file(path_, QStringLiteral("SELECT %1 FROM Rolodex WHERE Drink_Index = %2")

@@ -3,6 +3,7 @@
 #include "recording_view.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
+#include "store_file.h"
 #include "test_database.h"
 
 #include <QTemporaryDir>
@@ -43,28 +44,16 @@ TestLine line(int drink, const char* ingredient) {
 
 } // namespace
 
-class SaveDrinkTest : public QObject {
+class SaveDrinkTest : public QObject, testing_support::StoreFile {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    QString path_;
-
-    bool write(const std::vector<TestDrink>& drinks, const std::vector<TestLine>& lines) {
-        path_ = dir_.filePath(QStringLiteral("TPW77.ROL"));
-        QFile::remove(path_);
-        return testing_support::write_test_database(path_, drinks, lines);
-    }
     std::vector<TestDrink> drinks(int count) {
         std::vector<TestDrink> rows;
         for (int i = 1; i <= count; ++i)
             rows.push_back({i, QStringLiteral("Drink %1").arg(i), QStringLiteral("Stir"),
                             QStringLiteral("Say"), i == 2, i == 2 ? QVariant("9") : QVariant()});
         return rows;
-    }
-    void open(DrinkStore& store) {
-        store.database().Open_Drink_Database(path_);
-        store.Find_Highest_Index();
     }
     void close(DrinkStore& store) { store.database().Close_Drink_Database(); }
 

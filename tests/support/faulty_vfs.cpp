@@ -1,9 +1,15 @@
 #include "faulty_vfs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace testing_support {
 
@@ -214,6 +220,43 @@ int run_fault_points(unsigned kinds, const std::function<void()>& setup,
             return n;
     }
     return limit;
+}
+
+QString copy_as_after_a_crash(const QString& file, const QString& folder) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString copy = folder + QStringLiteral("/TPW77.ROL");
+    QFile::copy(file, copy);
+    if (QFile::exists(file + QStringLiteral("-journal")))
+        QFile::copy(file + QStringLiteral("-journal"), copy + QStringLiteral("-journal"));
+    return copy;
+}
+
+void limit_pages_to_current(const QSqlDatabase& connection) {
+    QSqlQuery query(connection);
+    QVERIFY(query.exec(QStringLiteral("PRAGMA page_count")) && query.next());
+    const int pages = query.value(0).toInt();
+    query.finish();
+    QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+}
+
+void lift_page_limit(const QSqlDatabase& connection) {
+    QSqlQuery query(connection);
+    QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+}
+
+void run_at_file_size_limit(qint64 bytes, const std::function<void()>& action) {
+    rlimit old_limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_limit;
+    limit.rlim_cur = rlim_t(bytes);
+    const bool limited = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    if (limited)
+        action();
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    QVERIFY2(limited, "the file-size limit could not be set");
 }
 
 } // namespace testing_support

@@ -3,7 +3,14 @@
 // lock of any file (the drink file, its journal), once. Registered as the default VFS, it
 // sits under Qt's SQLite driver too, which uses the same system library. run_fault_points
 // drives any write action through every point at which it can fail.
+#include "scripted_dialogs.h"
+
+#include <QFile>
+#include <QString>
+#include <QtTest>
 #include <functional>
+
+class QSqlDatabase;
 
 namespace testing_support {
 
@@ -47,5 +54,34 @@ int run_fault_points(unsigned kinds, const std::function<void()>& setup,
                      const std::function<void()>& action,
                      const std::function<void(const FaultPoint&)>& check, int limit = 400,
                      bool disk_full = false);
+
+// The file as a power cut right now would leave it, its journal with it, copied into `folder`
+// (emptied first) so that it can be opened apart. Returns the copy's path.
+QString copy_as_after_a_crash(const QString& file, const QString& folder);
+
+// Other ways a write fails. The connection's file may grow no more pages than it has now, or
+// again by a million; a failed query fails the running test.
+void limit_pages_to_current(const QSqlDatabase& connection);
+void lift_page_limit(const QSqlDatabase& connection);
+
+// Runs action() with the process's file-size limit at `bytes` (a write past it fails rather
+// than raising SIGXFSZ), then puts the old limit back.
+void run_at_file_size_limit(qint64 bytes, const std::function<void()>& action);
+
+// After a write through a window, the file closed: read(file) gives `now`; the copy made
+// before the write, read the same way, gives `before`, or there is none and the user was
+// warned of that; no half-made copy is left.
+template <class Read, class Contents>
+void compare_file_and_copy(const QString& file, const ScriptedDialogs& boxes, Read read,
+                           const Contents& now, const Contents& before) {
+    const QString backup = file + QStringLiteral(".bak");
+    QCOMPARE(read(file), now);
+    if (QFile::exists(backup))
+        QCOMPARE(read(backup), before);
+    else
+        QVERIFY(told(boxes, QStringLiteral("A copy of the drink database"),
+                     platform::MessageIcon::Warning));
+    QVERIFY(!QFile::exists(backup + QStringLiteral("-new")));
+}
 
 } // namespace testing_support

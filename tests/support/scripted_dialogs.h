@@ -19,6 +19,11 @@ struct ShownBox {
     platform::MessageIcon icon;
 };
 
+class ScriptedDialogs;
+
+// A message box with the program's title, the given icon and `part` in its text was shown.
+bool told(const ScriptedDialogs& boxes, const QString& part, platform::MessageIcon icon);
+
 class ScriptedDialogs : public platform::Dialogs {
 public:
     std::vector<ShownBox> shown;
@@ -92,5 +97,14 @@ public:
 private:
     ScriptedDialogs* dialogs_;
 };
+
+inline bool told(const ScriptedDialogs& boxes, const QString& part, platform::MessageIcon icon) {
+    for (const ShownBox& box : boxes.shown) {
+        if (box.kind == ShownBox::Kind::Message && box.icon == icon &&
+            box.title == QLatin1String("Tapwright Tobi's Drink Guide") && box.text.contains(part))
+            return true;
+    }
+    return false;
+}
 
 } // namespace testing_support

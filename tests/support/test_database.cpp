@@ -2,6 +2,7 @@
 
 #include "store/schema.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,6 +80,16 @@ std::vector<QVariant> query_file(const QString& path, const QString& sql) {
     while (q.next())
         rows.push_back(q.value(0));
     return rows;
+}
+
+QString integrity(const QString& path) {
+    const auto rows = query_file(path, QStringLiteral("PRAGMA integrity_check"));
+    return rows.empty() ? QStringLiteral("(no answer)") : rows.front().toString();
+}
+
+QByteArray bytes_of(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool write_numbered_database(const QString& path, int n) {

@@ -1,5 +1,6 @@
 #pragma once
 // Builds small drink database files for tests, with exactly the rows a test needs.
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -31,6 +32,12 @@ bool write_test_database(const QString& path, const std::vector<TestDrink>& drin
 // Runs one statement on a file outside the program (to look at what a test left behind or to
 // damage a file on purpose). Returns the first column of every row.
 std::vector<QVariant> query_file(const QString& path, const QString& sql);
+
+// PRAGMA integrity_check on the file: "ok" for a sound one.
+QString integrity(const QString& path);
+
+// The whole file, or nothing when it cannot be read.
+QByteArray bytes_of(const QString& path);
 
 // A database of n drinks "Drink 1".."Drink n", each with one "2 oz Gin <i>" line.
 bool write_numbered_database(const QString& path, int n);
