@@ -72,7 +72,6 @@ private Q_SLOTS:
     void ctrl_p_prints_in_metric_as_shown() {
         start_printer();
         ShellFixture fixture;
-        ScriptedDialogs* boxes = &fixture.boxes();
         shell::view_drink* w = fixture.open(kDrinks, kLines);
         QVERIFY(w);
         w->m_units[1]->trigger();
