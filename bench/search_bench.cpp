@@ -8,6 +8,7 @@
 // apart: their count, their cost each and in all. The summary sets each figure beside its floor:
 // a search beside the bare query that finds the same drinks; the listing beside a bare select of
 // the names plus filling a sorted list (2000 drinks and fewer) or plus a case-blind sort (more).
+#include "paint_counter.h"
 #include "platform/command3d.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
@@ -30,21 +31,10 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 // Counts the whole-window repaints, seen as paints of a control that nothing else repaints.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
+using testing_support::PaintCounter;
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+namespace {
 
 // Drawn: shown, exposed and updating. Not drawn: updates off, so a repaint returns at once.
 void set_drawn(QWidget& window, bool drawn) {

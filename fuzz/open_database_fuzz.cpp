@@ -3,6 +3,7 @@
 // file is left byte for byte as it was, and so is a file merely opened and shown, unless it is
 // one from before the indexes, which then has a copy as it was. An opened file then shows its
 // first drink and stores a changed mark without anything but a StoreError.
+#include "backup_bytes.h"
 #include "fuzz_check.h"
 #include "recording_view.h"
 #include "store/drink_store.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+
+using testing_support::same_but_bookkeeping;
 
 namespace {
 
@@ -32,22 +35,6 @@ QByteArray file_bytes(const QString& path) {
 void remove_side_files() {
     for (const char* suffix : {"-journal", "-wal", "-shm", ".bak"})
         QFile::remove(g_path + QLatin1String(suffix));
-}
-
-// The copy of the file keeps every byte of it but the header's bookkeeping, which the copy's own
-// writing updates: the change counter and page count (24 to 31), the schema cookie (40 to 43)
-// and the version those are valid for (92 to 99).
-bool same_but_bookkeeping(const QByteArray& original, const QByteArray& copy) {
-    // The copy holds the database's pages: not a partial page after them, nor pages past the
-    // count in the header.
-    if (copy.size() < 100 || copy.size() > original.size())
-        return false;
-    for (qsizetype i = 0; i < copy.size(); ++i) {
-        const bool bookkeeping = (i >= 24 && i < 32) || (i >= 40 && i < 44) || (i >= 92 && i < 100);
-        if (original[i] != copy[i] && !bookkeeping)
-            return false;
-    }
-    return true;
 }
 
 std::string what(const QByteArray& input) {

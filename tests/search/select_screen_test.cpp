@@ -1,5 +1,6 @@
 // The search window driven through its controls on a real drink file: the first listing, the
 // three modes and their words, the typed flag, the gauge, Start Over, Cancel and Select Drink.
+#include "paint_counter.h"
 #include "platform/dialogs.h"
 #include "scripted_dialogs.h"
 #include "search_fixture.h"
@@ -57,20 +58,6 @@ const QStringList kAllSorted = {
     QStringLiteral("Odd \"Quote\" Punch"),
     QStringLiteral("Secret Sour"),
     QStringLiteral("Tequila Sunrise"),
-};
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // as it starts. None crashes or hangs it; none that is refused is changed, and one that opens
 // is changed only to take its indexes, with a copy as it was; each one refused is refused with
 // a message that says so and why.
+#include "backup_bytes.h"
 #include "platform/command3d.h"
 #include "shell_fixture.h"
 
@@ -11,22 +12,6 @@
 using namespace testing_support;
 
 namespace {
-
-// A copy of the file made by the program keeps every byte but the header's bookkeeping, which
-// the copy's own writing updates (the change counter and page count, the schema cookie, the
-// version they are valid for).
-bool same_but_bookkeeping(const QByteArray& original, const QByteArray& copy) {
-    // The copy holds the database's pages: not a partial page after them, nor pages past the
-    // count in the header.
-    if (copy.size() < 100 || copy.size() > original.size())
-        return false;
-    for (qsizetype i = 0; i < copy.size(); ++i) {
-        const bool bookkeeping = (i >= 24 && i < 32) || (i >= 40 && i < 44) || (i >= 92 && i < 100);
-        if (original[i] != copy[i] && !bookkeeping)
-            return false;
-    }
-    return true;
-}
 
 struct Damaged {
     QString name;
