@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// The folder text of the original design turned into a native folder with a trailing slash:
-// empty text is the current directory (empty result); "C:\POURBOOK\" is the user's data
-// folder for the program, $XDG_DATA_HOME/pourbook/ (by default ~/.local/share/pourbook/).
+// A folder written the way the program names its places, turned into a folder of this desktop
+// with a trailing slash: empty text is the current directory (empty result); "C:\POURBOOK\" is
+// the user's data folder for the program, $XDG_DATA_HOME/pourbook/ (by default
+// ~/.local/share/pourbook/).
 QString native_folder(const QString& folder_text);
 
 // The pristine bundled database that ships with the program (share/tapwright/TPW77.ROL, found
