@@ -17,6 +17,11 @@ namespace {
 // trusted after it, whichever record set made it.
 std::atomic<quint64> g_writes{0};
 
+// The first find-next reads this many matches ahead, each later one eight times as many up to
+// the last size: a drink's few lines cost one or two queries, a search's thousands a handful.
+constexpr int kFirstBatch = 8;
+constexpr int kLastBatch = 4096;
+
 QString quoted(const QString& name) {
     QString inner = name;
     inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -53,7 +58,7 @@ RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& r
         const QString name = info.value(1).toString();
         const QString key = name.toLower();
         columns_.insert(key, quoted(name));
-        column_index_.insert(key, int(column_order_.size()));
+        every_column_.index.insert(key, int(column_order_.size()));
         column_order_.append(key);
         select.append(quoted(name));
     }
@@ -63,9 +68,8 @@ RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& r
         if (!columns_.contains(field.toLower()))
             throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table, field));
     }
-    select_list_ = select.join(QLatin1String(", "));
-    every_column_.select_list = select_list_;
-    every_column_.index = column_index_;
+    every_column_.select_list = select.join(QLatin1String(", "));
+    row_columns_ = &every_column_;
     // A table without rowids cannot keep a stored order for us.
     QSqlQuery probe(db_);
     if (!probe.exec(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(quoted_table_)))
@@ -171,6 +175,13 @@ const RecordSet::Projection& RecordSet::projection(const QStringList& fields) {
     return it->second;
 }
 
+void RecordSet::start_walk(const Criterion& criterion, const Projection& read) {
+    walk_criterion_ = criterion;
+    walk_read_ = &read;
+    walk_writes_ = g_writes.load();
+    next_batch_ = kFirstBatch;
+}
+
 void RecordSet::forget_walk() {
     walk_criterion_.reset();
     walk_read_ = nullptr;
@@ -201,15 +212,6 @@ void RecordSet::bind_criterion(QSqlQuery& query, const Criterion& criterion) con
         query.addBindValue(criterion.value);
 }
 
-namespace {
-
-// The first find-next reads this many matches ahead, each later one eight times as many up to
-// the last size: a drink's few lines cost one or two queries, a search's thousands a handful.
-constexpr int kFirstBatch = 8;
-constexpr int kLastBatch = 4096;
-
-} // namespace
-
 void RecordSet::find(const Criterion& criterion, const QStringList& fields,
                      std::optional<qint64> after) {
     require_open();
@@ -226,28 +228,23 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
         bind_criterion(query, criterion);
         no_match_ = !take_row(query);
         if (!no_match_) {
-            row_columns_ = fields.isEmpty() ? nullptr : &read;
-            walk_criterion_ = criterion;
-            walk_read_ = &read;
-            walk_row_ = *current_;
-            walk_writes_ = g_writes.load();
-            next_batch_ = kFirstBatch;
+            row_columns_ = &read;
+            start_walk(criterion, read);
         }
         return;
     }
 
-    // The same walk goes on: compared as values, since a walk asks once per row.
+    // The same walk goes on: compared as values, since a walk asks once per row. Every
+    // other move of the current row drops the walk, so a walk still under way stands on the
+    // row it last handed out.
     const bool same_walk = walk_criterion_ && walk_read_ == &read &&
                            walk_criterion_->op == criterion.op &&
                            walk_criterion_->field == criterion.field &&
                            walk_criterion_->value.typeId() == criterion.value.typeId() &&
                            walk_criterion_->value == criterion.value;
-    if (!same_walk || walk_row_ != *after || walk_writes_ != g_writes.load()) {
+    if (!same_walk || walk_writes_ != g_writes.load()) {
         forget_walk();
-        walk_criterion_ = criterion;
-        walk_read_ = &read;
-        walk_writes_ = g_writes.load();
-        next_batch_ = kFirstBatch;
+        start_walk(criterion, read);
     }
     if (ahead_.empty() && !walk_ended_) {
         QSqlQuery& query = prepared(
@@ -265,8 +262,7 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
     }
     make_current(std::move(ahead_.front()));
     ahead_.pop_front();
-    row_columns_ = fields.isEmpty() ? nullptr : &read;
-    walk_row_ = *current_;
+    row_columns_ = &read;
     no_match_ = false;
 }
 
@@ -302,12 +298,12 @@ RecordSet::Bookmark RecordSet::bookmark() const {
 }
 
 void RecordSet::load_row(qint64 rowid) {
-    QSqlQuery& query = prepared(
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(select_list_, quoted_table_));
+    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                    .arg(every_column_.select_list, quoted_table_));
     query.addBindValue(rowid);
     if (!take_row(query))
         throw StoreError(QStringLiteral("The record is no longer in %1.").arg(table_));
-    row_columns_ = nullptr;
+    row_columns_ = &every_column_;
 }
 
 void RecordSet::go_to(Bookmark bookmark) {
@@ -324,8 +320,8 @@ void RecordSet::move_last() {
     pending_ = Pending::None;
     changes_.clear();
     QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
-                                    .arg(select_list_, quoted_table_));
-    row_columns_ = nullptr;
+                                    .arg(every_column_.select_list, quoted_table_));
+    row_columns_ = &every_column_;
     if (!take_row(query)) {
         current_.reset();
         row_.clear();
@@ -335,20 +331,18 @@ void RecordSet::move_last() {
 QVariant RecordSet::field(const QString& name) const {
     require_current();
     // Callers mostly write field names in lower case already; a walk reads one per row.
-    if (row_columns_) {
-        // A walk asks for the same one or two fields by the same names at every row.
-        const QStringList& names = row_columns_->names;
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            if (names[i].constData() == name.constData())
-                return row_[std::size_t(i)];
-        }
+    // A walk asks for the same one or two fields by the same names at every row.
+    const QStringList& names = row_columns_->names;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].constData() == name.constData())
+            return row_[std::size_t(i)];
     }
-    const QHash<QString, int>& index = row_columns_ ? row_columns_->index : column_index_;
+    const QHash<QString, int>& index = row_columns_->index;
     auto it = index.constFind(name);
     if (it == index.constEnd())
         it = index.constFind(name.toLower());
     if (it == index.constEnd()) {
-        if (row_columns_ && columns_.contains(name.toLower()))
+        if (row_columns_ != &every_column_ && columns_.contains(name.toLower()))
             throw StoreError(
                 QStringLiteral("The field %2 of %1 was not read by this find.").arg(table_, name));
         throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table_, name));

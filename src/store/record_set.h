@@ -93,6 +93,7 @@ private:
         QStringList names;         // as the caller wrote them, in the row's order
     };
     const Projection& projection(const QStringList& fields);
+    void start_walk(const Criterion& criterion, const Projection& read);
     void require_open() const;
     void require_current() const;
 
@@ -100,24 +101,20 @@ private:
     QString table_;
     QString quoted_table_;
     QHash<QString, QString> columns_; // lower-case name -> quoted column name
-    QString select_list_;             // rowid and every column, in table order
     // Prepared once per query shape: start-up and stepping run the same few queries again
     // and again.
     mutable QHash<QString, QSqlQuery> queries_;
-    QStringList column_order_;         // lower-case names in table order
-    QHash<QString, int> column_index_; // lower-case name -> position in table order
+    QStringList column_order_; // lower-case names in table order
     std::optional<qint64> current_;
     std::vector<QVariant> row_; // the current row's values, in the order of row_columns_
-    Projection every_column_;
+    Projection every_column_;   // rowid and every column, in table order
     std::map<QString, Projection> projections_; // by the fields' names, joined
-    const Projection* row_columns_ = nullptr;   // none: every column
+    const Projection* row_columns_ = nullptr;   // what the current row was read with
     QStringList last_fields_;                   // the fields of the last projection asked for
     const Projection* last_projection_ = nullptr;
-    // The walk under way: its criterion and fields, the row it last handed out, and the matches
-    // after it.
+    // The walk under way: its criterion and fields, and the matches after the current row.
     std::optional<Criterion> walk_criterion_;
     const Projection* walk_read_ = nullptr;
-    qint64 walk_row_ = 0;
     quint64 walk_writes_ = 0; // the count of writes when the walk last read
     std::deque<Row> ahead_;
     bool walk_ended_ = false; // nothing matches after the rows ahead
