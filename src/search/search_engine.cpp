@@ -87,7 +87,6 @@ void SearchEngine::Reset_Drinks() {
         form_.PctDone->set_maximum(store_.Highest_Index);
 
         drink_list_names_.clear();
-        drink_list_names_.shrink_to_fit();
         // Room for every drink at once rather than growing step by step.
         const int expected = std::clamp(store_.Highest_Index, 0, 1 << 22);
         drink_list_names_.reserve(std::size_t(expected));
@@ -119,19 +118,10 @@ void SearchEngine::sort_listed_names() {
     auto by_drink = [](const ListedName& a, const ListedName& b) { return a.drink < b.drink; };
     if (!std::is_sorted(drink_list_names_.begin(), drink_list_names_.end(), by_drink))
         std::stable_sort(drink_list_names_.begin(), drink_list_names_.end(), by_drink);
-    std::vector<ListedName> kept;
-    for (std::size_t i = 0; i + 1 < drink_list_names_.size(); ++i) {
-        if (drink_list_names_[i].drink == drink_list_names_[i + 1].drink) {
-            kept.reserve(drink_list_names_.size());
-            for (std::size_t k = 0; k < drink_list_names_.size(); ++k) {
-                if (k + 1 == drink_list_names_.size() ||
-                    drink_list_names_[k].drink != drink_list_names_[k + 1].drink)
-                    kept.push_back(std::move(drink_list_names_[k]));
-            }
-            drink_list_names_ = std::move(kept);
-            break;
-        }
-    }
+    // Walked from the end, the first of each run of one number is the last row read.
+    auto same_drink = [](const ListedName& a, const ListedName& b) { return a.drink == b.drink; };
+    const auto kept = std::unique(drink_list_names_.rbegin(), drink_list_names_.rend(), same_drink);
+    drink_list_names_.erase(drink_list_names_.begin(), kept.base());
     drink_list_names_.shrink_to_fit();
 }
 
