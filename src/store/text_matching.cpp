@@ -3,6 +3,7 @@
 #include "store/store_error.h"
 
 #include <QSqlDriver>
+#include <QString>
 #include <QStringView>
 #include <QVariant>
 #include <sqlite3.h>
@@ -24,11 +25,26 @@ unsigned char fold_ascii(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
 
-// The word of a search, folded once for all the rows it is matched against.
+// The word of a search, prepared once for all the rows it is matched against.
 struct FoldedWord {
-    std::string word;  // as given
-    std::string bytes; // ASCII, letters in lower case
+    std::string word;   // as given
+    bool ascii = false; // then bytes holds it with its letters in lower case
+    std::string bytes;
+    QString wide; // for texts outside ASCII
 };
+
+FoldedWord fold_word(const unsigned char* word, int word_bytes) {
+    FoldedWord folded;
+    folded.word.assign(reinterpret_cast<const char*>(word), std::size_t(word_bytes));
+    folded.ascii = is_ascii(word, word_bytes);
+    if (folded.ascii) {
+        folded.bytes.reserve(std::size_t(word_bytes));
+        for (int i = 0; i < word_bytes; ++i)
+            folded.bytes.push_back(char(fold_ascii(word[i])));
+    }
+    folded.wide = QString::fromStdString(folded.word);
+    return folded;
+}
 
 enum class Found { Yes, No, NotAscii };
 
@@ -77,17 +93,14 @@ void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv)
                                        std::size_t(word_bytes)) != 0)
         folded = nullptr;
     FoldedWord local;
-    if (!folded && is_ascii(word, word_bytes)) {
-        local.word.assign(reinterpret_cast<const char*>(word), std::size_t(word_bytes));
-        local.bytes.reserve(std::size_t(word_bytes));
-        for (int i = 0; i < word_bytes; ++i)
-            local.bytes.push_back(char(fold_ascii(word[i])));
+    if (!folded) {
+        local = fold_word(word, word_bytes);
         // SQLite may drop its copy at any time, even at once: this call uses its own.
         sqlite3_set_auxdata(context, 1, new FoldedWord(local),
                             [](void* data) { delete static_cast<FoldedWord*>(data); });
         folded = &local;
     }
-    if (folded) {
+    if (folded->ascii) {
         const Found found = ascii_contains(text, text_bytes, folded->bytes);
         if (found != Found::NotAscii) {
             sqlite3_result_int(context, found == Found::Yes ? 1 : 0);
@@ -95,8 +108,7 @@ void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv)
         }
     }
     const QString wide_text = QString::fromUtf8(reinterpret_cast<const char*>(text), text_bytes);
-    const QString wide_word = QString::fromUtf8(reinterpret_cast<const char*>(word), word_bytes);
-    sqlite3_result_int(context, wide_text.contains(wide_word, Qt::CaseInsensitive) ? 1 : 0);
+    sqlite3_result_int(context, wide_text.contains(folded->wide, Qt::CaseInsensitive) ? 1 : 0);
 }
 
 int nocase_collation(void*, int left_bytes, const void* left, int right_bytes, const void* right) {
