@@ -27,6 +27,12 @@ QString text_or_blank(const QVariant& value) {
     return value.isNull() ? QStringLiteral(" ") : value.toString();
 }
 
+DrinkView& shown_by(DrinkView* view) {
+    if (!view)
+        throw StoreError(QStringLiteral("No window shows the drinks."));
+    return *view;
+}
+
 QString non_null(QString text) {
     if (text.isNull())
         return QStringLiteral("");
@@ -47,9 +53,11 @@ DrinkStore::DrinkStore() = default;
 DrinkStore::DrinkStore(DrinkView& view) : view_(&view) {}
 
 DrinkView& DrinkStore::view() {
-    if (!view_)
-        throw StoreError(QStringLiteral("No window shows the drinks."));
-    return *view_;
+    return shown_by(view_);
+}
+
+const DrinkView& DrinkStore::drink_view() const {
+    return shown_by(view_);
 }
 
 void DrinkStore::Find_Highest_Index() {

@@ -26,12 +26,6 @@ void set_line(RecordSet& rows, const DrinkEdit& edit, int line) {
 
 } // namespace
 
-const DrinkView& DrinkStore::drink_view() const {
-    if (!view_)
-        throw StoreError(QStringLiteral("No window shows the drinks."));
-    return *view_;
-}
-
 void DrinkStore::begin_new_drink() {
     Save_Tried_Rating();
     Saved_Index = Current_Index;
