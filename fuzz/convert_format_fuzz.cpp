@@ -108,20 +108,18 @@ void check_format(double amount, UnitSystem system) {
         FUZZ_CHECK(std::fabs(shown_value - amount) <= std::fabs(amount) * 1e-15 + 1, what);
 }
 
+// The millilitres of a listed word: the table holds Dash, Tsp, Oz, Cup and Gallon (in any letter
+// case); the plurals and the metric words are not in it.
 double millilitres_of(std::string_view unit) {
     if (const auto info = quantities::find_unit(unit))
         return info->millilitres;
-    if (unit == "ml" || unit == "Dash" || unit == "Dashes")
+    if (unit == "ml" || unit == "Dashes")
         return 1;
     if (unit == "l")
         return 1000;
-    if (unit == "Tsp")
-        return 4.9f;
-    if (unit == "Oz")
-        return 29.5f;
-    if (unit == "Cup" || unit == "Cups")
+    if (unit == "Cups")
         return 236;
-    if (unit == "Gallon" || unit == "Gal" || unit == "Gals")
+    if (unit == "Gal" || unit == "Gals")
         return 3776;
     return 0;
 }
