@@ -13,24 +13,12 @@
 
 using fuzzing::number_text;
 using fuzzing::shown;
+using fuzzing::whole_number;
 using quantities::UnitSystem;
 
 namespace {
 
 constexpr std::array<std::string_view, 7> kEighths{"1/8", "1/4", "3/8", "1/2", "5/8", "3/4", "7/8"};
-
-// Digits without a leading zero; "0" itself only when zero_allowed.
-bool whole_number(std::string_view text, bool zero_allowed) {
-    if (text.empty())
-        return false;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    if (text[0] == '0')
-        return zero_allowed && text.size() == 1;
-    return true;
-}
 
 int eighths_of(std::string_view text) {
     for (std::size_t i = 0; i < kEighths.size(); ++i) {
