@@ -1,5 +1,7 @@
 #include "platform/gauge.h"
 
+#include "platform/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -39,21 +41,10 @@ private:
     Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
 };
 
-QAccessibleInterface* gauge_accessible(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String(Gauge::staticMetaObject.className()))
-        if (auto* gauge = qobject_cast<Gauge*>(object))
-            return new GaugeAccessible(gauge);
-    return nullptr;
-}
-
 } // namespace
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(gauge_accessible);
-        return true;
-    }();
-    Q_UNUSED(factory_installed);
+    install_accessible_factory<Gauge, GaugeAccessible>();
 }
 
 int Gauge::percent_done() const {
@@ -66,9 +57,7 @@ void Gauge::set_value(int value) {
     if (value == value_)
         return;
     value_ = value;
-    update();
-    QAccessibleValueChangeEvent event(this, value_);
-    QAccessible::updateAccessibility(&event);
+    shown_changed();
     Q_EMIT changed();
 }
 
@@ -76,6 +65,10 @@ void Gauge::set_maximum(int maximum) {
     if (maximum == maximum_)
         return;
     maximum_ = maximum;
+    shown_changed();
+}
+
+void Gauge::shown_changed() {
     update();
     QAccessibleValueChangeEvent event(this, value_);
     QAccessible::updateAccessibility(&event);

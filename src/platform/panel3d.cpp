@@ -1,5 +1,6 @@
 #include "platform/panel3d.h"
 
+#include "platform/accessible_factory.h"
 #include "platform/line_breaks.h"
 
 #include <QAccessible>
@@ -129,22 +130,11 @@ private:
     Panel3D* panel() const { return static_cast<Panel3D*>(widget()); }
 };
 
-QAccessibleInterface* panel_accessible(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String(Panel3D::staticMetaObject.className()))
-        if (auto* panel = qobject_cast<Panel3D*>(object))
-            return new Panel3DAccessible(panel);
-    return nullptr;
-}
-
 } // namespace
 
 Panel3D::Panel3D(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::NoFrame);
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(panel_accessible);
-        return true;
-    }();
-    Q_UNUSED(factory_installed);
+    install_accessible_factory<Panel3D, Panel3DAccessible>();
 }
 
 QString Panel3D::readable_caption() const {
