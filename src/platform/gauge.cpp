@@ -1,6 +1,7 @@
 #include "platform/gauge.h"
 
 #include "platform/accessible_factory.h"
+#include "platform/edges.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -86,12 +87,7 @@ void Gauge::paintEvent(QPaintEvent*) {
         painter.fillRect(bar, kBarColour);
     }
     // A sunken edge, as the other controls of the window have.
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
+    draw_edge(painter, area, palette().color(QPalette::Dark), palette().color(QPalette::Light));
 }
 
 } // namespace platform
