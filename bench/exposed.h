@@ -16,8 +16,36 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
+
+// A step that runs only the first time, however many exposes find its window on screen.
+inline std::function<void()> once(std::function<void()> step) {
+    return [step = std::move(step), done = false]() mutable {
+        if (!done) {
+            done = true;
+            step();
+        }
+    };
+}
+
+// A figure of /proc/self/status in KiB (field "VmRSS:" or "VmHWM:"), or -1 when there is none.
+inline long status_kib(const char* field) {
+    long kib = -1;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        const std::size_t length = std::strlen(field);
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::strncmp(line, field, length) == 0) {
+                kib = std::strtol(line + length, nullptr, 10);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return kib;
+}
 
 // Runs the step once the window is on screen: mapped and exposed by the window system (at once
 // on the offscreen platform), then painted. It runs again after each later expose that finds the
@@ -51,21 +79,20 @@ private:
 
 class QuitWhenExposed {
 public:
+    // A second expose may come before the exit is handled; the first one is the moment
+    // measured.
     explicit QuitWhenExposed(QWidget& window)
-        : window_(window), exposed_(window, [this] {
-              // A second expose may come before the exit is handled; the first one is the
-              // moment measured.
-              if (reported_)
-                  return;
-              reported_ = true;
-              report();
-              // For a heap profile of what is live at this moment.
-              if (std::getenv("STARTUP_PROBE_QUICK_EXIT"))
-                  std::_Exit(0);
-              QCoreApplication::exit(0);
-          }) {}
+        : window_(window), exposed_(window, once([this] { quit(); })) {}
 
 private:
+    void quit() const {
+        report();
+        // For a heap profile of what is live at this moment.
+        if (std::getenv("STARTUP_PROBE_QUICK_EXIT"))
+            std::_Exit(0);
+        QCoreApplication::exit(0);
+    }
+
     void report() const {
         // For finding where the memory goes: the whole map of the process at this moment.
         if (const char* smaps = std::getenv("STARTUP_PROBE_SMAPS")) {
@@ -79,14 +106,7 @@ private:
             return;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        long rss_kib = 0;
-        if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
-            char line[256];
-            while (std::fgets(line, sizeof line, status))
-                if (std::sscanf(line, "VmRSS: %ld", &rss_kib) == 1)
-                    break;
-            std::fclose(status);
-        }
+        const long rss_kib = status_kib("VmRSS:");
         const QSize size = window_.size();
         if (std::FILE* out = std::fopen(path, "w")) {
             std::fprintf(out, "%lld %d %d %ld\n",
@@ -97,6 +117,5 @@ private:
     }
 
     QWidget& window_;
-    bool reported_ = false;
     WhenExposed exposed_;
 };

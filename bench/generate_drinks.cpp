@@ -14,11 +14,8 @@ namespace {
 
 const char* const kUnits[] = {"oz", "cup", "dash", "gallon", "pint", "quart", "tsp", "", "Cat"};
 const char* const kAmounts[] = {"1", "1 1/2", "1/2", "3/4", "2", "2 3/8", "0.25", "6", "12"};
-const char* const kSpirits[] = {"Gin",        "Light rum",         "Vodka",      "Tequila",
-                                "Bourbon",    "Orange liqueur",    "Lime juice", "Simple syrup",
-                                "Soda water", "Angostura bitters", "Cream",      "Ginger ale"};
-
-// A fuller bar: the first twelve come up in most drinks, the rest now and then.
+// The bar. The first twelve are the common ingredients of every drink list; in the fuller bar
+// they come up in most drinks, the rest now and then.
 const char* const kBar[] = {"Gin",
                             "Light rum",
                             "Vodka",
@@ -93,7 +90,7 @@ void write_simple(std::ofstream& out, int d) {
         const int pick = (d + k * 5) % 9;
         const bool rare = k == 0 && d % 997 == 0;
         out << "line: " << kAmounts[(d + k) % 9] << " | " << kUnits[pick] << " | "
-            << (rare ? kRare[(d / 997) % 3] : kSpirits[(d * 3 + k) % 12]) << "\n";
+            << (rare ? kRare[(d / 997) % 3] : kBar[(d * 3 + k) % 12]) << "\n";
     }
 }
 

@@ -9,39 +9,14 @@
 #include "shell/view_drink.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
 
-// A step that runs only the first time, however many exposes find its window on screen.
-std::function<void()> once(std::function<void()> step) {
-    return [step = std::move(step), done = false]() mutable {
-        if (!done) {
-            done = true;
-            step();
-        }
-    };
-}
-
-long status_kib(const QByteArray& status, const char* field) {
-    const int at = status.indexOf(field);
-    if (at < 0)
-        return -1;
-    return status.mid(at + int(qstrlen(field))).trimmed().split(' ').front().toLong();
-}
-
 void report(const char* moment) {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray status = file.readAll();
-    std::printf("%s %ld %ld\n", moment, status_kib(status, "VmRSS:"), status_kib(status, "VmHWM:"));
+    std::printf("%s %ld %ld\n", moment, status_kib("VmRSS:"), status_kib("VmHWM:"));
     std::fflush(stdout);
 }
 

@@ -266,12 +266,15 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::set<std::string> medians_;
 
     const Figure* find(const std::string& name) const {
         auto it = figures.find(name);
         return it == figures.end() ? nullptr : &it->second;
     }
+
+private:
+    // The cases whose median has come, which their single runs no longer replace.
+    std::set<std::string> medians_;
 };
 
 struct Database {

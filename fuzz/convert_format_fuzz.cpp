@@ -13,24 +13,12 @@
 
 using fuzzing::number_text;
 using fuzzing::shown;
+using fuzzing::whole_number;
 using quantities::UnitSystem;
 
 namespace {
 
 constexpr std::array<std::string_view, 7> kEighths{"1/8", "1/4", "3/8", "1/2", "5/8", "3/4", "7/8"};
-
-// Digits without a leading zero; "0" itself only when zero_allowed.
-bool whole_number(std::string_view text, bool zero_allowed) {
-    if (text.empty())
-        return false;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    if (text[0] == '0')
-        return zero_allowed && text.size() == 1;
-    return true;
-}
 
 int eighths_of(std::string_view text) {
     for (std::size_t i = 0; i < kEighths.size(); ++i) {
@@ -108,20 +96,18 @@ void check_format(double amount, UnitSystem system) {
         FUZZ_CHECK(std::fabs(shown_value - amount) <= std::fabs(amount) * 1e-15 + 1, what);
 }
 
+// The millilitres of a listed word: the table holds Dash, Tsp, Oz, Cup and Gallon (in any letter
+// case); the plurals and the metric words are not in it.
 double millilitres_of(std::string_view unit) {
     if (const auto info = quantities::find_unit(unit))
         return info->millilitres;
-    if (unit == "ml" || unit == "Dash" || unit == "Dashes")
+    if (unit == "ml" || unit == "Dashes")
         return 1;
     if (unit == "l")
         return 1000;
-    if (unit == "Tsp")
-        return 4.9f;
-    if (unit == "Oz")
-        return 29.5f;
-    if (unit == "Cup" || unit == "Cups")
+    if (unit == "Cups")
         return 236;
-    if (unit == "Gallon" || unit == "Gal" || unit == "Gals")
+    if (unit == "Gal" || unit == "Gals")
         return 3776;
     return 0;
 }

@@ -65,6 +65,19 @@ inline std::string shown(std::string_view text) {
     return out + "\"";
 }
 
+// Digits without a leading zero; "0" itself only when zero_allowed.
+inline bool whole_number(std::string_view text, bool zero_allowed) {
+    if (text.empty())
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    if (text[0] == '0')
+        return zero_allowed && text.size() == 1;
+    return true;
+}
+
 inline std::string number_text(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);

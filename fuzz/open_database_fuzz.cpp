@@ -6,15 +6,18 @@
 #include "backup_bytes.h"
 #include "fuzz_check.h"
 #include "recording_view.h"
+#include "store/backup.h"
 #include "store/drink_store.h"
+#include "store/schema.h"
 #include "store/store_error.h"
+#include "test_database.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
+using testing_support::bytes_of;
 using testing_support::same_but_bookkeeping;
 
 namespace {
@@ -23,18 +26,17 @@ QString g_path;
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
+// A file gone reads as no bytes, so an empty input must still be there to count as unchanged.
+bool holds(const QString& path, const QByteArray& bytes) {
+    return QFile::exists(path) && bytes_of(path) == bytes;
 }
 
 // What SQLite and the store may leave beside the file; the file itself is rewritten by each
 // input.
 void remove_side_files() {
-    for (const char* suffix : {"-journal", "-wal", "-shm", ".bak"})
-        QFile::remove(g_path + QLatin1String(suffix));
+    for (const QString& suffix : {QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                  QStringLiteral("-shm"), store::kBackupSuffix})
+        QFile::remove(g_path + suffix);
 }
 
 std::string what(const QByteArray& input) {
@@ -49,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QTemporaryDir dir;
     if (!dir.isValid())
         std::abort();
-    g_path = dir.filePath(QStringLiteral("TPW77.ROL"));
+    g_path = dir.filePath(store::kDatabaseFileName);
     return 0;
 }
 
@@ -74,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!opened) {
         store.reset();
-        FUZZ_CHECK(file_bytes(g_path) == input, what(input) + ", refused and changed");
+        FUZZ_CHECK(holds(g_path, input), what(input) + ", refused and changed");
         return 0;
     }
 
@@ -88,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(view.next_enabled == (store->Current_Index < store->Highest_Index), what(input));
     // SQLite's locks are advisory, so the file reads while it is held. A file from before the
     // indexes gets them as it opens, after the copy of it as it was is made.
-    if (file_bytes(g_path) != input)
-        FUZZ_CHECK(same_but_bookkeeping(input, file_bytes(g_path + QStringLiteral(".bak"))),
+    if (!holds(g_path, input))
+        FUZZ_CHECK(same_but_bookkeeping(input, bytes_of(store->database().backup_path())),
                    what(input) + ", opened and changed without a copy as it was");
 
     // The mark of the shown drink changes and another drink is loaded, which stores it.

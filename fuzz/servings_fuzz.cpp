@@ -15,13 +15,8 @@ namespace {
 // Digits, then optionally a point and digits that do not end in 0.
 bool canonical(std::string_view text) {
     const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    if (whole.empty() || (whole.size() > 1 && whole[0] == '0'))
+    if (!fuzzing::whole_number(text.substr(0, point), true))
         return false;
-    for (char c : whole) {
-        if (c < '0' || c > '9')
-            return false;
-    }
     if (point == std::string_view::npos)
         return true;
     const std::string_view fraction = text.substr(point + 1);

@@ -1,6 +1,7 @@
 // Build tool: draws an SVG picture at a window's size and pixel ratio exactly as the program
 // would at run time, and stores the pixels raw (premultiplied ARGB32, rows top down). The
 // program then puts the title on screen without parsing, laying out text or rasterising.
+// An OUT ending in .png is written as a PNG instead, for the icon theme's fixed-size folders.
 // Usage: render_picture IN.svg OUT WIDTH HEIGHT RATIO
 #include <QFile>
 #include <QGuiApplication>
@@ -33,10 +34,17 @@ int main(int argc, char** argv) {
         QPainter painter(&image);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    const qint64 bytes = image.sizeInBytes();
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes) {
+    const QString out_path = QString::fromLocal8Bit(argv[2]);
+    bool written = false;
+    if (out_path.endsWith(QLatin1String(".png"))) {
+        written = image.save(out_path, "PNG");
+    } else {
+        QFile out(out_path);
+        const qint64 bytes = image.sizeInBytes();
+        written = out.open(QIODevice::WriteOnly) &&
+                  out.write(reinterpret_cast<const char*>(image.constBits()), bytes) == bytes;
+    }
+    if (!written) {
         std::fprintf(stderr, "render_picture: cannot write %s\n", argv[2]);
         return 1;
     }

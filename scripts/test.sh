@@ -5,8 +5,8 @@
 # server that lives for this run only; it and its folders are removed however the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh default sanitize
-scripts/setup.sh --target fuzzers fuzz
+# One call, so the packages are checked once; the fuzz build preset builds only the harnesses.
+scripts/setup.sh default sanitize fuzz
 
 runtime="$(mktemp -d)"
 cups_dir="$(mktemp -d)"

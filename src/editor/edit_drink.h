@@ -74,6 +74,8 @@ private:
     // refused.
     bool record_focused_box();
     bool pending_typing() const;
+    // Whether the click now arriving is the one a refused unit stops; it stops only that one.
+    bool take_refused_click();
 
     // The line row r shows; lines past 24 exist on screen only, empty and read-only.
     int line_of(int row) const { return shown_offset_ + 1 + row; }

@@ -23,11 +23,15 @@ std::size_t at(int index) {
 
 } // namespace
 
+bool Edit_Drink::take_refused_click() {
+    const bool refused = unit_refused_;
+    unit_refused_ = false;
+    return refused;
+}
+
 void Edit_Drink::delete_row_clicked() {
-    if (unit_refused_) {
-        unit_refused_ = false;
+    if (take_refused_click())
         return;
-    }
     if (!platform::dialogs().ask_yes_no(this, QString(), QStringLiteral("Delete this Ingredient?")))
         return;
 
@@ -65,10 +69,8 @@ bool Edit_Drink::confirm_discard() {
 }
 
 void Edit_Drink::cancel_clicked() {
-    if (unit_refused_) {
-        unit_refused_ = false;
+    if (take_refused_click())
         return;
-    }
     cancel();
 }
 
@@ -86,10 +88,8 @@ void Edit_Drink::cancel() {
 }
 
 void Edit_Drink::save_clicked() {
-    if (unit_refused_) {
-        unit_refused_ = false;
+    if (take_refused_click())
         return;
-    }
     if (!record_focused_box())
         return;
     edit_.name = Drink_Name->text();

@@ -1,5 +1,6 @@
 #include "forms/edit_drink_form.h"
 
+#include "forms/placing.h"
 #include "platform/command3d.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
@@ -12,7 +13,6 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QWidget>
-#include <algorithm>
 
 namespace forms {
 
@@ -20,22 +20,12 @@ namespace {
 
 const QString kMsSans = QStringLiteral("MS Sans Serif");
 
-const ControlPlace& place_of(std::string_view name) {
-    const auto found = std::find_if(kEditDrinkPlaces.begin(), kEditDrinkPlaces.end(),
-                                    [name](const ControlPlace& p) { return p.name == name; });
-    Q_ASSERT(found != kEditDrinkPlaces.end());
-    return *found;
-}
-
 QString name_text(std::string_view name) {
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 template <typename Widget> Widget* placed(Widget* widget, std::string_view name) {
-    const ControlPlace& p = place_of(name);
-    widget->setObjectName(name_text(name));
-    widget->setGeometry(platform::twips_rect(p.left, p.top, p.width, p.height));
-    return widget;
+    return forms::placed(widget, kEditDrinkPlaces, name);
 }
 
 platform::Text3D* text_box(QWidget* parent, std::string_view name, platform::Text3D::Lines lines,
@@ -48,10 +38,10 @@ platform::Text3D* text_box(QWidget* parent, std::string_view name, platform::Tex
 
 platform::Text3D* row_box(QWidget* panel, const RowColumn& column, int row, const QString& text,
                           int limit) {
-    auto* box = new platform::Text3D(platform::Text3D::Lines::Single, panel);
-    box->setObjectName(name_text(column.name) + QLatin1Char('_') + QString::number(row));
-    box->setGeometry(platform::twips_rect(column.left, kRowBoxTops[std::size_t(row)], column.width,
-                                          column.height));
+    auto* box =
+        forms::placed(new platform::Text3D(platform::Text3D::Lines::Single, panel),
+                      name_text(column.name) + QLatin1Char('_') + QString::number(row), column.left,
+                      kRowBoxTops[std::size_t(row)], column.width, column.height);
     box->set_max_length(limit);
     box->set_text(text);
     box->setFont(platform::design_font(kMsSans, 7.8));
@@ -94,8 +84,7 @@ void edit_drink_form::setup_edit_drink(QWidget* window) {
     Delete_Row->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     // A screen reader tells the key, which the caption does not show.
     Delete_Row->setAccessibleDescription(QStringLiteral("Alt+D in an ingredient row"));
-    Label1 = placed(new QLabel(QStringLiteral("Tapwright Tobi Says..."), window), "Label1");
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = placed(plain_label(QStringLiteral("Tapwright Tobi Says..."), window), "Label1");
     Label1->setWordWrap(true);
     Label1->setFont(design_font(arial, 9, true, true));
     Cancel_Button = placed(new platform::Command3D(QStringLiteral("Cancel"),
@@ -145,11 +134,10 @@ void edit_drink_form::setup_rows() {
         Unit[i]->set_accessible_name(QStringLiteral("Unit") + row);
         Ingredient[i]->set_accessible_name(QStringLiteral("Ingredient") + row);
 
-        auto* number = new QLabel(QString::number(r + 1), Panel3D3);
-        number->setObjectName(name_text(kIndexColumn.name) + QLatin1Char('_') + QString::number(r));
-        number->setGeometry(platform::twips_rect(kIndexColumn.left, kRowLabelTops[i],
-                                                 kIndexColumn.width, kIndexColumn.height));
-        number->setTextFormat(Qt::PlainText);
+        auto* number =
+            placed(plain_label(QString::number(r + 1), Panel3D3),
+                   name_text(kIndexColumn.name) + QLatin1Char('_') + QString::number(r),
+                   kIndexColumn.left, kRowLabelTops[i], kIndexColumn.width, kIndexColumn.height);
         number->setFont(row_font);
         Ing_Index[i] = number;
     }

@@ -1,9 +1,14 @@
 #pragma once
 // Small helpers the window designs share: name a control and put it at its place in twips.
+#include "forms/control_place.h"
 #include "platform/twips.h"
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace forms {
 
@@ -14,9 +19,26 @@ Widget* placed(Widget* widget, const QString& name, int left, int top, int width
     return widget;
 }
 
+// The same for a control listed in a design's table of places, found there by its name.
+template <typename Widget, std::size_t N>
+Widget* placed(Widget* widget, const std::array<ControlPlace, N>& places, std::string_view name) {
+    const auto found = std::find_if(places.begin(), places.end(),
+                                    [name](const ControlPlace& p) { return p.name == name; });
+    Q_ASSERT(found != places.end());
+    return placed(widget, QString::fromLatin1(name.data(), qsizetype(name.size())), found->left,
+                  found->top, found->width, found->height);
+}
+
 // The object name of element index of a control array, such as "SSPanel2_7" for SSPanel2(7).
 inline QString array_name(const char* array, int index) {
     return QString::fromLatin1(array) + QLatin1Char('_') + QString::number(index);
+}
+
+// A caption label: its text is shown as written, never read as markup.
+inline QLabel* plain_label(const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 // A window that the user may resize and close from its caption bar, at its designed client size.

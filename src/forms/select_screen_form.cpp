@@ -1,5 +1,6 @@
 #include "forms/select_screen_form.h"
 
+#include "forms/placing.h"
 #include "platform/command3d.h"
 #include "platform/fonts.h"
 #include "platform/gauge.h"
@@ -12,7 +13,6 @@
 
 #include <QLabel>
 #include <QWidget>
-#include <algorithm>
 
 namespace forms {
 
@@ -21,12 +21,7 @@ namespace {
 const QColor kLightGrey(192, 192, 192);
 
 template <typename Widget> Widget* placed(Widget* widget, std::string_view name) {
-    const auto found = std::find_if(kSelectScreenPlaces.begin(), kSelectScreenPlaces.end(),
-                                    [name](const ControlPlace& p) { return p.name == name; });
-    Q_ASSERT(found != kSelectScreenPlaces.end());
-    widget->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
-    widget->setGeometry(platform::twips_rect(found->left, found->top, found->width, found->height));
-    return widget;
+    return forms::placed(widget, kSelectScreenPlaces, name);
 }
 
 platform::Command3D* button(QWidget* parent, std::string_view name, const QString& caption,
@@ -76,8 +71,7 @@ void select_screen_form::setup_select_screen(QWidget* window) {
     Cancel_Button = button(window, "Cancel_Button", QStringLiteral("Cancel"),
                            QStringLiteral(":/icons/cancel.svg"));
 
-    Label1 = placed(new QLabel(QStringLiteral("Search for..."), window), "Label1");
-    Label1->setTextFormat(Qt::PlainText);
+    Label1 = placed(plain_label(QStringLiteral("Search for..."), window), "Label1");
 
     Select_Drink->setAccessibleName(QStringLiteral("Drinks"));
     Criterion->setAccessibleName(QStringLiteral("Search for..."));

@@ -1,7 +1,7 @@
 #pragma once
 // The search window's design: every control with its name, place in twips, caption and font.
 // Behaviour lives in search/select_screen.
-#include "forms/view_drink_form.h" // ControlPlace
+#include "forms/control_place.h"
 
 #include <QString>
 #include <array>

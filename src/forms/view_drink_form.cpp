@@ -1,5 +1,6 @@
 #include "forms/view_drink_form.h"
 
+#include "forms/placing.h"
 #include "platform/command3d.h"
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
-#include <algorithm>
 
 namespace forms {
 
@@ -25,18 +25,8 @@ namespace {
 // The arrows sit in 25-pixel buttons, so their pictures are drawn smaller than the big ones.
 constexpr int kArrowPicture = 18;
 
-const ControlPlace& place_of(std::string_view name) {
-    const auto found = std::find_if(kViewDrinkPlaces.begin(), kViewDrinkPlaces.end(),
-                                    [name](const ControlPlace& p) { return p.name == name; });
-    Q_ASSERT(found != kViewDrinkPlaces.end());
-    return *found;
-}
-
 template <typename Widget> Widget* placed(Widget* widget, std::string_view name) {
-    const ControlPlace& p = place_of(name);
-    widget->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
-    widget->setGeometry(platform::twips_rect(p.left, p.top, p.width, p.height));
-    return widget;
+    return forms::placed(widget, kViewDrinkPlaces, name);
 }
 
 platform::Panel3D* container(QWidget* parent, std::string_view name) {
@@ -46,8 +36,7 @@ platform::Panel3D* container(QWidget* parent, std::string_view name) {
 }
 
 QLabel* label(QWidget* parent, std::string_view name, const QString& caption, const QFont& font) {
-    auto* l = placed(new QLabel(caption, parent), name);
-    l->setTextFormat(Qt::PlainText);
+    auto* l = placed(plain_label(caption, parent), name);
     l->setFont(font);
     return l;
 }

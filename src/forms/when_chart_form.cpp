@@ -196,9 +196,8 @@ void when_chart_form::setup_axis_letters(QWidget* window) {
     const QFont letter_font = platform::design_font(QStringLiteral("Courier New"), 10.2);
     for (int i = 0; i < kAxisLetters; ++i) {
         const AxisLetter& a = kAxisLetterPlaces[std::size_t(i)];
-        auto* label = placed(new QLabel(QString::fromLatin1(a.letter), window),
+        auto* label = placed(plain_label(QString::fromLatin1(a.letter), window),
                              array_name("Label1", i), a.left, a.top, 192, 252);
-        label->setTextFormat(Qt::PlainText);
         label->setFont(letter_font);
         Label1[std::size_t(i)] = label;
     }

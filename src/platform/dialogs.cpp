@@ -31,33 +31,23 @@ QMessageBox::Icon box_icon(MessageIcon icon) {
 }
 
 // The style's own message icons are pixmaps of one density, blurred on a high-density
-// screen; the program draws its own from SVG at the screen's density.
-QString icon_picture(QMessageBox::Icon icon) {
-    switch (icon) {
-    case QMessageBox::Information:
-        return QStringLiteral(":/icons/information.svg");
-    case QMessageBox::Question:
-        return QStringLiteral(":/icons/question.svg");
-    case QMessageBox::Warning:
-        return QStringLiteral(":/icons/warning.svg");
-    case QMessageBox::Critical:
-        return QStringLiteral(":/icons/critical.svg");
-    case QMessageBox::NoIcon:
-        break;
-    }
-    return {};
-}
+// screen; the program draws its own from SVG at the screen's density. The name is what a screen
+// reader says of the icon.
+struct IconLook {
+    QString picture;
+    QString name;
+};
 
-QString icon_name(QMessageBox::Icon icon) {
+IconLook icon_look(QMessageBox::Icon icon) {
     switch (icon) {
     case QMessageBox::Information:
-        return QStringLiteral("Information");
+        return {QStringLiteral(":/icons/information.svg"), QStringLiteral("Information")};
     case QMessageBox::Question:
-        return QStringLiteral("Question");
+        return {QStringLiteral(":/icons/question.svg"), QStringLiteral("Question")};
     case QMessageBox::Warning:
-        return QStringLiteral("Warning");
+        return {QStringLiteral(":/icons/warning.svg"), QStringLiteral("Warning")};
     case QMessageBox::Critical:
-        return QStringLiteral("Error");
+        return {QStringLiteral(":/icons/critical.svg"), QStringLiteral("Error")};
     case QMessageBox::NoIcon:
         break;
     }
@@ -71,13 +61,13 @@ std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& tit
     box->setTextFormat(Qt::PlainText);
     // The icon is a picture without a text of its own; a screen reader says what kind it is.
     // Its picture is replaced in its label, so that the box keeps its kind of icon.
-    const QString picture = icon_picture(icon);
+    const IconLook look = icon_look(icon);
     for (QLabel* label : box->findChildren<QLabel*>()) {
         if (label->pixmap().isNull())
             continue;
-        label->setAccessibleName(icon_name(icon));
-        if (!picture.isEmpty())
-            label->setPixmap(svg_pixmap(picture, QSize(kIconSide, kIconSide)));
+        label->setAccessibleName(look.name);
+        if (!look.picture.isEmpty())
+            label->setPixmap(svg_pixmap(look.picture, QSize(kIconSide, kIconSide)));
     }
     return box;
 }

@@ -55,11 +55,7 @@ QFont design_font(const QString& design_family, double points, bool bold, bool i
 
 FontConfigWarmUp::FontConfigWarmUp() {
     // fontconfig is thread-safe, and Qt's own FcInit returns at once on the loaded configuration.
-    try {
-        thread_ = std::thread([] { FcInit(); });
-    } catch (const std::system_error&) {
-        // No thread to spare: Qt reads the configuration itself when it first needs a font.
-    }
+    run_aside([] { FcInit(); });
 }
 
 FontConfigWarmUp::~FontConfigWarmUp() {
@@ -68,10 +64,14 @@ FontConfigWarmUp::~FontConfigWarmUp() {
 
 void FontConfigWarmUp::list_fonts() {
     wait();
+    run_aside([] { QFontDatabase::families(); });
+}
+
+void FontConfigWarmUp::run_aside(void (*work)()) {
     try {
-        thread_ = std::thread([] { QFontDatabase::families(); });
+        thread_ = std::thread(work);
     } catch (const std::system_error&) {
-        // Qt lists the fonts itself when the first text needs them.
+        // No thread to spare: Qt does the work itself when it first needs a font.
     }
 }
 

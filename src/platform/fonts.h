@@ -28,6 +28,8 @@ public:
     void wait();
 
 private:
+    void run_aside(void (*work)());
+
     std::thread thread_;
 };
 

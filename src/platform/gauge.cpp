@@ -1,5 +1,8 @@
 #include "platform/gauge.h"
 
+#include "platform/accessible_factory.h"
+#include "platform/edges.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -39,21 +42,10 @@ private:
     Gauge* gauge() const { return static_cast<Gauge*>(widget()); }
 };
 
-QAccessibleInterface* gauge_accessible(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String(Gauge::staticMetaObject.className()))
-        if (auto* gauge = qobject_cast<Gauge*>(object))
-            return new GaugeAccessible(gauge);
-    return nullptr;
-}
-
 } // namespace
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(gauge_accessible);
-        return true;
-    }();
-    Q_UNUSED(factory_installed);
+    install_accessible_factory<Gauge, GaugeAccessible>();
 }
 
 int Gauge::percent_done() const {
@@ -66,9 +58,7 @@ void Gauge::set_value(int value) {
     if (value == value_)
         return;
     value_ = value;
-    update();
-    QAccessibleValueChangeEvent event(this, value_);
-    QAccessible::updateAccessibility(&event);
+    shown_changed();
     Q_EMIT changed();
 }
 
@@ -76,6 +66,10 @@ void Gauge::set_maximum(int maximum) {
     if (maximum == maximum_)
         return;
     maximum_ = maximum;
+    shown_changed();
+}
+
+void Gauge::shown_changed() {
     update();
     QAccessibleValueChangeEvent event(this, value_);
     QAccessible::updateAccessibility(&event);
@@ -93,12 +87,7 @@ void Gauge::paintEvent(QPaintEvent*) {
         painter.fillRect(bar, kBarColour);
     }
     // A sunken edge, as the other controls of the window have.
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
+    draw_edge(painter, area, palette().color(QPalette::Dark), palette().color(QPalette::Light));
 }
 
 } // namespace platform

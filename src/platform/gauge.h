@@ -29,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Redraws the bar and tells a screen reader of the new share.
+    void shown_changed();
+
     int value_ = 0;
     int maximum_ = 100;
 };

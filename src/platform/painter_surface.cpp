@@ -3,7 +3,6 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 
-#include <QFontMetricsF>
 #include <QPrinter>
 #include <cmath>
 
@@ -39,27 +38,29 @@ PainterSurface::~PainterSurface() {
     }
 }
 
-QFont PainterSurface::qt_font() const {
-    return surface_qfont(font());
+const QFontMetricsF& PainterSurface::metrics() const {
+    if (measured_font_ != font()) {
+        measured_font_ = font();
+        qfont_ = surface_qfont(font());
+        metrics_.emplace(qfont_, &printer_);
+    }
+    return *metrics_;
 }
 
 int PainterSurface::text_width(const QString& text) const {
-    const QFontMetricsF metrics(qt_font(), &printer_);
-    return int(std::lround(metrics.horizontalAdvance(text) / device_per_twip_));
+    return int(std::lround(metrics().horizontalAdvance(text) / device_per_twip_));
 }
 
 int PainterSurface::text_height(const QString&) const {
-    const QFontMetricsF metrics(qt_font(), &printer_);
-    return int(std::lround(metrics.height() / device_per_twip_));
+    return int(std::lround(metrics().height() / device_per_twip_));
 }
 
 void PainterSurface::draw_line(int x, int y, const QString& text) {
     if (text.isEmpty() || !painter_.isActive())
         return;
-    const QFont qfont = qt_font();
-    painter_.setFont(qfont);
-    const QFontMetricsF metrics(qfont, &printer_);
-    painter_.drawText(QPointF(to_device(x), to_device(y) + metrics.ascent()), text);
+    const double ascent = metrics().ascent();
+    painter_.setFont(qfont_);
+    painter_.drawText(QPointF(to_device(x), to_device(y) + ascent), text);
 }
 
 void PainterSurface::start_page() {

@@ -6,7 +6,9 @@
 #include "platform/print_surface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <optional>
 
 class QPrinter;
 
@@ -34,7 +36,9 @@ protected:
     void start_page() override;
 
 private:
-    QFont qt_font() const;
+    // The metrics of the current font, made again only when the font changed: breaking a
+    // paragraph into lines measures it word by word.
+    const QFontMetricsF& metrics() const;
     double to_device(int twips) const { return twips * device_per_twip_; }
 
     QPrinter& printer_;
@@ -43,6 +47,9 @@ private:
     int page_width_ = 0;
     int page_height_ = 0;
     QString error_;
+    mutable std::optional<SurfaceFont> measured_font_;
+    mutable QFont qfont_;
+    mutable std::optional<QFontMetricsF> metrics_;
 };
 
 // The QFont that a surface font draws with on Linux.

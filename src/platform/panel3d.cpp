@@ -1,5 +1,7 @@
 #include "platform/panel3d.h"
 
+#include "platform/accessible_factory.h"
+#include "platform/edges.h"
 #include "platform/line_breaks.h"
 
 #include <QAccessible>
@@ -30,23 +32,14 @@ void draw_bevel(QPainter& painter, const QRect& area, const QPalette& palette, b
     const QColor inner_light = palette.color(QPalette::Midlight);
     const QColor inner_dark = palette.color(QPalette::Dark);
 
-    auto frame = [&painter](const QRect& r, const QColor& top_left, const QColor& bottom_right) {
-        painter.setPen(top_left);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottom_right);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-
     const QRect outer = area.adjusted(0, 0, -1, -1);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     if (raised) {
-        frame(outer, outer_light, outer_dark);
-        frame(inner, inner_light, inner_dark);
+        draw_edge(painter, outer, outer_light, outer_dark);
+        draw_edge(painter, inner, inner_light, inner_dark);
     } else {
-        frame(outer, inner_dark, outer_light);
-        frame(inner, outer_dark, inner_light);
+        draw_edge(painter, outer, inner_dark, outer_light);
+        draw_edge(painter, inner, outer_dark, inner_light);
     }
 }
 
@@ -129,22 +122,11 @@ private:
     Panel3D* panel() const { return static_cast<Panel3D*>(widget()); }
 };
 
-QAccessibleInterface* panel_accessible(const QString& class_name, QObject* object) {
-    if (class_name == QLatin1String(Panel3D::staticMetaObject.className()))
-        if (auto* panel = qobject_cast<Panel3D*>(object))
-            return new Panel3DAccessible(panel);
-    return nullptr;
-}
-
 } // namespace
 
 Panel3D::Panel3D(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::NoFrame);
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(panel_accessible);
-        return true;
-    }();
-    Q_UNUSED(factory_installed);
+    install_accessible_factory<Panel3D, Panel3DAccessible>();
 }
 
 QString Panel3D::readable_caption() const {

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/desktop.h"
 #include "platform/dialogs.h"
 
 #include <QDir>
@@ -102,10 +103,20 @@ QString print_job_error(const QPrinter& printer) {
     return {};
 }
 
-void tell_print_failure(QWidget* parent, const QString& reason) {
-    dialogs().inform(parent, kPrintTitle,
-                     QStringLiteral("The page was not printed.\r\r%1").arg(reason),
-                     MessageIcon::Warning);
+void print_document(QWidget* parent, const QString& document_name,
+                    const std::function<QString(QPrinter&)>& print) {
+    std::unique_ptr<QPrinter> printer = open_default_printer(parent, document_name);
+    if (!printer)
+        return;
+    QString error;
+    {
+        WaitCursor hourglass;
+        error = print(*printer);
+    }
+    if (!error.isEmpty())
+        dialogs().inform(parent, kPrintTitle,
+                         QStringLiteral("The page was not printed.\r\r%1").arg(error),
+                         MessageIcon::Warning);
 }
 
 } // namespace platform

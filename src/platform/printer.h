@@ -3,6 +3,7 @@
 // Linux), a PDF file the user names instead. Also how a finished job tells whether the printer
 // took it.
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -26,7 +27,10 @@ QString printer_open_error(const QPrinter& printer);
 // After QPainter::end(): why the printer did not take the job, or empty when it did.
 QString print_job_error(const QPrinter& printer);
 
-// Tells the user that printing failed and why.
-void tell_print_failure(QWidget* parent, const QString& reason);
+// One print job from start to end: opens the default printer (or the PDF file offered in its
+// place), runs `print` on it under the hourglass, and tells the user why when it fails. `print`
+// returns the reason of a failure, empty when the job was taken.
+void print_document(QWidget* parent, const QString& document_name,
+                    const std::function<QString(QPrinter&)>& print);
 
 } // namespace platform

@@ -108,23 +108,16 @@ QString Text3D::text() const {
 
 void Text3D::set_text(const QString& text) {
     // The limit is on typing only: what the program puts in the box shows whole.
-    if (single_) {
-        if (text == single_->text())
-            return;
-        guard_ = true;
-        single_->setText(text);
-        guard_ = false;
-        accepted_ = text;
-        Q_EMIT changed();
-        return;
-    }
-    const QString lines = with_line_feeds(text);
-    if (lines == multi_->toPlainText())
+    const QString shown = single_ ? text : with_line_feeds(text);
+    if (shown == (single_ ? single_->text() : multi_->toPlainText()))
         return;
     guard_ = true;
-    multi_->setPlainText(lines);
+    if (single_)
+        single_->setText(shown);
+    else
+        multi_->setPlainText(shown);
     guard_ = false;
-    accepted_ = lines;
+    accepted_ = shown;
     Q_EMIT changed();
 }
 
@@ -194,25 +187,13 @@ bool Text3D::eventFilter(QObject* watched, QEvent* event) {
             Q_EMIT key_pressed(static_cast<QKeyEvent*>(event)->key());
             break;
         case QEvent::FocusIn:
-        case QEvent::FocusOut: {
-            // A message box, another window or a menu taking the keyboard for a moment is no
-            // move of the focus between this window's controls.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool lent =
-                reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-            if (event->type() == QEvent::FocusOut) {
-                if (lent)
-                    focus_lent_ = true;
-                else
-                    Q_EMIT lost_focus();
-            } else if (focus_lent_ && lent) {
-                focus_lent_ = false;
-            } else {
-                focus_lent_ = false;
+            if (focus_moves_.arrives(static_cast<QFocusEvent*>(event)->reason()))
                 Q_EMIT got_focus();
-            }
             break;
-        }
+        case QEvent::FocusOut:
+            if (focus_moves_.leaves(static_cast<QFocusEvent*>(event)->reason()))
+                Q_EMIT lost_focus();
+            break;
         default:
             break;
         }

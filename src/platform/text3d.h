@@ -1,6 +1,8 @@
 #pragma once
 // An editable text field in a sunken frame, single-line or multi-line with word wrap, with an
 // optional character limit and the change, focus and key notifications the windows listen to.
+#include "platform/focus_moves.h"
+
 #include <QFrame>
 #include <QString>
 
@@ -48,8 +50,8 @@ private:
     QPlainTextEdit* multi_ = nullptr;
     int max_length_ = 0;
     bool guard_ = false;
-    bool focus_lent_ = false; // the focus went to another window or a popup, and comes back
-    QString accepted_;        // the text as last notified (line feeds in the multi-line box)
+    FocusMoves focus_moves_;
+    QString accepted_; // the text as last notified (line feeds in the multi-line box)
 };
 
 } // namespace platform

@@ -5,34 +5,18 @@
 
 namespace platform {
 
-namespace {
-
-// Another window, a message box or a menu taking the keyboard for a moment is no move of the
-// focus between this window's controls.
-bool focus_lent(const QFocusEvent* event) {
-    return event->reason() == Qt::ActiveWindowFocusReason ||
-           event->reason() == Qt::PopupFocusReason;
-}
-
-} // namespace
-
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    const bool returning = focus_lent_ && focus_lent(event);
-    focus_lent_ = false;
-    if (!returning)
+    if (focus_moves_.arrives(event->reason()))
         Q_EMIT got_focus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (focus_lent(event)) {
-        focus_lent_ = true;
-        return;
-    }
-    Q_EMIT lost_focus();
+    if (focus_moves_.leaves(event->reason()))
+        Q_EMIT lost_focus();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

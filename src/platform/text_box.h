@@ -1,6 +1,8 @@
 #pragma once
 // A plain single-line text box with the focus and key notifications the windows listen to.
 // Enter is handed to the window and never reaches the text.
+#include "platform/focus_moves.h"
+
 #include <QLineEdit>
 
 namespace platform {
@@ -24,7 +26,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool focus_lent_ = false; // the focus went to another window or a popup, and comes back
+    FocusMoves focus_moves_;
 };
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "printing/recipe_print.h"
 
 #include "forms/publisher.h"
-#include "platform/desktop.h"
 #include "platform/painter_surface.h"
 #include "platform/print_surface.h"
 #include "platform/printer.h"
@@ -180,20 +179,12 @@ bool RecipePrinter::Print_Recipe(const RecipeText& recipe) {
 }
 
 void print_recipe(QWidget* parent, const RecipeText& recipe) {
-    std::unique_ptr<QPrinter> printer = platform::open_default_printer(parent, recipe.name);
-    if (!printer)
-        return;
-    QString error;
-    {
-        platform::WaitCursor hourglass;
-        platform::PainterSurface surface(*printer);
-        if (!surface.ok())
-            error = surface.error();
-        else if (!RecipePrinter(surface).Print_Recipe(recipe))
-            error = surface.error();
-    }
-    if (!error.isEmpty())
-        platform::tell_print_failure(parent, error);
+    platform::print_document(parent, recipe.name, [&recipe](QPrinter& printer) {
+        platform::PainterSurface surface(printer);
+        if (surface.ok() && RecipePrinter(surface).Print_Recipe(recipe))
+            return QString();
+        return surface.error();
+    });
 }
 
 } // namespace printing

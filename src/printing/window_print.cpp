@@ -1,6 +1,5 @@
 #include "printing/window_print.h"
 
-#include "platform/desktop.h"
 #include "platform/image_print.h"
 #include "platform/printer.h"
 
@@ -12,18 +11,11 @@ namespace printing {
 
 void print_window(QWidget& window) {
     const QImage image = window.grab().toImage();
-    std::unique_ptr<QPrinter> printer =
-        platform::open_default_printer(&window, window.windowTitle());
-    if (!printer)
-        return;
-    QString error;
-    bool printed = false;
-    {
-        platform::WaitCursor hourglass;
-        printed = platform::print_image(*printer, image, &error);
-    }
-    if (!printed)
-        platform::tell_print_failure(&window, error);
+    platform::print_document(&window, window.windowTitle(), [&image](QPrinter& printer) {
+        QString error;
+        platform::print_image(printer, image, &error);
+        return error;
+    });
 }
 
 } // namespace printing

@@ -2,7 +2,7 @@
 
 #include "platform/command3d.h"
 #include "platform/window.h"
-#include "reference/window_printing.h"
+#include "printing/window_print.h"
 
 namespace reference {
 
@@ -16,7 +16,7 @@ When_Chart::When_Chart(QWidget* parent) : QWidget(parent) {
 }
 
 void When_Chart::print_window() {
-    print_window_image(*this);
+    printing::print_window(*this);
 }
 
 } // namespace reference

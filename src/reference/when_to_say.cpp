@@ -3,7 +3,7 @@
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
 #include "platform/window.h"
-#include "reference/window_printing.h"
+#include "printing/window_print.h"
 
 #include <QStringList>
 #include <array>
@@ -49,7 +49,7 @@ When_To_Say::When_To_Say(QWidget* parent) : QWidget(parent) {
 }
 
 void When_To_Say::print_window() {
-    print_window_image(*this);
+    printing::print_window(*this);
 }
 
 } // namespace reference

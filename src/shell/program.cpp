@@ -69,8 +69,7 @@ bool Program::open(const QString& pristine_path) {
         store_.Load_Drink(1);
     } catch (const store::StoreError& error) {
         // Nothing was on screen yet, so nothing can have been lost; the window shows what it can.
-        platform::dialogs().inform(main_window_.get(), platform::kProgramTitle, error.message(),
-                                   platform::MessageIcon::Critical);
+        tell_store_error(main_window_.get(), error);
     }
     // An older file takes its indexes as it opens, which is a write like any other.
     tell_backup_problem(main_window_.get(), store_);
@@ -127,7 +126,7 @@ QWidget* Program::create_window(OtherWindow which) {
     case OtherWindow::When_Chart:
         return new reference::When_Chart(parent);
     case OtherWindow::Select_Screen: {
-        auto* window = new search::Select_Screen(store_, *main_window_, parent);
+        auto* window = new search::Select_Screen(store_, store_.drink_view(), parent);
         // Its first showing centres it and lists every drink.
         window->open();
         return window;
@@ -153,8 +152,7 @@ void Program::open_editor(bool new_drink) {
         try {
             store_.begin_new_drink();
         } catch (const store::StoreError& error) {
-            platform::dialogs().inform(main_window_.get(), platform::kProgramTitle, error.message(),
-                                       platform::MessageIcon::Critical);
+            tell_store_error(main_window_.get(), error);
             return;
         }
     } else {

@@ -32,13 +32,17 @@ template <typename Command> void guarded(view_drink* window, Command&& command) 
     try {
         command();
     } catch (const store::StoreError& error) {
-        platform::dialogs().inform(window, platform::kProgramTitle, error.message(),
-                                   platform::MessageIcon::Critical);
+        tell_store_error(window, error);
     }
     tell_backup_problem(window, window->store());
 }
 
 } // namespace
+
+void tell_store_error(QWidget* window, const store::StoreError& error) {
+    platform::dialogs().inform(window, platform::kProgramTitle, error.message(),
+                               platform::MessageIcon::Critical);
+}
 
 void tell_backup_problem(QWidget* window, store::DrinkStore& store) {
     if (const std::optional<QString> problem = store.database().take_backup_problem())

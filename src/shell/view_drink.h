@@ -15,6 +15,10 @@
 #include <QString>
 #include <array>
 
+namespace store {
+class StoreError;
+}
+
 namespace shell {
 
 // The windows that the exit command destroys, in the order it destroys them.
@@ -30,6 +34,9 @@ inline constexpr int kOtherWindowCount = 6;
 
 // The tried mark's caption, which the symbol font draws as a check mark.
 inline const QString kTriedCaption = QStringLiteral("\u00fc");
+
+// Shows a failure of the drink file as the main window's commands do.
+void tell_store_error(QWidget* window, const store::StoreError& error);
 
 // Shows, once in a run, that the copy of the drink file could not be made before its first
 // write; window is the one whose command wrote.

@@ -22,20 +22,6 @@ using namespace testing_support;
 
 namespace {
 
-const QString kCore = QStringLiteral(
-    "Beer, Creme de Cacao, Coffee, Kahlua, Grain Alcohol (if you're ready to rock), Lemon Juice, "
-    "Lemonade Mix, Light Rum, Orange Juice, Peach Schnapps, Pineapple Juice, Rose's Lime Juice, "
-    "Salt, Southern Comfort, Tequila, Triple Sec, Vodka");
-const QString kMiddle = QStringLiteral(
-    "Amaretto, Apple Juice, Bailey's Irish Cream, Blue Curaco, Brandy, Chambord, Champagne, "
-    "Cinnamon Schnapps, Cream of Coconut, Creme de Bananes, Creme de Menthe, Dry Vermouth, Gin, "
-    "Grape Juice, Grapefruit Juice, Maraschino Liqueur, Midori, Sambuca, Tabasco Sauce, Tomato "
-    "Juice, Tomato Juice, Whiskey, Wine");
-const QString kLarge = QStringLiteral(
-    "and..., Apple Brandy, Applejack, Apricot Brandy, Blackberry Brandy, Bourbon, Cachaca, Cherry "
-    "Brandy, Cognac, Creme de Noyax, Dark Rum, Galliano, Grand Mariner, Mango Nectar, Peach "
-    "Nectar, Scotch, Sweet Vermouth, Zima");
-
 template <typename Window> Window* the_only(QWidget* parent) {
     const QList<Window*> found = parent->findChildren<Window*>(Qt::FindDirectChildrenOnly);
     return found.size() == 1 ? found.front() : nullptr;
@@ -57,21 +43,6 @@ private Q_SLOTS:
         QVERIFY(w_);
     }
     void cleanup() { fixture_.reset(); }
-
-    void bar_lists_data() {
-        QTest::addColumn<int>("size");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("size 1: the core list alone") << 1 << kCore;
-        QTest::newRow("size 2: and... the middle additions")
-            << 2 << kCore + QStringLiteral("\r\t and... ") + kMiddle;
-        QTest::newRow("size 3: all three lists")
-            << 3 << kCore + QStringLiteral(", ") + kMiddle + QStringLiteral("\r\t") + kLarge;
-    }
-    void bar_lists() {
-        QFETCH(int, size);
-        QFETCH(QString, text);
-        QCOMPARE(reference::Get_Bar_Drinks(size), text);
-    }
 
     void bar_list_commands() {
         const std::pair<QAction*, const char*> commands[] = {

@@ -1,9 +1,11 @@
 // The reference windows on their own: what they show when they open, their buttons, one thanks
-// at a time, that every caption shows whole, and what a screen reader reads from them.
+// at a time, that every caption shows whole, and what a screen reader reads from them; and the
+// bar lists' texts.
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
 #include "reference/about_box.h"
+#include "reference/bar_lists.h"
 #include "reference/tobis_thanks.h"
 #include "reference/when_chart.h"
 #include "reference/when_to_say.h"
@@ -20,6 +22,20 @@
 #include <QtTest>
 
 namespace {
+
+const QString kCore = QStringLiteral(
+    "Beer, Creme de Cacao, Coffee, Kahlua, Grain Alcohol (if you're ready to rock), Lemon Juice, "
+    "Lemonade Mix, Light Rum, Orange Juice, Peach Schnapps, Pineapple Juice, Rose's Lime Juice, "
+    "Salt, Southern Comfort, Tequila, Triple Sec, Vodka");
+const QString kMiddle = QStringLiteral(
+    "Amaretto, Apple Juice, Bailey's Irish Cream, Blue Curaco, Brandy, Chambord, Champagne, "
+    "Cinnamon Schnapps, Cream of Coconut, Creme de Bananes, Creme de Menthe, Dry Vermouth, Gin, "
+    "Grape Juice, Grapefruit Juice, Maraschino Liqueur, Midori, Sambuca, Tabasco Sauce, Tomato "
+    "Juice, Tomato Juice, Whiskey, Wine");
+const QString kLarge = QStringLiteral(
+    "and..., Apple Brandy, Applejack, Apricot Brandy, Blackberry Brandy, Bourbon, Cachaca, Cherry "
+    "Brandy, Cognac, Creme de Noyax, Dark Rum, Galliano, Grand Mariner, Mango Nectar, Peach "
+    "Nectar, Scotch, Sweet Vermouth, Zima");
 
 // What a screen reader is offered: the names of the visible static texts under the widget,
 // walking the accessible tree.
@@ -64,6 +80,21 @@ class ReferenceWindowsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void bar_lists_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("size 1: the core list alone") << 1 << kCore;
+        QTest::newRow("size 2: and... the middle additions")
+            << 2 << kCore + QStringLiteral("\r\t and... ") + kMiddle;
+        QTest::newRow("size 3: all three lists")
+            << 3 << kCore + QStringLiteral(", ") + kMiddle + QStringLiteral("\r\t") + kLarge;
+    }
+    void bar_lists() {
+        QFETCH(int, size);
+        QFETCH(QString, text);
+        QCOMPARE(reference::Get_Bar_Drinks(size), text);
+    }
+
     void when_to_say_ideas() {
         reference::When_To_Say w;
         const QString ideas = w.Ideas->caption();

@@ -24,27 +24,6 @@ QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
-QStringList names_of(const std::vector<QWidget*>& widgets) {
-    QStringList names;
-    for (QWidget* w : widgets) {
-        // A text box's editor stands for the box.
-        QWidget* control =
-            w && w->parentWidget() && qobject_cast<platform::Text3D*>(w->parentWidget())
-                ? w->parentWidget()
-                : w;
-        names << (control ? control->objectName() : QStringLiteral("(none)"));
-    }
-    return names;
-}
-
-// Tab goes round in a ring; the walk starts wherever the window's first focus lands.
-QStringList starting_at(const QStringList& ring, const QString& first) {
-    const qsizetype at = ring.indexOf(first);
-    if (at < 0)
-        return ring;
-    return ring.mid(at) + ring.mid(0, at);
-}
-
 QStringList sorted(QStringList list) {
     list.sort();
     return list;

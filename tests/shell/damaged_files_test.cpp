@@ -18,11 +18,6 @@ struct Damaged {
     QByteArray bytes;
 };
 
-bool write_bytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 const std::vector<TestDrink> kDrinks = {
     {1,
      QStringLiteral("Gin Fizz"),

@@ -20,20 +20,7 @@ namespace {
 
 enum class Change { MoreLines, FewerLines, NewDrink };
 
-// Drink 1's comments nearly fill a page, so that a longer text spills its row onto pages of
-// its own: the save then grows the file. The drinks' lines lie among each other's.
-std::vector<TestDrink> drinks() {
-    return {{1,
-             QStringLiteral("Gin Fizz"),
-             QStringLiteral("Shake hard."),
-             QString(3990, QLatin1Char('z')),
-             false,
-             {}},
-            {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."),
-             true, QStringLiteral("8")},
-            {3, QStringLiteral("Sour"), QStringLiteral("Stir."), QVariant(), false, {}}};
-}
-
+// The drinks' lines lie among each other's.
 std::vector<TestLine> lines() {
     return {{1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")},
             {2, 1.5, QStringLiteral("oz"), QStringLiteral("Whisky")},
@@ -93,7 +80,7 @@ private:
         f_.reset();
         f_ = std::make_unique<ShellFixture>();
         f_->boxes().strict = false;
-        view_drink* w = f_->open(drinks(), lines());
+        view_drink* w = f_->open(drinks_with_a_full_page(), lines());
         QVERIFY(w);
         if (change == Change::NewDrink) {
             w->m_add_drink->trigger();
@@ -152,7 +139,7 @@ private:
     void learn_contents(Change change) {
         start(change);
         const QString written = f_->spare_path(QStringLiteral("written.ROL"));
-        QVERIFY(write_test_database(written, drinks(), lines()));
+        QVERIFY(write_test_database(written, drinks_with_a_full_page(), lines()));
         old_contents_ = contents(written);
         save();
         QVERIFY(!editor_open());

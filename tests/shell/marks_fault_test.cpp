@@ -7,8 +7,7 @@
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
 #include "shell_fixture.h"
-
-#include <QLineEdit>
+#include "typing.h"
 
 using namespace testing_support;
 using shell::view_drink;
@@ -17,20 +16,6 @@ namespace {
 
 // As long as the rating box takes.
 const QString kNewRating = QStringLiteral("12345678901234567890");
-
-// Drink 1's comments nearly fill a page, so that the new rating makes its row spill onto a new
-// page: the write then grows the file.
-std::vector<TestDrink> drinks() {
-    return {{1,
-             QStringLiteral("Gin Fizz"),
-             QStringLiteral("Shake hard."),
-             QString(3990, QLatin1Char('z')),
-             false,
-             {}},
-            {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."),
-             true, QStringLiteral("8")},
-            {3, QStringLiteral("Sour"), QStringLiteral("Stir."), QVariant(), false, {}}};
-}
 
 // "old" or "new" for drink 1's marks in the file, or what is wrong with it.
 QString marks_in(const QString& path) {
@@ -56,14 +41,6 @@ QString marks_after_a_crash(const QString& file, const QString& folder) {
     return marks_in(copy_as_after_a_crash(file, folder));
 }
 
-void type_into(platform::Text3D* box, const QString& text) {
-    auto* line = qobject_cast<QLineEdit*>(box->editor());
-    QVERIFY(line);
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClicks(line, text);
-}
-
 } // namespace
 
 class MarksFaultTest : public QObject {
@@ -79,7 +56,8 @@ private:
         f_.reset();
         f_ = std::make_unique<ShellFixture>();
         f_->boxes().strict = false;
-        w_ = f_->open(drinks(), {{1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")}});
+        w_ = f_->open(drinks_with_a_full_page(),
+                      {{1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")}});
         QVERIFY(w_);
         QTest::mouseClick(w_->Tried_Drink, Qt::LeftButton);
         type_into(w_->drink_rating, kNewRating);
@@ -146,7 +124,7 @@ private Q_SLOTS:
     // The window whose command wrote tells it, once in the run; the marks are stored anyway.
     void a_copy_that_cannot_be_made_is_told_once() {
         ShellFixture f;
-        QVERIFY(write_test_database(f.cwd_file(), drinks(), {}));
+        QVERIFY(write_test_database(f.cwd_file(), drinks_with_a_full_page(), {}));
         // Root may write anywhere, so a folder in the copy's place is what makes it fail.
         QVERIFY(QDir().mkpath(f.cwd_file() + QStringLiteral(".bak/kept")));
         QVERIFY(f.make_program()->open(QString()));

@@ -94,22 +94,6 @@ const Expected kWindows[] = {
      {forms::kWhenChartClientWidth, forms::kWhenChartClientHeight}},
 };
 
-// A text box's editor stands for the box.
-QStringList names_of(const std::vector<QWidget*>& widgets) {
-    QStringList names;
-    for (QWidget* w : widgets) {
-        QWidget* control =
-            w && w->parentWidget() && w->parentWidget()->focusProxy() == w ? w->parentWidget() : w;
-        names << (control ? control->objectName() : QStringLiteral("(none)"));
-    }
-    return names;
-}
-
-QStringList starting_at(const QStringList& ring, const QString& first) {
-    const qsizetype at = ring.indexOf(first);
-    return at < 0 ? ring : ring.mid(at) + ring.mid(0, at);
-}
-
 // The size a control's picture covers on screen, in device-independent pixels.
 QSizeF picture_size(QWidget* control) {
     if (auto* label = qobject_cast<QLabel*>(control))

@@ -12,8 +12,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 namespace testing_support {
+
+// Three drinks, the first with comments that nearly fill a page: a longer text or a new rating
+// spills its row onto pages of its own, so a write then grows the file.
+inline std::vector<TestDrink> drinks_with_a_full_page() {
+    return {{1,
+             QStringLiteral("Gin Fizz"),
+             QStringLiteral("Shake hard."),
+             QString(3990, QLatin1Char('z')),
+             false,
+             {}},
+            {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."),
+             true, QStringLiteral("8")},
+            {3, QStringLiteral("Sour"), QStringLiteral("Stir."), QVariant(), false, {}}};
+}
 
 class ShellFixture {
 public:

@@ -8,11 +8,11 @@
 #include "platform/window.h"
 #include "scripted_dialogs.h"
 #include "shell_fixture.h"
+#include "typing.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -44,15 +44,6 @@ QVariant stored(view_drink* w, const QString& file, const char* field, int drink
                              .arg(QLatin1String(field))
                              .arg(drink));
     return rows.empty() ? QVariant() : rows.front();
-}
-
-void type_into(platform::Text3D* box, const QString& text) {
-    box->editor()->setFocus();
-    QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
-    auto* line = qobject_cast<QLineEdit*>(box->editor());
-    if (line)
-        line->selectAll();
-    QTest::keyClicks(box->editor(), text);
 }
 
 const std::vector<TestDrink> kRecipes = {

@@ -135,4 +135,19 @@ std::vector<QWidget*> back_tab_walk(QWidget* window) {
     return walk_with(window, Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
+QStringList names_of(const std::vector<QWidget*>& widgets) {
+    QStringList names;
+    for (QWidget* w : widgets) {
+        QWidget* control =
+            w && w->parentWidget() && w->parentWidget()->focusProxy() == w ? w->parentWidget() : w;
+        names << (control ? control->objectName() : QStringLiteral("(none)"));
+    }
+    return names;
+}
+
+QStringList starting_at(const QStringList& ring, const QString& first) {
+    const qsizetype at = ring.indexOf(first);
+    return at < 0 ? ring : ring.mid(at) + ring.mid(0, at);
+}
+
 } // namespace testing_support

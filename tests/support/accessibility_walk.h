@@ -3,6 +3,7 @@
 // tree (controls and menus) for anything without a name, and walks it with Tab alone. Every
 // window's test can run both.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QWidget;
@@ -27,5 +28,12 @@ std::vector<QWidget*> tab_stops(QWidget* window);
 std::vector<QWidget*> tab_walk(QWidget* window);
 // The same round with Shift+Tab, from the same first stop backwards.
 std::vector<QWidget*> back_tab_walk(QWidget* window);
+
+// The object names of the widgets a walk met; a text box's editor, the box's focus proxy,
+// stands for the box.
+QStringList names_of(const std::vector<QWidget*>& widgets);
+
+// Tab goes round in a ring: the ring turned to start at `first`, or as it is without `first`.
+QStringList starting_at(const QStringList& ring, const QString& first);
 
 } // namespace testing_support

@@ -92,6 +92,11 @@ QByteArray bytes_of(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 bool write_numbered_database(const QString& path, int n) {
     std::vector<TestDrink> drinks;
     std::vector<TestLine> lines;

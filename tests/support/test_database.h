@@ -39,6 +39,9 @@ QString integrity(const QString& path);
 // The whole file, or nothing when it cannot be read.
 QByteArray bytes_of(const QString& path);
 
+// Writes the bytes as the whole file; false when that fails.
+bool write_bytes(const QString& path, const QByteArray& bytes);
+
 // A database of n drinks "Drink 1".."Drink n", each with one "2 oz Gin <i>" line.
 bool write_numbered_database(const QString& path, int n);
 
