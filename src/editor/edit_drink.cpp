@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <algorithm>
 #include <vector>
@@ -29,11 +28,6 @@ constexpr int kLastScrollValue = DrinkEdit::kMaxLines - (forms::kIngredientRows 
 
 std::size_t at(int index) {
     return std::size_t(index);
-}
-
-void set_read_only(platform::Text3D* box, bool read_only) {
-    if (auto* line = qobject_cast<QLineEdit*>(box->editor()))
-        line->setReadOnly(read_only);
 }
 
 } // namespace
@@ -186,7 +180,7 @@ void Edit_Drink::Refresh_Rows() {
         ingredient_changed(r);
 
         for (platform::Text3D* box : {Quantity[at(r)], Unit[at(r)], Ingredient[at(r)]})
-            set_read_only(box, !exists);
+            box->set_read_only(!exists);
         name_row_for_screen_reader(r, k);
         numbered = !Ingredient[at(r)]->text().isEmpty();
     }

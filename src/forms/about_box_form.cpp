@@ -9,8 +9,6 @@
 #include "platform/window.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace forms {
@@ -27,14 +25,6 @@ const QString kIntroduction = QStringLiteral(
     "hangover, your dancing, your singing, the phone calls you make after midnight, or "
     "anything you tell your boss on Monday morning. If you can read this paragraph twice "
     "without squinting, you're probably fine. Probably.");
-
-// Content the reader is not meant to edit; the boxes keep their sunken text-box look.
-void read_only(platform::Text3D* box) {
-    if (auto* line = qobject_cast<QLineEdit*>(box->editor()))
-        line->setReadOnly(true);
-    if (auto* text = qobject_cast<QPlainTextEdit*>(box->editor()))
-        text->setReadOnly(true);
-}
 
 } // namespace
 
@@ -60,12 +50,13 @@ void about_box_form::setup_about_box(QWidget* window) {
                        QStringLiteral("Mh3dText2"), 60, 1740, 1752, 372);
     Mh3dText2->set_text(QStringLiteral("The LRDT Lineup:"));
     Mh3dText2->setFont(platform::design_font(ms_sans, 9.6, false, true));
-    read_only(Mh3dText2);
+    // Content the reader is not meant to edit; the boxes keep their sunken text-box look.
+    Mh3dText2->set_read_only(true);
 
     Mh3dText1 = placed(new platform::Text3D(platform::Text3D::Lines::Multi, SSPanel1),
                        QStringLiteral("Mh3dText1"), 120, 120, 6792, 1632);
     Mh3dText1->set_text(kIntroduction);
-    read_only(Mh3dText1);
+    Mh3dText1->set_read_only(true);
 
     Image1 = placed(new QLabel(SSPanel1), QStringLiteral("Image1"), 540, 2160, 744, 756);
     Image1->setPixmap(platform::svg_pixmap(QStringLiteral(":/team.svg"), Image1->size()));

@@ -131,6 +131,13 @@ QWidget* Text3D::editor() const {
     return multi_;
 }
 
+void Text3D::set_read_only(bool read_only) {
+    if (single_)
+        single_->setReadOnly(read_only);
+    else
+        multi_->setReadOnly(read_only);
+}
+
 void Text3D::set_accessible_name(const QString& name) {
     setAccessibleName(name);
     editor()->setAccessibleName(name);

@@ -29,6 +29,9 @@ public:
     // The inner editor, which has the keyboard focus (the frame is its focus proxy).
     QWidget* editor() const;
 
+    // Text that can be read, selected and copied but not changed; the box keeps its look.
+    void set_read_only(bool read_only);
+
     // The name a screen reader gives the box; the inner editor, which it meets, carries it too.
     void set_accessible_name(const QString& name);
 
