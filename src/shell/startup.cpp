@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
+#include "platform/style.h"
 #include "platform/window.h"
 #include "shell/program.h"
 
@@ -32,6 +33,7 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     QApplication::setApplicationVersion(QLatin1String(platform::app_info::kVersion));
     QApplication::setDesktopFileName(QLatin1String(platform::app_info::kId));
     QApplication::setWindowIcon(platform::program_icon());
+    platform::use_deferred_icon_style();
 
     auto splash = std::make_unique<forms::Splash>();
     platform::Centre_Window(splash.get());
@@ -49,9 +51,8 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
         return 1;
 
     program.main_window().show();
-    const QSize title_size = splash->Image1->size();
     splash.reset();
-    platform::release_prerendered(QStringLiteral(":/title.svg"), title_size);
+    platform::release_prerendered_pictures();
     if (hooks.after_shown)
         hooks.after_shown(program);
     return QApplication::exec();

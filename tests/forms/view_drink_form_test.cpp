@@ -369,16 +369,19 @@ private Q_SLOTS:
         QCOMPARE(testing_support::drawn_ahead_mismatches(), QStringList());
     }
 
-    // Start-up hands the title's pages back once the title window is gone: read again, the
-    // picture is the same. A picture not drawn ahead has nothing to give back.
-    void title_released_reads_back_whole() {
+    // Start-up hands back the pages of the pictures drawn ahead once its windows have their
+    // pixmaps: read again, each picture is the same.
+    void pictures_released_read_back_whole() {
         const QString title = QStringLiteral(":/title.svg");
-        const QSize size(542, 313);
-        const QImage before = platform::prerendered_pixmap(title, size).toImage().copy();
-        QVERIFY(!before.isNull());
-        platform::release_prerendered(title, size);
-        QCOMPARE(platform::prerendered_pixmap(title, size).toImage(), before);
-        platform::release_prerendered(QStringLiteral(":/icons/cancel.svg"), QSize(32, 32));
+        const QString icon = QStringLiteral(":/icons/next.svg");
+        const QImage title_before =
+            platform::prerendered_pixmap(title, {542, 313}).toImage().copy();
+        const QImage icon_before = platform::prerendered_pixmap(icon, {32, 32}).toImage().copy();
+        QVERIFY(!title_before.isNull());
+        QVERIFY(!icon_before.isNull());
+        platform::release_prerendered_pictures();
+        QCOMPARE(platform::prerendered_pixmap(title, {542, 313}).toImage(), title_before);
+        QCOMPARE(platform::prerendered_pixmap(icon, {32, 32}).toImage(), icon_before);
     }
 
 private:

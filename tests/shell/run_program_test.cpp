@@ -63,6 +63,10 @@ void first_start_runs_until_exit(int& argc, char** argv) {
         check(window.store().Current_Index == 1, "drink 1 is shown");
         check(!window.drink_name->caption().isEmpty(), "drink 1 has its name");
         check(QFile::exists(places.second_file()), "the bundled database was copied");
+        // Nothing on screen is read through Qt's image-format plugins, so start-up loads none.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        check(maps.open(QIODevice::ReadOnly) && !maps.readAll().contains("/imageformats/"),
+              "no image-format plugin was loaded");
         QTimer::singleShot(0, &window, [&window] { window.Exit_Program(); });
     };
     const int status = shell::run_program(argc, argv, hooks);
