@@ -1,9 +1,12 @@
 // Whole-process start-up of the drink guide, from exec to the first drink on screen (the main
 // window mapped, exposed and painted), beside an empty Qt main window of the same size started
 // the same way (and one with a menu bar and a line of text). The cases take turns, run after
-// run, so that a slower moment of the machine falls on all of them alike. Prints, for each, the
-// median time to the window on screen and to the end of the process, and the resident memory
-// at that moment and at its peak, each beside the empty window's.
+// run, so that a slower moment of the machine falls on all of them alike, and each starts after
+// a short pause: straight after a probe's exit the X server is still taking down its windows,
+// which slowed the next start by as much as 20 ms, more for a small probe than a large one,
+// whereas a user starts the program on a settled desktop. Prints, for each, the median time to
+// the window on screen and to the end of the process, and the resident memory at that moment
+// and at its peak, each beside the empty window's.
 //
 //   startup_bench PLATFORM PROBE EMPTY_PROBE RUNS DATABASE [DATABASE ...]
 //
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,9 +39,13 @@ struct Sample {
 
 std::filesystem::path g_report;
 
+// Long enough for the X server to finish with the previous probe (20 ms was seen to suffice).
+constexpr auto kSettle = std::chrono::milliseconds(60);
+
 Sample run_once(const std::string& program, const std::filesystem::path& folder,
                 const std::vector<std::string>& arguments) {
     bench::Child child(program, folder, arguments, false);
+    std::this_thread::sleep_for(kSettle);
     std::filesystem::remove(g_report);
     // steady_clock is CLOCK_MONOTONIC, the clock the probe reads when its window is up.
     const auto start = std::chrono::steady_clock::now();
