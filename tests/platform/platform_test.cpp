@@ -531,21 +531,25 @@ void PlatformTest::deferred_icon_style_draws_the_style_icons() {
         QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
     }
 
-    // A menu bar too narrow for its menus shows the overflow button with that picture.
-    QMainWindow window;
-    window.setStyle(&deferred);
-    QMenuBar* bar = window.menuBar();
-    bar->setStyle(&deferred);
-    for (const char* name : {"&File", "&Edit", "&Search", "&Reference", "&Help"})
-        bar->addMenu(QString::fromLatin1(name));
-    window.resize(60, 80);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-    QVERIFY(overflow);
-    QTRY_VERIFY(overflow->isVisible());
-    QCOMPARE(overflow->icon().pixmap(16).toImage(),
-             plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
+    // As the application's style, a menu bar too narrow for its menus shows the overflow
+    // button with that picture.
+    QApplication::setStyle(new platform::DeferredIconStyle(key));
+    {
+        QMainWindow window;
+        QMenuBar* bar = window.menuBar();
+        for (const char* name : {"&File", "&Edit", "&Search", "&Reference", "&Help"})
+            bar->addMenu(QString::fromLatin1(name));
+        window.resize(60, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(overflow);
+        QTRY_VERIFY(overflow->isVisible());
+        QCOMPARE(
+            overflow->icon().pixmap(16).toImage(),
+            plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
+    }
+    QApplication::setStyle(key);
 }
 
 QTEST_MAIN(PlatformTest)
