@@ -25,7 +25,16 @@ else
 fi
 
 status=0
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror || {
+# The committed sources in a checkout; every source below the project's own folders in an
+# unpacked archive, which has no git metadata.
+list_sources() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z '*.cpp' '*.h'
+    else
+        find app bench data fuzz resources src tests \( -name '*.cpp' -o -name '*.h' \) -print0
+    fi
+}
+list_sources | xargs -0 clang-format --dry-run --Werror || {
     echo "Some files are not formatted: run clang-format -i on them." >&2
     status=1
 }
