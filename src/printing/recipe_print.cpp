@@ -1,6 +1,6 @@
 #include "printing/recipe_print.h"
 
-#include "forms/publisher.h"
+#include "platform/publisher.h"
 #include "platform/painter_surface.h"
 #include "platform/print_surface.h"
 #include "platform/printer.h"
@@ -41,7 +41,7 @@ qsizetype fitting_prefix(const platform::PrintSurface& surface, const QString& w
 
 QString web_line() {
     return QStringLiteral("Find more drinks at %1 and write to us at %2")
-        .arg(forms::publisher::kWebSite, forms::publisher::kEmail);
+        .arg(platform::publisher::kWebSite, platform::publisher::kEmail);
 }
 
 void RecipePrinter::Print_Center(const QString& text) {

@@ -1,6 +1,6 @@
 #include "reference/messages.h"
 
-#include "forms/publisher.h"
+#include "platform/publisher.h"
 #include "platform/dialogs.h"
 
 #include <QStringList>
@@ -63,12 +63,12 @@ QString about_program_text() {
 QString contact_text() {
     QStringList lines;
     lines << QStringLiteral("The best way to reach Quillfen is via email at:")
-          << kTab + forms::publisher::kEmail << QString()
+          << kTab + platform::publisher::kEmail << QString()
           << QStringLiteral("or send regular mail to:");
-    for (const QString& line : forms::publisher::kPostalAddress)
+    for (const QString& line : platform::publisher::kPostalAddress)
         lines << kTab + line;
     lines << QString() << QStringLiteral("Also, check out our World Wide Web site at:")
-          << kTab + forms::publisher::kWebSite;
+          << kTab + platform::publisher::kWebSite;
     return lines.join(kLineBreak);
 }
 

@@ -1,6 +1,6 @@
 // The Reference and Help menus of the main window: the texts of their messages, and the windows
 // they open, keep (never two of one) and give up to the exit command.
-#include "forms/publisher.h"
+#include "platform/publisher.h"
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
 #include "platform/text3d.h"
@@ -104,10 +104,10 @@ private Q_SLOTS:
         const ShownBox& contact = boxes().shown[1];
         QCOMPARE(contact.title, QStringLiteral("How to Reach Us..."));
         QCOMPARE(contact.icon, platform::MessageIcon::None);
-        const auto& address = forms::publisher::kPostalAddress;
+        const auto& address = platform::publisher::kPostalAddress;
         const QStringList expected{
             QStringLiteral("The best way to reach Quillfen is via email at:"),
-            QStringLiteral("\t") + forms::publisher::kEmail,
+            QStringLiteral("\t") + platform::publisher::kEmail,
             QString(),
             QStringLiteral("or send regular mail to:"),
             QStringLiteral("\t") + address[0],
@@ -115,11 +115,11 @@ private Q_SLOTS:
             QStringLiteral("\t") + address[2],
             QString(),
             QStringLiteral("Also, check out our World Wide Web site at:"),
-            QStringLiteral("\t") + forms::publisher::kWebSite,
+            QStringLiteral("\t") + platform::publisher::kWebSite,
         };
         QCOMPARE(contact.text.split(QLatin1Char('\r')), expected);
-        QVERIFY(forms::publisher::kEmail.endsWith(QStringLiteral("@example.org")) ||
-                forms::publisher::kEmail.endsWith(QStringLiteral("@example.com")));
+        QVERIFY(platform::publisher::kEmail.endsWith(QStringLiteral("@example.org")) ||
+                platform::publisher::kEmail.endsWith(QStringLiteral("@example.com")));
 
         const ShownBox& legal = boxes().shown[2];
         QCOMPARE(legal.title, QStringLiteral("The Legal Stuff..."));

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-namespace forms::publisher {
+namespace platform::publisher {
 
 inline const QString kName = QStringLiteral("Quillfen");
 inline const QString kEmail = QStringLiteral("tobi@example.com");
@@ -15,4 +15,4 @@ inline const std::array<QString, 3> kPostalAddress{
     QStringLiteral("Springfield, EX 00000"),
 };
 
-} // namespace forms::publisher
+} // namespace platform::publisher
