@@ -61,9 +61,9 @@ std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& tit
     auto box = std::make_unique<QMessageBox>(icon, title, with_line_feeds(text), buttons, parent);
     box->setTextFormat(Qt::PlainText);
     if (title.isEmpty()) {
-        // The window system fills an empty title with the executable's name. The program's title
-        // stands there instead (the application's display name would also be appended to every
-        // other window's title); a screen reader still names the box by its text.
+        // Qt fills an empty title bar with the application name, the executable's. The program's
+        // title stands there instead; made the display name, X11 would add it to every other
+        // window's title as well. A screen reader still names the box by its text.
         box->setWindowTitle(kProgramTitle);
         box->setAccessibleName(with_line_feeds(text));
     }
