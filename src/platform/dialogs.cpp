@@ -2,6 +2,7 @@
 
 #include "platform/line_breaks.h"
 #include "platform/pictures.h"
+#include "platform/program_info.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -59,6 +60,13 @@ std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& tit
                                       QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(icon, title, with_line_feeds(text), buttons, parent);
     box->setTextFormat(Qt::PlainText);
+    if (title.isEmpty()) {
+        // Qt fills an empty title bar with the application name, the executable's. The program's
+        // title stands there instead; made the display name, X11 would add it to every other
+        // window's title as well. A screen reader still names the box by its text.
+        box->setWindowTitle(kProgramTitle);
+        box->setAccessibleName(with_line_feeds(text));
+    }
     // The icon is a picture without a text of its own; a screen reader says what kind it is.
     // Its picture is replaced in its label, so that the box keeps its kind of icon.
     const IconLook look = icon_look(icon);

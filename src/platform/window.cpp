@@ -1,13 +1,53 @@
 #include "platform/window.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// Sees a key only when it reaches the window itself, that is once the focused control and its
+// parents have let it pass, as a dialog's own key handling does.
+class DialogKeys final : public QObject {
+public:
+    DialogKeys(QWidget* window, QAbstractButton* default_button)
+        : QObject(window), window_(window), default_button_(default_button) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        const bool plain = modifiers == Qt::NoModifier;
+        const bool enter =
+            (key->key() == Qt::Key_Return && plain) ||
+            (key->key() == Qt::Key_Enter && (plain || modifiers == Qt::KeypadModifier));
+        if (enter && default_button_ && default_button_->isVisible() &&
+            default_button_->isEnabled()) {
+            default_button_->click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && plain) {
+            window_->close();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QPointer<QAbstractButton> default_button_;
+};
+
+} // namespace
 
 void Centre_Window(QWidget* window) {
     QScreen* screen = window->screen();
@@ -41,6 +81,10 @@ void make_fixed_window(QWidget* window, QSize client_size) {
         }
     }
     window->setFixedSize(outer);
+}
+
+void use_dialog_keys(QWidget* window, QAbstractButton* default_button) {
+    window->installEventFilter(new DialogKeys(window, default_button));
 }
 
 } // namespace platform

@@ -27,6 +27,8 @@ About_Box::About_Box(QWidget* parent) : QWidget(parent) {
     setup_about_box(this);
     setAttribute(Qt::WA_DeleteOnClose);
     platform::Centre_Window(this);
+    // Enter presses the marked button, Escape closes, as in a dialog.
+    platform::use_dialog_keys(this, Command1);
     connect(Command1, &QAbstractButton::clicked, this, &QWidget::close);
 }
 

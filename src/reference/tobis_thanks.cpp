@@ -13,6 +13,8 @@ Tobis_Thanks::Tobis_Thanks(QWidget* parent) : QWidget(parent) {
     setup_tobis_thanks(this);
     setAttribute(Qt::WA_DeleteOnClose);
     platform::Centre_Window(this);
+    // Enter presses the marked button, Escape closes, as in a dialog.
+    platform::use_dialog_keys(this, Command1);
 
     // The window opens on the first thanks.
     Option1[0]->setChecked(true);

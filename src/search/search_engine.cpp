@@ -147,7 +147,13 @@ void SearchEngine::select_shown_drink() {
     }
     const bool found = low < list.entry_count() &&
                        platform::SortedListBox::compare(list.entry_text(low), shown) == 0;
-    form_.Select_Drink->select_row(found ? low : -1);
+    if (found) {
+        form_.Select_Drink->select_row(low);
+    } else {
+        // With nothing to show, the list shows its first entries, not where the last one stood.
+        form_.Select_Drink->select_row(-1);
+        form_.Select_Drink->scrollToTop();
+    }
 }
 
 void SearchEngine::Run_Search() {
@@ -167,17 +173,22 @@ void SearchEngine::Run_Search() {
         words_.add(text.toLower(), mode);
 
         if (mode == forms::SearchMode::Drink_Names)
-            search_names(text);
+            search_names(text, found);
         else
             search_ingredients(text, mode, found);
 
         form_.PctDone->set_value(form_.PctDone->maximum());
         form_.PctDone->repaint();
     }
+    // A fresh list keeps the scroll position of the one it replaced, which a shorter list
+    // clamps to its end: the results show from their first entry, none of them selected.
+    form_.Select_Drink->select_row(-1);
+    form_.Select_Drink->scrollToTop();
 
     form_.Num_Drink->set_caption(
         count_caption(form_.Select_Drink->entry_count(), Selections_Text().mid(2)));
-    // After a name search the next narrowing starts unrestricted.
+    // A name search is narrowed like an ingredient search, so that the next "Ingredients on
+    // Hand" word keeps to the drinks its name found and the caption's words stay true.
     previous_results_ = found;
 }
 
@@ -200,7 +211,7 @@ void SearchEngine::search_ingredients(const QString& text, forms::SearchMode mod
     }
 }
 
-void SearchEngine::search_names(const QString& text) {
+void SearchEngine::search_names(const QString& text, QSet<int>& found) {
     store::RecordSet& drinks = store_.database().drinks();
     const store::Criterion matching = store::Criterion::contains(kNameField, text);
     drinks.find_first(matching, kListedFields);
@@ -208,8 +219,9 @@ void SearchEngine::search_names(const QString& text) {
         return;
     form_.PctDone->set_maximum(drinks.row_count());
     while (!drinks.no_match()) {
-        form_.Select_Drink->add_entry(name_text(drinks.field(kNameField)),
-                                      drinks.field(kIndexField).toInt());
+        const int drink = drinks.field(kIndexField).toInt();
+        form_.Select_Drink->add_entry(name_text(drinks.field(kNameField)), drink);
+        found.insert(drink);
         Increment_Value();
         drinks.find_next(matching, kListedFields);
     }

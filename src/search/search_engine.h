@@ -45,7 +45,7 @@ public:
 
 private:
     void search_ingredients(const QString& text, forms::SearchMode mode, QSet<int>& found);
-    void search_names(const QString& text);
+    void search_names(const QString& text, QSet<int>& found);
     void select_shown_drink();
     void sort_listed_names();
 

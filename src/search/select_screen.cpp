@@ -8,7 +8,6 @@
 #include "platform/program_info.h"
 #include "platform/text_box.h"
 #include "platform/window.h"
-#include "store/criterion.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
 
@@ -134,18 +133,11 @@ void Select_Screen::Select_Drink_Chosen() {
     const int row = Select_Drink->selected_row();
     if (row < 0)
         return;
-    const QString name = Select_Drink->entry_text(row);
-    const int own_drink = Select_Drink->entry_number(row);
-    const bool shown = guarded([&] {
-        store::RecordSet& drinks = store_.database().drinks();
-        drinks.find_first(store::Criterion::equals(QStringLiteral("drink_name"), name));
-        // A drink renamed since the listing is no longer found by its old name; its entry still
-        // knows which drink it stands for.
-        const int drink =
-            drinks.no_match() ? own_drink : drinks.field(QStringLiteral("drink_index")).toInt();
-        store_.Load_Drink(drink);
-    });
-    if (shown)
+    // Each entry knows the drink it stands for: looking its name up again would give every
+    // entry of a shared name (in any letter case) the first such drink, and none at all to a
+    // drink renamed since the listing.
+    const int drink = Select_Drink->entry_number(row);
+    if (guarded([&] { store_.Load_Drink(drink); }))
         hide();
 }
 

@@ -144,6 +144,10 @@ editor::Edit_Drink* Program::editor_window() const {
 
 void Program::open_editor(bool new_drink) {
     if (editor::Edit_Drink* open = editor_window()) {
+        // Edit Drink marks the drink on screen now as the one Cancel returns to, as at the first
+        // opening. A window blanked for a new drink shows none, so the mark stays where it was.
+        if (!new_drink && store_.shown_index() != 0)
+            store_.begin_editing_shown_drink();
         open->raise();
         open->activateWindow();
         return;

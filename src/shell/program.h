@@ -56,7 +56,8 @@ public:
     bool Exit_Program();
 
     // Edit Drink and Add New Drink: the editor on the shown drink or on a new one. While it is
-    // open, opening it again only brings it to the front.
+    // open, either brings it to the front, and Edit Drink makes the drink on screen the one that
+    // Cancel returns to.
     void open_editor(bool new_drink);
     // The editor while it is open.
     editor::Edit_Drink* editor_window() const;

@@ -11,6 +11,7 @@
 #include "reference/when_to_say.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QPointer>
@@ -174,6 +175,72 @@ private Q_SLOTS:
         QTest::mouseClick(thanks->Command1, Qt::LeftButton);
         QTest::mouseClick(about->Command1, Qt::LeftButton);
         QTRY_VERIFY(thanks.isNull() && about.isNull());
+    }
+
+    // Neither window is a dialog, yet Enter presses its marked button and Escape closes it,
+    // from wherever the focus is when no control takes the key.
+    void enter_and_escape_data() {
+        QTest::addColumn<bool>("thanks");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("in_box");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("team: Enter") << false << int(Qt::Key_Return) << false << false << 1;
+        QTest::newRow("team: keypad Enter in the introduction")
+            << false << int(Qt::Key_Enter) << true << true << 1;
+        QTest::newRow("team: Escape in the introduction")
+            << false << int(Qt::Key_Escape) << false << true << 0;
+        QTest::newRow("thanks: Enter on an option")
+            << true << int(Qt::Key_Return) << false << true << 1;
+        QTest::newRow("thanks: Escape") << true << int(Qt::Key_Escape) << false << false << 0;
+    }
+    void enter_and_escape() {
+        QFETCH(bool, thanks);
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(bool, in_box);
+        QFETCH(int, presses);
+        QPointer<QWidget> w;
+        QAbstractButton* button = nullptr;
+        QWidget* focus = nullptr;
+        if (thanks) {
+            auto* window = new reference::Tobis_Thanks;
+            w = window;
+            button = window->Command1;
+            focus = window->Option1[4];
+        } else {
+            auto* window = new reference::About_Box;
+            w = window;
+            button = window->Command1;
+            focus = window->Mh3dText1->editor();
+        }
+        QSignalSpy pressed(button, &QAbstractButton::clicked);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        if (in_box)
+            focus->setFocus(Qt::TabFocusReason);
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target && target != button);
+        QTest::keyClick(target, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(pressed.size(), presses);
+        QTRY_VERIFY(w.isNull());
+    }
+
+    // Other keys and modifiers leave the window as it is.
+    void other_keys_keep_the_window() {
+        reference::About_Box w;
+        QSignalSpy pressed(w.Command1, &QAbstractButton::clicked);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(target, Qt::Key_Escape, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Space);
+        QCOMPARE(pressed.size(), 0);
+        QVERIFY(w.isVisible());
     }
 
     void roster() {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 
 using forms::SearchMode;
 using namespace testing_support;
@@ -167,12 +168,64 @@ private Q_SLOTS:
         f.search_for(QStringLiteral("FIZZ"));
         QCOMPARE(f.entries(), QStringList({kGinFizz, kGinFizz}));
         QCOMPARE(f.count_text(), caption_for(2, QStringLiteral("fizz")));
-        // A name search leaves nothing to narrow by.
-        QVERIFY(f.w().engine().Previous_Results().isEmpty());
+        QCOMPARE(f.w().engine().Previous_Results(), QSet<int>({1, 6}));
+
+        // The next word on hand narrows what the name found, as the caption's words say:
+        // margarita has lime too, but not "fizz" in its name.
         f.choose_mode(SearchMode::Ingredients_On_Hand);
-        f.search_for(QStringLiteral("soda"));
+        f.search_for(QStringLiteral("lime"));
         QCOMPARE(f.entries(), QStringList({kGinFizz}));
-        QCOMPARE(f.count_text(), caption_for(1, QStringLiteral("fizz, soda")));
+        QCOMPARE(f.count_text(), caption_for(1, QStringLiteral("fizz, lime")));
+        QCOMPARE(f.w().engine().Previous_Results(), QSet<int>({1}));
+    }
+
+    // The list's view starts at its first entry whatever the list it replaced showed: fifty
+    // drinks, more than the list has room for, the shown one last, the view scrolled to the end.
+    void results_start_at_the_top_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("count");
+        QTest::newRow("ingredients") << int(SearchMode::Ingredients) << QStringLiteral("gin") << 30;
+        QTest::newRow("on hand") << int(SearchMode::Ingredients_On_Hand) << QStringLiteral("water")
+                                 << 50;
+        QTest::newRow("names") << int(SearchMode::Drink_Names) << QStringLiteral("drink") << 50;
+        // Start Over without the shown drink in the list: nothing to scroll to.
+        QTest::newRow("start over") << -1 << QString() << 50;
+    }
+    void results_start_at_the_top() {
+        QFETCH(int, mode);
+        QFETCH(QString, word);
+        QFETCH(int, count);
+        std::vector<TestDrink> drinks;
+        std::vector<TestLine> lines;
+        for (int d = 1; d <= 50; ++d) {
+            drinks.push_back(
+                {d, QStringLiteral("Drink %1").arg(d, 2, 10, QLatin1Char('0')), {}, {}, false, {}});
+            lines.push_back({d, 1.0, QStringLiteral("oz"), QStringLiteral("Water")});
+            if (d > 20)
+                lines.push_back({d, 1.0, QStringLiteral("oz"), QStringLiteral("Gin")});
+        }
+        SearchFixture f;
+        QVERIFY(f.write(drinks, lines, 50));
+        QVERIFY(f.open());
+        platform::SortedListBox* list = f.w().Select_Drink;
+        QCOMPARE(list->selected_row(), 49);
+        list->scrollToBottom();
+        QTRY_VERIFY(list->verticalScrollBar()->value() > 0);
+
+        if (mode < 0) {
+            f.view().name = QStringLiteral("Mojito");
+            f.click(f.w().Search_Data);
+        } else {
+            f.choose_mode(SearchMode(mode));
+            f.search_for(word);
+        }
+        QCOMPARE(f.entries().size(), count);
+        QCOMPARE(list->selected_row(), -1);
+        QApplication::processEvents();
+        QVERIFY(list->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 0);
     }
 
     void words_match_their_characters_literally_data() {
@@ -517,18 +570,32 @@ private Q_SLOTS:
                  std::vector<QVariant>{QStringLiteral("1/7")});
     }
 
-    void double_click_chooses_the_first_of_a_shared_name() {
+    // Names equal but for letter case, or equal outright, are entries of their own drinks.
+    void each_entry_shows_its_own_drink_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("first") << 0;
+        QTest::newRow("other case") << 1;
+        QTest::newRow("same name") << 2;
+    }
+    void each_entry_shows_its_own_drink() {
+        QFETCH(int, row);
+        const std::vector<TestDrink> drinks = {
+            {1, kGinFizz, QStringLiteral("Shake 1"), {}, false, {}},
+            {2, QStringLiteral("GIN FIZZ"), QStringLiteral("Shake 2"), {}, false, {}},
+            {3, kGinFizz, QStringLiteral("Shake 3"), {}, false, {}},
+            {4, QStringLiteral("Tom Collins"), {}, {}, false, {}},
+        };
         SearchFixture f;
-        QVERIFY(f.write(kDrinks, kLines, 3));
+        QVERIFY(f.write(drinks, {}, 4));
         QVERIFY(f.open());
-        // The second "Gin Fizz" entry stands for drink 6; drink 1 comes first in the file.
-        QCOMPARE(f.w().Select_Drink->entry_text(2), kGinFizz);
-        QCOMPARE(f.w().Select_Drink->entry_number(2), 6);
+        QCOMPARE(f.w().Select_Drink->entry_number(row), row + 1);
         const QRect place =
-            f.w().Select_Drink->visualRect(f.w().Select_Drink->model()->index(2, 0));
+            f.w().Select_Drink->visualRect(f.w().Select_Drink->model()->index(row, 0));
         QTest::mouseClick(f.w().Select_Drink->viewport(), Qt::LeftButton, {}, place.center());
         QTest::mouseDClick(f.w().Select_Drink->viewport(), Qt::LeftButton, {}, place.center());
-        QCOMPARE(f.store().Current_Index, 1);
+        QCOMPARE(f.store().Current_Index, row + 1);
+        QCOMPARE(f.view().name, drinks[std::size_t(row)].name.toString());
+        QCOMPARE(f.view().directions, QStringLiteral("Shake %1").arg(row + 1));
         QVERIFY(!f.w().isVisible());
     }
 

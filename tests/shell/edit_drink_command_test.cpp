@@ -46,14 +46,15 @@ private Q_SLOTS:
         QCOMPARE(e->Ingredient[0]->text(), QStringLiteral("Gin 2"));
         type_into(e->Ingredient[0], QStringLiteral("Vodka"));
 
-        // Again, from either command, while it is open: the same editor, nothing else moves.
+        // Again, from either command, while it is open: the same editor on the same drink.
+        // Edit Drink makes the drink now on screen the one Cancel would return to.
         QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
         QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
         w->m_add_drink->trigger();
         QCOMPARE(f.program()->editor_window(), e);
         QCOMPARE(e->content().target, 2);
         QCOMPARE(e->Ingredient[0]->text(), QStringLiteral("Vodka"));
-        QCOMPARE(f.program()->store().Saved_Index, 2);
+        QCOMPARE(f.program()->store().Saved_Index, 3);
         QCOMPARE(f.program()->store().Current_Index, 3);
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 3"));
 
@@ -62,6 +63,35 @@ private Q_SLOTS:
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 2"));
         QCOMPARE(w->Ingredients->caption(), QStringLiteral("2 Oz Vodka"));
         QCOMPARE(w->m_drink_at(1)->text(), QStringLiteral("&1. Drink 2"));
+    }
+
+    void cancel_returns_to_the_drink_of_the_last_edit_drink() {
+        ShellFixture f;
+        view_drink* w = f.open_numbered(4);
+        QVERIFY(w);
+        QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        editor::Edit_Drink* e = f.program()->editor_window();
+        QVERIFY(e);
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        QTest::mouseClick(e->Cancel_Button, Qt::LeftButton);
+        QCOMPARE(f.program()->editor_window(), nullptr);
+        QCOMPARE(f.program()->store().Current_Index, 2);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 2"));
+
+        // A window blanked for a new drink shows no drink: Cancel goes back to the one shown
+        // before Add New Drink.
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+        w->m_add_drink->trigger();
+        e = f.program()->editor_window();
+        QVERIFY(e);
+        QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        QCOMPARE(f.program()->editor_window(), e);
+        QTest::mouseClick(e->Cancel_Button, Qt::LeftButton);
+        QCOMPARE(f.program()->editor_window(), nullptr);
+        QCOMPARE(f.program()->store().Current_Index, 3);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 3"));
     }
 
     // Typed into the editor, then over to the main window, which steps on; back in the editor

@@ -1,8 +1,9 @@
 // The message boxes as a screen reader meets them. The program is driven to show its messages
 // and questions (the scripted stand-in records each), then each is built as the real box the
 // program runs and walked: the box has a name (its title, or its text when the title is empty),
-// its text is there to read as shown, no control in it lacks a name, and at device pixel ratio 2
-// (the test's QT_SCALE_FACTOR) its icon is not stretched from a 1x pixmap.
+// its text is there to read as shown, its title bar shows the program's title where the box has
+// none, no control in it lacks a name, and at device pixel ratio 2 (the test's QT_SCALE_FACTOR)
+// its icon is not stretched from a 1x pixmap.
 #include "accessibility_walk.h"
 #include "editor/edit_drink.h"
 #include "picture_recorder.h"
@@ -18,6 +19,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMessageBox>
+#include <QWindow>
 
 using namespace testing_support;
 using shell::OtherWindow;
@@ -134,6 +136,9 @@ void MessageBoxesTest::every_box_reads_its_title_and_text() {
         QCOMPARE(box->icon(), expected_icon(s));
         QCOMPARE(iface->text(QAccessible::Name),
                  s.title.isEmpty() ? platform::with_line_feeds(s.text) : s.title);
+        // The title bar never falls back to the executable's name.
+        QCOMPARE(box->windowHandle()->title(),
+                 s.title.isEmpty() ? platform::kProgramTitle : s.title);
         QVERIFY2(reads(iface, platform::with_line_feeds(s.text)), qPrintable(what));
         // At the test's pixel ratio of 2 the icon is drawn from pixels of that density.
         QCOMPARE(box->devicePixelRatioF(), 2.0);
