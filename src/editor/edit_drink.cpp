@@ -32,11 +32,13 @@ std::size_t at(int index) {
 
 } // namespace
 
-Edit_Drink::Edit_Drink(store::DrinkStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+Edit_Drink::Edit_Drink(store::DrinkStore& store, const store::DrinkView& main_view, QWidget* parent)
+    : QWidget(parent), store_(store), main_view_(main_view) {
     setup_edit_drink(this);
     // Clicking the scroll bar takes the focus, so the box being typed into records its text
     // before the rows move under it.
     Ingredient_Scroll->setFocusPolicy(Qt::WheelFocus);
+    setAttribute(Qt::WA_DeleteOnClose);
     platform::Centre_Window(this);
     connect_controls();
     copy_shown_drink();
@@ -94,7 +96,7 @@ void Edit_Drink::connect_controls() {
 }
 
 void Edit_Drink::copy_shown_drink() {
-    const store::DrinkView& view = store_.drink_view();
+    const store::DrinkView& view = main_view_;
     edit_ = DrinkEdit{};
     edit_.target = store_.Current_Index;
 
@@ -152,7 +154,7 @@ bool Edit_Drink::focusNextPrevChild(bool next) {
 }
 
 bool Edit_Drink::english_units() const {
-    return store_.drink_view().english_units();
+    return main_view_.english_units();
 }
 
 void Edit_Drink::Refresh_Rows() {

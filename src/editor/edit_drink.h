@@ -20,6 +20,7 @@ class Text3D;
 }
 namespace store {
 class DrinkStore;
+class DrinkView;
 class StoreError;
 } // namespace store
 
@@ -28,9 +29,11 @@ namespace editor {
 class Edit_Drink : public QWidget, public forms::edit_drink_form {
     Q_OBJECT
 public:
-    // Opens on what the main window shows now, for the drink Current_Index. The caller has set
-    // Saved_Index (and, for a new drink, Current_Index and the blank window) before.
-    explicit Edit_Drink(store::DrinkStore& store, QWidget* parent = nullptr);
+    // Opens on what the main window (main_view) shows now, for the drink Current_Index. The
+    // caller has set Saved_Index (and, for a new drink, Current_Index and the blank window)
+    // before.
+    Edit_Drink(store::DrinkStore& store, const store::DrinkView& main_view,
+               QWidget* parent = nullptr);
     ~Edit_Drink() override;
 
     // The changed flag, or text typed into the box with the focus that no box has recorded yet.
@@ -88,6 +91,7 @@ private:
     void close_editor();
 
     store::DrinkStore& store_;
+    const store::DrinkView& main_view_;
     store::DrinkEdit edit_;
     // The main window's texts as they were when the editor opened; leaving a box compares
     // with these.

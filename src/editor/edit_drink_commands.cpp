@@ -130,8 +130,7 @@ void Edit_Drink::tell(const store::StoreError& error) {
 
 void Edit_Drink::close_editor() {
     closing_ = true;
-    hide();
-    deleteLater();
+    close();
 }
 
 void Edit_Drink::closeEvent(QCloseEvent* event) {
@@ -141,8 +140,12 @@ void Edit_Drink::closeEvent(QCloseEvent* event) {
     }
     // The window manager's close request does what Cancel does, question included. It moves
     // no focus, so a unit refused before it does not stop it.
+    // When the answer lets it close, this close goes on: Qt ignores the one close_editor asks
+    // for while this one runs.
     event->ignore();
     cancel();
+    if (closing_)
+        event->accept();
 }
 
 } // namespace editor

@@ -1,5 +1,6 @@
 #include "reference/about_box.h"
 
+#include "platform/panel3d.h"
 #include "platform/window.h"
 
 #include <QPushButton>
@@ -30,6 +31,12 @@ About_Box::About_Box(QWidget* parent) : QWidget(parent) {
     // Enter presses the marked button, Escape closes, as in a dialog.
     platform::use_dialog_keys(this, Command1);
     connect(Command1, &QAbstractButton::clicked, this, &QWidget::close);
+}
+
+void About_Box::setVisible(bool visible) {
+    if (visible)
+        LRDT->set_caption(team_roster());
+    QWidget::setVisible(visible);
 }
 
 } // namespace reference

@@ -15,6 +15,9 @@ class About_Box : public QWidget, public forms::about_box_form {
     Q_OBJECT
 public:
     explicit About_Box(QWidget* parent = nullptr);
+
+    // The roster belongs to the opening: every show() sets it again, also on a shown window.
+    void setVisible(bool visible) override;
 };
 
 } // namespace reference

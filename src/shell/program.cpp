@@ -101,9 +101,6 @@ void Program::show_window(OtherWindow which) {
         slot = create_window(which);
     if (!slot)
         return;
-    // The drinking team's roster belongs to the menu command: every opening sets it again.
-    if (auto* team = qobject_cast<reference::About_Box*>(slot.data()))
-        team->LRDT->set_caption(reference::team_roster());
     slot->show();
     slot->raise();
     slot->activateWindow();
@@ -162,7 +159,7 @@ void Program::open_editor(bool new_drink) {
     } else {
         store_.begin_editing_shown_drink();
     }
-    auto* editor = new editor::Edit_Drink(store_, main_window_.get());
+    auto* editor = new editor::Edit_Drink(store_, store_.drink_view(), main_window_.get());
     register_window(OtherWindow::Edit_Drink, editor);
     editor->show();
     editor->raise();

@@ -1,12 +1,18 @@
 #pragma once
-// The program object: the one owner of the drink file, the store and every window. It opens
-// (and on a first start seeds) the file, creates the main window on the store, creates the
-// other windows the first time they are shown, and runs the exit sequence.
+// The program object: it holds the drink file, the store and the main window, opens (and on a
+// first start seeds) the file, creates the other windows the first time they are shown, giving
+// each what it works on, and runs the exit sequence.
 //
 //   Program --owns--> store::DrinkStore --> TPW77.ROL
 //      |                     ^   |
 //      +--owns--> view_drink-+   +--(DrinkView: show the drink)--> view_drink
-//      +--owns--> the other windows, each given the store and the view
+//      +--makes--> the other windows, each given the store and the view
+//
+// How a window other than the main one ends, the one rule: it deletes itself when it closes
+// (Qt::WA_DeleteOnClose, set in its constructor); the search window is only ever hidden, so it
+// lives for the run. The program watches them through QPointer and, at exit, deletes in order
+// those still there. Their Qt parent, the main window, only keeps them above it: the program's
+// deletion comes first, so the parent never has one left to delete.
 #include "shell/view_drink.h"
 #include "store/drink_store.h"
 

@@ -59,12 +59,12 @@ public:
     // The editor on the shown drink, as the Edit Drink button opens it.
     editor::Edit_Drink* edit() {
         store_->begin_editing_shown_drink();
-        return show(new editor::Edit_Drink(*store_));
+        return show(new editor::Edit_Drink(*store_, store_->drink_view()));
     }
     // The editor on a new drink, as Add New Drink opens it.
     editor::Edit_Drink* add_new() {
         store_->begin_new_drink();
-        return show(new editor::Edit_Drink(*store_));
+        return show(new editor::Edit_Drink(*store_, store_->drink_view()));
     }
 
     static void type_into(platform::Text3D* box, const QString& text) {
