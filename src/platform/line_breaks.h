@@ -3,6 +3,7 @@
 // break only at line feeds. A single-line field holds no line break at all.
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -10,6 +11,11 @@ inline QString with_line_feeds(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// The program's own form, every line break as CR LF.
+inline QString with_crlf(QString text) {
+    return with_line_feeds(std::move(text)).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 // Every character that ends a line in Unicode's sense, not only CR and LF: a pasted text may
