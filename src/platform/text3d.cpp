@@ -188,7 +188,9 @@ void Text3D::on_single_line_edit() {
         return;
     const QString edited = single_->text();
     QString now = on_one_line(edited);
-    qsizetype cursor = on_one_line(edited.left(single_->cursorPosition())).size();
+    qsizetype cursor = single_->cursorPosition();
+    if (now != edited)
+        cursor = on_one_line(edited.left(cursor)).size();
     if (max_length_ > 0) {
         const auto [from, to] = refused_part(accepted_, now, max_length_);
         now.remove(from, to - from);
