@@ -6,9 +6,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -16,43 +19,68 @@ namespace {
 
 constexpr int kEditorMargin = 1;
 
-// The program's texts end lines with CR LF, so a line break counts as two characters.
-int stored_length(QStringView text) {
-    return int(text.size() + text.count(QLatin1Char('\n')));
-}
-
-// How many characters of text fit into budget stored characters.
-qsizetype fitting_prefix(QStringView text, int budget) {
-    int used = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        used += text[i] == QLatin1Char('\n') ? 2 : 1;
-        if (used > budget)
-            return i;
+// A text as the characters a user sees: a letter with its combining marks, a surrogate pair or
+// an emoji sequence is one character.
+class Characters {
+public:
+    explicit Characters(const QString& text) : text_(text) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
+            starts_.push_back(at);
     }
-    return text.size();
-}
+    explicit Characters(QString&&) = delete; // it keeps a view of the text
 
-// The part of an edit that a limited box keeps: whatever the edit inserted beyond the limit is
-// cut, as a limited box refuses extra typing or pasting. Text that was already longer (put
-// there by the program) keeps its length; deleting from it is always allowed. Returns the kept
-// text and, in *cursor, where the insertion now ends.
-QString limit_edit(const QString& before, const QString& now, int limit, qsizetype* cursor) {
-    const qsizetype shorter = std::min(now.size(), before.size());
+    qsizetype count() const { return qsizetype(starts_.size()) - 1; }
+    // Where character i starts; i == count() is the end of the text.
+    qsizetype start(qsizetype i) const { return starts_[std::size_t(i)]; }
+    QStringView at(qsizetype i) const {
+        return QStringView(text_).mid(start(i), start(i + 1) - start(i));
+    }
+    // The program's texts end lines with CR LF, so a line break takes two stored characters.
+    int stored(qsizetype i) const { return at(i) == u"\n" ? 2 : 1; }
+    int stored(qsizetype from, qsizetype to) const {
+        int sum = 0;
+        for (qsizetype i = from; i < to; ++i)
+            sum += stored(i);
+        return sum;
+    }
+
+private:
+    const QString& text_;
+    std::vector<qsizetype> starts_;
+};
+
+// The units of `now` that a limited box refuses after an edit of `before`, as [from, to): the
+// characters the edit inserted beyond the limit, whole characters only, as a limited box
+// refuses extra typing or pasting. Text that was already longer (put there by the program)
+// keeps its length, and an edit that adds nothing to the length is always allowed. Empty when
+// the edit stands.
+std::pair<qsizetype, qsizetype> refused_part(const QString& before, const QString& now, int limit) {
+    const Characters after(now);
+    const int length = after.stored(0, after.count());
+    if (length <= limit)
+        return {0, 0};
+    const Characters was(before);
+    if (length <= was.stored(0, was.count()))
+        return {0, 0};
+
+    // Compared character by character, so that a mark typed onto a letter is seen as the new
+    // character it makes, never as half of one.
+    const qsizetype shorter = std::min(after.count(), was.count());
     qsizetype prefix = 0;
-    while (prefix < shorter && now[prefix] == before[prefix])
+    while (prefix < shorter && after.at(prefix) == was.at(prefix))
         ++prefix;
     qsizetype suffix = 0;
     while (suffix < shorter - prefix &&
-           now[now.size() - 1 - suffix] == before[before.size() - 1 - suffix])
+           after.at(after.count() - 1 - suffix) == was.at(was.count() - 1 - suffix))
         ++suffix;
 
-    const QStringView inserted = QStringView(now).mid(prefix, now.size() - prefix - suffix);
-    const int kept_around = stored_length(QStringView(now).left(prefix)) +
-                            stored_length(QStringView(now).right(suffix));
-    const qsizetype kept_inserted =
-        kept_around >= limit ? 0 : fitting_prefix(inserted, limit - kept_around);
-    *cursor = prefix + kept_inserted;
-    return now.left(prefix + kept_inserted) + now.right(suffix);
+    const qsizetype inserted_end = after.count() - suffix;
+    int used = after.stored(0, prefix) + after.stored(inserted_end, after.count());
+    qsizetype kept = prefix;
+    while (kept < inserted_end && used + after.stored(kept) <= limit)
+        used += after.stored(kept++);
+    return {after.start(kept), after.start(inserted_end)};
 }
 
 } // namespace
@@ -98,26 +126,38 @@ Text3D::Text3D(Lines lines, QWidget* parent) : QFrame(parent) {
     setFocusProxy(inner);
 }
 
+QString Text3D::shown() const {
+    return single_ ? single_->text() : multi_->toPlainText();
+}
+
 QString Text3D::text() const {
-    if (single_)
-        return single_->text();
-    QString text = multi_->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QString text = shown();
+    // What the box shows is not always what it was given (line breaks; a no-break space,
+    // which the multi-line editor gives back as a blank): unchanged, the given text goes back.
+    if (has_program_text_ && text == program_shown_)
+        return program_text_;
+    if (multi_)
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }
 
 void Text3D::set_text(const QString& text) {
     // The limit is on typing only: what the program puts in the box shows whole.
-    const QString shown = single_ ? text : with_line_feeds(text);
-    if (shown == (single_ ? single_->text() : multi_->toPlainText()))
+    const QString showing = single_ ? on_one_line(text) : with_line_feeds(text);
+    program_text_ = text;
+    has_program_text_ = true;
+    if (showing == shown()) {
+        program_shown_ = showing;
         return;
+    }
     guard_ = true;
     if (single_)
-        single_->setText(shown);
+        single_->setText(showing);
     else
-        multi_->setPlainText(shown);
+        multi_->setPlainText(showing);
     guard_ = false;
-    accepted_ = shown;
+    program_shown_ = shown();
+    accepted_ = program_shown_;
     Q_EMIT changed();
 }
 
@@ -146,13 +186,21 @@ void Text3D::set_accessible_name(const QString& name) {
 void Text3D::on_single_line_edit() {
     if (guard_)
         return;
-    QString now = single_->text();
-    if (max_length_ > 0 && stored_length(now) > max_length_ && now.size() > accepted_.size()) {
-        qsizetype cursor = 0;
-        now = limit_edit(accepted_, now, max_length_, &cursor);
+    const QString edited = single_->text();
+    QString now = on_one_line(edited);
+    qsizetype cursor = single_->cursorPosition();
+    if (now != edited)
+        cursor = on_one_line(edited.left(cursor)).size();
+    if (max_length_ > 0) {
+        const auto [from, to] = refused_part(accepted_, now, max_length_);
+        now.remove(from, to - from);
+        if (to > from)
+            cursor = from;
+    }
+    if (now != edited) {
         guard_ = true;
         single_->setText(now);
-        single_->setCursorPosition(int(cursor));
+        single_->setCursorPosition(int(std::min(cursor, now.size())));
         guard_ = false;
     }
     if (now == accepted_)
@@ -166,14 +214,13 @@ void Text3D::on_multi_line_edit() {
         return;
 
     QString now = multi_->toPlainText();
-    if (max_length_ > 0 && stored_length(now) > max_length_ && now.size() > accepted_.size()) {
-        qsizetype cursor_at = 0;
-        const QString kept = limit_edit(accepted_, now, max_length_, &cursor_at);
+    const auto [from, to] = max_length_ > 0 ? refused_part(accepted_, now, max_length_)
+                                            : std::pair<qsizetype, qsizetype>();
+    if (to > from) {
         // Only the refused tail of the insertion is removed, so the undo history stays whole.
-        const qsizetype removed = now.size() - kept.size();
         QTextCursor cursor(multi_->document());
-        cursor.setPosition(int(cursor_at));
-        cursor.setPosition(int(cursor_at + removed), QTextCursor::KeepAnchor);
+        cursor.setPosition(int(from));
+        cursor.setPosition(int(to), QTextCursor::KeepAnchor);
         guard_ = true;
         cursor.removeSelectedText();
         guard_ = false;

@@ -1,6 +1,9 @@
 #pragma once
 // An editable text field in a sunken frame, single-line or multi-line with word wrap, with an
 // optional character limit and the change, focus and key notifications the windows listen to.
+// A character is what the user sees as one: a limit never keeps half of one. A single-line box
+// holds no line break. A text the program set comes back from text() as it was given until the
+// user changes what the box shows, so an untouched text keeps its bytes.
 #include "platform/focus_moves.h"
 
 #include <QFrame>
@@ -18,10 +21,14 @@ public:
 
     explicit Text3D(Lines lines, QWidget* parent = nullptr);
 
+    // Lines end with CR LF, except in a text set by the program and not changed since.
     QString text() const;
-    // Replacing the text with the text it already holds changes nothing and notifies nothing.
+    // Replacing the text with one the box shows alike changes nothing on screen and notifies
+    // nothing; text() gives the new one.
     void set_text(const QString& text);
-    // A limit on typing and pasting (0: none). Text set by the program is never cut.
+    // A limit on typing and pasting (0: none), in whole characters; a line break of the
+    // multi-line box counts as two, for the CR LF it is stored as. Text set by the program is
+    // never cut.
     void set_max_length(int characters);
     int max_length() const { return max_length_; }
     bool is_multi_line() const { return multi_ != nullptr; }
@@ -48,6 +55,7 @@ protected:
 private:
     void on_single_line_edit();
     void on_multi_line_edit();
+    QString shown() const;
 
     QLineEdit* single_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
@@ -55,6 +63,10 @@ private:
     bool guard_ = false;
     FocusMoves focus_moves_;
     QString accepted_; // the text as last notified (line feeds in the multi-line box)
+    // The text the program last set, and what the box showed of it then.
+    QString program_text_;
+    QString program_shown_;
+    bool has_program_text_ = false;
 };
 
 } // namespace platform

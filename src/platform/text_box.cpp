@@ -1,11 +1,26 @@
 #include "platform/text_box.h"
 
+#include "platform/line_breaks.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace platform {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, &TextBox::keep_on_one_line);
+}
+
+void TextBox::keep_on_one_line() {
+    const QString edited = text();
+    const QString line = on_one_line(edited);
+    if (line == edited)
+        return;
+    const qsizetype cursor = on_one_line(edited.left(cursorPosition())).size();
+    // The corrected text comes through here once more and stands.
+    setText(line);
+    setCursorPosition(int(cursor));
+}
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);

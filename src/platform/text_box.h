@@ -1,6 +1,6 @@
 #pragma once
 // A plain single-line text box with the focus and key notifications the windows listen to.
-// Enter is handed to the window and never reaches the text.
+// Enter is handed to the window and never reaches the text; a pasted line break becomes a blank.
 #include "platform/focus_moves.h"
 
 #include <QLineEdit>
@@ -26,6 +26,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void keep_on_one_line();
+
     FocusMoves focus_moves_;
 };
 

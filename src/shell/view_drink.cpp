@@ -3,6 +3,7 @@
 #include "platform/command3d.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "platform/line_breaks.h"
 #include "platform/panel3d.h"
 #include "platform/program_info.h"
 #include "platform/text3d.h"
@@ -230,7 +231,8 @@ void view_drink::Copy_Drink_Text() {
     if (quantities::serving_count(servings.toStdString()) > 1)
         text += QStringLiteral("makes ") + servings + QStringLiteral(" servings") + kLineEnd;
     text += Ingredients->caption() + kLineEnd;
-    text += d_directions->text() + kLineEnd;
+    // The box gives the directions back as they were stored; the recipe's lines all end alike.
+    text += platform::with_crlf(d_directions->text()) + kLineEnd;
     platform::set_clipboard_text(text);
 }
 

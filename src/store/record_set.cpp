@@ -45,6 +45,29 @@ bool is_number(const QVariant& value) {
     }
 }
 
+// SQLite takes the bound UTF-16 text as it is: a lone surrogate reaches the file as bytes that
+// are not UTF-8 (or swallows the character after it). Text is written well formed, each lone
+// surrogate as the replacement character.
+QVariant well_formed(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    const QString text = value.toString();
+    if (text.isValidUtf16())
+        return value;
+    QString fixed;
+    fixed.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            fixed += c;
+            fixed += text[++i];
+        } else {
+            fixed += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+        }
+    }
+    return fixed;
+}
+
 } // namespace
 
 RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& required_fields)
@@ -369,7 +392,7 @@ void RecordSet::set_field(const QString& name, const QVariant& value) {
     if (pending_ == Pending::None)
         throw StoreError(QStringLiteral("Set field without edit or add new in %1.").arg(table_));
     column(name);
-    changes_.insert(name.toLower(), value);
+    changes_.insert(name.toLower(), well_formed(value));
 }
 
 void RecordSet::update() {

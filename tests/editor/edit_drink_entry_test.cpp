@@ -335,6 +335,53 @@ private Q_SLOTS:
         f.type_into(e->Unit[0], QString(25, QLatin1Char('u')));
         QCOMPARE(e->Unit[0]->text().size(), 20);
     }
+
+    // A character that just fits is kept whole and stored as UTF-8; one that does not fit is
+    // left out whole.
+    void a_box_limit_keeps_whole_characters() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 1.0, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        const QString lemon = QStringLiteral("\U0001F34B");
+        f.type_into(e->Drink_Name, QString(49, QLatin1Char('n')));
+        testing_support::type_character(e->Drink_Name->editor(), lemon);
+        testing_support::type_character(e->Drink_Name->editor(), lemon);
+        QCOMPARE(e->Drink_Name->text(), QString(49, QLatin1Char('n')) + lemon);
+        f.type_into(e->Ingredient[0], QString(39, QLatin1Char('i')));
+        testing_support::paste_into(e->Ingredient[0]->editor(), QStringLiteral("e\u0301x"));
+        QCOMPARE(e->Ingredient[0]->text(), QString(39, QLatin1Char('i')) + "e\u0301");
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+
+        QCOMPARE(f.stored_drink(1, "hex(Drink_Name)"),
+                 QString(49, QLatin1Char('n')).toLatin1().toHex().toUpper() + "F09F8D8B");
+        QCOMPARE(f.stored_lines(1),
+                 QStringList({"1.0|oz|" + QString(39, QLatin1Char('i')) + "e\u0301"}));
+    }
+
+    // Pasted text keeps each box on one line: every break is a blank, and a quantity pasted as
+    // two lines reads as the mixed number it now shows.
+    void pasted_line_breaks_become_blanks() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 1.0, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        const auto paste_over = [&f](platform::Text3D* box, const QString& text) {
+            f.type_into(box, QString());
+            testing_support::paste_into(box->editor(), text);
+        };
+        paste_over(e->Drink_Name, QStringLiteral("Gin\r\nFizz"));
+        paste_over(e->Quantity[0], QStringLiteral("1\r\n1/2"));
+        // "oz " is no unit word; the box shows what it holds, and the user puts it right.
+        paste_over(e->Unit[0], QStringLiteral("oz\r\n"));
+        QCOMPARE(e->Unit[0]->text(), QStringLiteral("oz "));
+        f.type_into(e->Unit[0], QStringLiteral("oz"));
+        paste_over(e->Ingredient[0], QStringLiteral("Lime\njuice\r"));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+
+        QCOMPARE(f.stored_drink(1, "Drink_Name"), QStringLiteral("Gin Fizz"));
+        QCOMPARE(f.stored_lines(1), QStringList({"1.5|oz|Lime juice"}));
+    }
 };
 
 QTEST_MAIN(EditDrinkEntryTest)

@@ -180,6 +180,35 @@ private Q_SLOTS:
         QCOMPARE(f.dump(), before);
     }
 
+    // Only the comments are changed: the name, directions and ingredient go back byte for
+    // byte, whatever their line breaks, although the boxes show them with line feeds or, on
+    // one line, with blanks.
+    void texts_left_alone_keep_their_bytes() {
+        EditorFixture f;
+        const QString name = QStringLiteral("Gin\r\nFizz");
+        const QString directions = QStringLiteral("Shake.\nStrain.\rServe.");
+        const QString ingredient = QStringLiteral("Lime\njuice");
+        QVERIFY(f.open({{1, name, directions, "Say", false, QVariant()}},
+                       {{1, 1.0, "oz", ingredient}}));
+        editor::Edit_Drink* e = f.edit();
+        QCOMPARE(static_cast<QLineEdit*>(e->Drink_Name->editor())->text(),
+                 QStringLiteral("Gin Fizz"));
+        QCOMPARE(static_cast<QLineEdit*>(e->Ingredient[0]->editor())->text(),
+                 QStringLiteral("Lime juice"));
+        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->Ingredient[0]})
+            f.click_into(box);
+        f.type_into(e->d_Tapwright, QStringLiteral("Better with lime."));
+        f.click(e->b_Save_Drink);
+        QVERIFY(f.editor_closed());
+
+        QCOMPARE(f.stored_drink(1, "hex(Drink_Name)"),
+                 QString::fromLatin1(name.toUtf8().toHex()).toUpper());
+        QCOMPARE(f.stored_drink(1, "hex(Instructions)"),
+                 QString::fromLatin1(directions.toUtf8().toHex()).toUpper());
+        QCOMPARE(f.stored_drink(1, "Tapwright"), QStringLiteral("Better with lime."));
+        QCOMPARE(f.stored_lines(1), QStringList({"1.0|oz|" + ingredient}));
+    }
+
     void the_save_goes_to_the_drink_the_editor_was_opened_for() {
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(3), numbered_lines(2, 2), 2));

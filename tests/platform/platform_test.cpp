@@ -10,6 +10,7 @@
 #include "platform/style.h"
 #include "platform/text3d.h"
 #include "platform/window.h"
+#include "typing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,8 +35,27 @@
 #include <stdexcept>
 
 using platform::Text3D;
+using testing_support::paste_into;
+using testing_support::type_character;
 
 namespace {
+
+void put_cursor(Text3D& box, int at) {
+    if (box.is_multi_line()) {
+        auto* editor = static_cast<QPlainTextEdit*>(box.editor());
+        QTextCursor c = editor->textCursor();
+        c.setPosition(at);
+        editor->setTextCursor(c);
+    } else {
+        static_cast<QLineEdit*>(box.editor())->setCursorPosition(at);
+    }
+}
+
+QString shown_in(const Text3D& box) {
+    if (box.is_multi_line())
+        return static_cast<QPlainTextEdit*>(box.editor())->toPlainText();
+    return static_cast<QLineEdit*>(box.editor())->text();
+}
 
 QImage render(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -53,6 +73,12 @@ private Q_SLOTS:
 
     void text_limit_data();
     void text_limit();
+    void text_limit_keeps_whole_characters_data();
+    void text_limit_keeps_whole_characters();
+    void single_line_text_turns_breaks_into_blanks_data();
+    void single_line_text_turns_breaks_into_blanks();
+    void program_text_comes_back_as_given_data();
+    void program_text_comes_back_as_given();
     void text_changed_once_per_change_data();
     void text_changed_once_per_change();
     void multi_line_text_keeps_crlf();
@@ -167,14 +193,7 @@ void PlatformTest::text_limit() {
     Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
     box.set_max_length(5);
     box.set_text(start);
-    if (multi) {
-        auto* editor = static_cast<QPlainTextEdit*>(box.editor());
-        QTextCursor c = editor->textCursor();
-        c.setPosition(cursor);
-        editor->setTextCursor(c);
-    } else {
-        static_cast<QLineEdit*>(box.editor())->setCursorPosition(cursor);
-    }
+    put_cursor(box, cursor);
     for (QChar ch : typed) {
         if (ch == QLatin1Char('\n'))
             QTest::keyClick(box.editor(), Qt::Key_Return);
@@ -192,6 +211,155 @@ void PlatformTest::text_limit() {
     QCOMPARE(box.text(), QStringLiteral("123456789"));
     QTest::keyClick(box.editor(), Qt::Key_Backspace);
     QCOMPARE(box.text(), QStringLiteral("12345678"));
+}
+
+void PlatformTest::text_limit_keeps_whole_characters_data() {
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const QString lemon = QStringLiteral("\U0001F34B");
+    const QString flag_de = QStringLiteral("\U0001F1E9\U0001F1EA");
+    const QString family = QStringLiteral("\U0001F469\u200D\U0001F469\u200D\U0001F467");
+    // The limit is five characters; an emoji is two UTF-16 units, or more.
+    QTest::newRow("single, a typed emoji as the fifth")
+        << false << "abcd" << 4 << false << lemon << "abcd" + lemon;
+    QTest::newRow("single, a typed emoji past the limit")
+        << false << "abcde" << 5 << false << lemon << "abcde";
+    QTest::newRow("single, a paste cut before an emoji")
+        << false << "abc" << 3 << true << "d" + lemon + lemon << "abcd" + lemon;
+    QTest::newRow("single, a paste between letters")
+        << false << "abcd" << 2 << true << lemon + lemon << "ab" + lemon + "cd";
+    QTest::newRow("single, a letter keeps its mark") << false << "abcd" << 4 << true << "e\u0301f"
+                                                     << "abcde\u0301";
+    QTest::newRow("single, a mark typed onto the last letter")
+        << false << "abcde" << 5 << false << "\u0301"
+        << "abcde\u0301";
+    QTest::newRow("single, a flag is one character")
+        << false << "abcd" << 4 << true << flag_de + QStringLiteral("\U0001F1EB\U0001F1F7")
+        << "abcd" + flag_de;
+    QTest::newRow("single, a family is one character")
+        << false << "abcd" << 4 << true << family + "x"
+        << "abcd" + family;
+    QTest::newRow("multi, a paste cut before an emoji")
+        << true << "abc" << 3 << true << "d" + lemon + "x"
+        << "abcd" + lemon;
+    QTest::newRow("multi, a line break still counts twice")
+        << true << "ab" << 2 << true << "c\n" + lemon << "abc\r\n";
+}
+
+void PlatformTest::text_limit_keeps_whole_characters() {
+    QFETCH(bool, multi);
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+
+    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
+    box.set_max_length(5);
+    box.set_text(start);
+    put_cursor(box, cursor);
+    if (pasted)
+        paste_into(box.editor(), input);
+    else
+        type_character(box.editor(), input);
+    QCOMPARE(box.text(), expected);
+    QVERIFY(box.text().isValidUtf16());
+}
+
+void PlatformTest::single_line_text_turns_breaks_into_blanks_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("cursor_after");
+    QTest::newRow("CR LF") << 0 << "" << 0 << "Abc\r\nDef"
+                           << "Abc Def" << 7;
+    QTest::newRow("LF and CR alone") << 0 << "" << 0 << "Abc\nDef\rGhi"
+                                     << "Abc Def Ghi" << 11;
+    QTest::newRow("an empty line") << 0 << "" << 0 << "a\r\n\r\nb"
+                                   << "a  b" << 4;
+    QTest::newRow("Unicode's own breaks") << 0 << "" << 0 << "a\u2028b\u2029c\u0085d\ve"
+                                          << "a b c d e" << 9;
+    QTest::newRow("into the middle") << 0 << "XY" << 1 << "a\r\nb"
+                                     << "Xa bY" << 4;
+    QTest::newRow("a break is one character of the limit") << 5 << "" << 0 << "ab\r\ncdef"
+                                                           << "ab cd" << 5;
+}
+
+void PlatformTest::single_line_text_turns_breaks_into_blanks() {
+    QFETCH(int, limit);
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    QFETCH(int, cursor_after);
+
+    Text3D box(Text3D::Lines::Single);
+    box.set_max_length(limit);
+    box.set_text(start);
+    put_cursor(box, cursor);
+    QSignalSpy changed(&box, &Text3D::changed);
+    paste_into(box.editor(), pasted);
+    QCOMPARE(box.text(), expected);
+    QCOMPARE(shown_in(box), expected);
+    QCOMPARE(static_cast<QLineEdit*>(box.editor())->cursorPosition(), cursor_after);
+    // The window hears of the text it keeps, once.
+    QCOMPARE(changed.count(), 1);
+}
+
+void PlatformTest::program_text_comes_back_as_given_data() {
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed_x");
+    QTest::addColumn<QString>("alike");
+    QTest::newRow("multi, bare line feeds") << true << "Shake.\nStrain."
+                                            << "Shake.\nStrain."
+                                            << "Shake.\r\nStrain.x"
+                                            << "Shake.\r\nStrain.";
+    QTest::newRow("multi, carriage returns alone") << true << "Shake.\rStrain."
+                                                   << "Shake.\nStrain."
+                                                   << "Shake.\r\nStrain.x"
+                                                   << "Shake.\r\nStrain.";
+    QTest::newRow("multi, a no-break space") << true << "1\u00a0oz"
+                                             << "1 oz"
+                                             << "1 ozx"
+                                             << "1 oz";
+    QTest::newRow("single, CR LF") << false << "Abc\r\nDef"
+                                   << "Abc Def"
+                                   << "Abc Defx"
+                                   << "Abc Def";
+}
+
+void PlatformTest::program_text_comes_back_as_given() {
+    QFETCH(bool, multi);
+    QFETCH(QString, given);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed_x);
+    QFETCH(QString, alike);
+
+    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
+    box.set_text(given);
+    QCOMPARE(shown_in(box), shown);
+    QCOMPARE(box.text(), given);
+
+    // Changed, the box gives what it shows; changed back, what it was given.
+    QTest::keyClick(box.editor(), Qt::Key_End, multi ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClicks(box.editor(), QStringLiteral("x"));
+    QCOMPARE(box.text(), typed_x);
+    QTest::keyClick(box.editor(), Qt::Key_Backspace);
+    QCOMPARE(box.text(), given);
+
+    // A text shown alike changes nothing on screen, but it is the one the box gives now.
+    QSignalSpy changed(&box, &Text3D::changed);
+    box.set_text(alike);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(box.text(), alike);
 }
 
 void PlatformTest::text_changed_once_per_change_data() {

@@ -1,8 +1,10 @@
 // The controls the search window is built from, on real widgets offscreen: the gauge's bar and
-// its change notice, the list's case-blind order, and the text box's Enter and typing notices.
+// its change notice, the list's case-blind order, and the text box's Enter and typing notices
+// and its single line.
 #include "platform/gauge.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
+#include "typing.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -151,6 +153,15 @@ private Q_SLOTS:
 
         other->setFocus(Qt::TabFocusReason);
         QCOMPARE(lost.count(), 1);
+    }
+
+    void text_box_takes_a_pasted_break_as_a_blank() {
+        platform::TextBox box;
+        box.setText(QStringLiteral("Gin|"));
+        box.setCursorPosition(3);
+        testing_support::paste_into(&box, QStringLiteral(" and\r\nTonic\n"));
+        QCOMPARE(box.text(), QStringLiteral("Gin and Tonic |"));
+        QCOMPARE(box.cursorPosition(), 14);
     }
 };
 

@@ -189,6 +189,29 @@ private Q_SLOTS:
         QCOMPARE(p->store().Current_Index, 1);
     }
 
+    // The editor copies the main window's directions; when only the comments were changed,
+    // the directions go back to the file exactly as they were stored.
+    void directions_left_alone_keep_their_line_breaks() {
+        ShellFixture f;
+        const QString directions = QStringLiteral("Shake.\nStrain.\rServe.");
+        view_drink* w =
+            f.open({{1, QStringLiteral("Gin Fizz"), directions, QStringLiteral("Say"), false, {}}},
+                   {{1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")}});
+        QVERIFY(w);
+        QTest::mouseClick(w->b_Edit_Drink, Qt::LeftButton);
+        editor::Edit_Drink* e = f.program()->editor_window();
+        QVERIFY(e);
+        QVERIFY(make_active(e));
+        type_into(e->d_Tapwright, QStringLiteral("Better with lime."));
+        QTest::mouseClick(e->b_Save_Drink, Qt::LeftButton);
+        QCOMPARE(f.program()->editor_window(), nullptr);
+
+        w->store().database().Close_Drink_Database();
+        QCOMPARE(query_file(f.cwd_file(), QStringLiteral("SELECT Instructions || '|' || Tapwright "
+                                                         "FROM Rolodex WHERE Drink_Index = 1")),
+                 std::vector<QVariant>{directions + QStringLiteral("|Better with lime.")});
+    }
+
     void exit_asks_the_editor_about_unsaved_changes() {
         ShellFixture f;
         view_drink* w = f.open_numbered(2);

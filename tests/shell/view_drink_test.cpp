@@ -315,6 +315,31 @@ private Q_SLOTS:
         QCOMPARE(stored(w, f.cwd_file(), "Rating", 1), QVariant(long_rating));
     }
 
+    // The rating box is one line, and its 20 characters are whole ones: what the file gets is
+    // what the box shows.
+    void a_pasted_rating_stays_on_one_line_in_whole_characters() {
+        ShellFixture f;
+        view_drink* w = f.open(kRecipes, kRecipeLines);
+        QVERIFY(w);
+        QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
+        type_into(w->drink_rating, QString());
+        paste_into(w->drink_rating->editor(), QStringLiteral("Very\r\ngood"));
+        QCOMPARE(w->drink_rating->text(), QStringLiteral("Very good"));
+        QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
+
+        const QString lemon = QStringLiteral("\U0001F34B");
+        type_into(w->drink_rating, QString(19, QLatin1Char('9')));
+        paste_into(w->drink_rating->editor(), lemon + lemon);
+        QTest::mouseClick(w->Previous_Rec, Qt::LeftButton);
+
+        QCOMPARE(stored(w, f.cwd_file(), "Rating", 1), QVariant(QStringLiteral("Very good")));
+        QCOMPARE(query_file(f.cwd_file(),
+                            QStringLiteral("SELECT hex(Rating) FROM Rolodex WHERE Drink_Index = 2"))
+                     .front()
+                     .toString(),
+                 QString(19, QLatin1Char('9')).toLatin1().toHex() + "F09F8D8B");
+    }
+
     // When the marks cannot be written, the user is told with the engine's text and the drink
     // stays on screen with its marks, for another try; at exit they are asked before losing them.
     void a_failed_write_of_the_marks_is_shown_and_loses_nothing() {
@@ -405,6 +430,23 @@ private Q_SLOTS:
                  QStringLiteral(
                      "Gin Fizz\r\nmakes 2 servings\r\n4 Oz Gin\r\n2 Tsp Sugar\r\n2 Egg white\r\n"
                      "Shake hard.\r\n"));
+    }
+
+    // Directions stored with line feeds or carriage returns alone are copied with CR LF, as
+    // every other line of the recipe.
+    void copy_ends_every_line_of_the_directions_alike() {
+        ShellFixture f;
+        view_drink* w = f.open({{1,
+                                 QStringLiteral("Gin Fizz"),
+                                 QStringLiteral("Shake.\nStrain.\rServe."),
+                                 {},
+                                 false,
+                                 {}}},
+                               {{1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")}});
+        QVERIFY(w);
+        w->m_copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Gin Fizz\r\n2 Oz Gin\r\nShake.\r\nStrain.\r\nServe.\r\n"));
     }
 
     void menu_shortcuts_win_over_the_text_boxes() {

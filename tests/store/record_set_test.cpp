@@ -282,6 +282,35 @@ private Q_SLOTS:
                     .empty());
     }
 
+    // A lone surrogate, at the end of a text or before another character, reaches the file as
+    // the replacement character: the file holds only UTF-8, and no neighbour is swallowed.
+    void written_text_is_always_utf8() {
+        const QChar high(0xD83C);
+        const QChar low(0xDF4B);
+        const std::vector<std::pair<QString, QByteArray>> cases = {
+            {QStringLiteral("abc") + high, "616263EFBFBD"},
+            {QStringLiteral("a") + high + QStringLiteral("bc"), "61EFBFBD6263"},
+            {QString(low) + QStringLiteral("a"), "EFBFBD61"},
+            {QStringLiteral("a") + high + low, "61F09F8D8B"},
+        };
+        RecordSet& rows = db_.drinks();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            rows.find_first(Criterion::drink_number(int(i) + 1));
+            rows.edit();
+            rows.set_field(QStringLiteral("drink_name"), cases[i].first);
+            rows.update();
+        }
+        db_.Close_Drink_Database();
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            QCOMPARE(testing_support::query_file(
+                         path_, QStringLiteral("SELECT hex(Drink_Name) FROM Rolodex WHERE "
+                                               "Drink_Index = %1")
+                                    .arg(i + 1))
+                         .front()
+                         .toByteArray(),
+                     cases[i].second);
+    }
+
     // A walk reads its matches ahead in batches; what it hands out must be what one query per
     // find-next would give, also when the record set is used in between.
     void a_walk_stays_exact_when_interrupted() {

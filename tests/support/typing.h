@@ -2,6 +2,8 @@
 // Typing into a window's text box as the user does.
 #include "platform/text3d.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QString>
 #include <QtTest>
 
@@ -16,6 +18,18 @@ inline void type_into(platform::Text3D* box, const QString& text) {
         QTest::keyClick(box->editor(), Qt::Key_Delete);
     else
         QTest::keyClicks(box->editor(), text);
+}
+
+// One key press that types a whole character, as the keyboard or an input method delivers an
+// accented letter or an emoji; QTest::keyClicks would send each UTF-16 unit on its own.
+inline void type_character(QWidget* editor, const QString& character) {
+    QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+// Pastes text at the cursor with Ctrl+V, as copied from another program.
+inline void paste_into(QWidget* editor, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace testing_support
