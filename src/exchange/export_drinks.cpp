@@ -28,6 +28,19 @@ QString file_error(const QString& path, const QString& reason) {
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+// A short write is no error to the file, which would then be committed cut; writing on
+// brings out the system's reason.
+bool write_all(QSaveFile& file, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += qsizetype(n);
+    }
+    return true;
+}
+
 QString suggested_path(const QString& drink_name, ExportFormat format) {
     QString name = drink_name.trimmed();
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -74,7 +87,7 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
         auto write = [&](bool all) {
             chunk += writer.take();
             if ((all || chunk.size() >= kWriteChunk) && !chunk.isEmpty()) {
-                written = file.write(chunk) == chunk.size();
+                written = write_all(file, chunk);
                 chunk.clear();
             }
             return written;
@@ -94,13 +107,18 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
             writer.end();
             write(true);
         }
+        if (!written) {
+            outcome.result = ExportOutcome::Result::Failed;
+            outcome.error = file_error(path, file.errorString());
+            file.cancelWriting();
+            return outcome;
+        }
     } catch (const store::StoreError& error) {
         file.cancelWriting();
         outcome.result = ExportOutcome::Result::Failed;
         outcome.error = error.message();
         return outcome;
     }
-    // A failed write leaves the file in error, so commit() drops it and says why.
     if (!file.commit()) {
         outcome.result = ExportOutcome::Result::Failed;
         outcome.error = file_error(path, file.errorString());
@@ -120,8 +138,6 @@ Export_Drinks::Export_Drinks(store::DrinkStore& store, QWidget* parent)
     // With the window blanked for a new drink, no drink is shown to export.
     const bool drink_shown = store_.shown_index() != 0;
     o_shown_drink->setEnabled(drink_shown);
-    (drink_shown ? o_shown_drink : o_all_drinks)->setChecked(true);
-    o_json_ld->setChecked(true);
 
     auto* buttons = new QDialogButtonBox(this);
     b_export = buttons->addButton(QStringLiteral("&Export..."), QDialogButtonBox::AcceptRole);
@@ -135,6 +151,9 @@ Export_Drinks::Export_Drinks(store::DrinkStore& store, QWidget* parent)
     layout->addWidget(group(this, QStringLiteral("Drinks"), o_shown_drink, o_all_drinks));
     layout->addWidget(group(this, QStringLiteral("Format"), o_json_ld, o_plain_text));
     layout->addWidget(buttons);
+    // Checked once in their groups: each pair is exclusive only among itself.
+    (drink_shown ? o_shown_drink : o_all_drinks)->setChecked(true);
+    o_json_ld->setChecked(true);
     setFixedSize(sizeHint());
 }
 

@@ -1,0 +1,4 @@
+#include <QObject>
+int main() {
+    return 0;
+}
