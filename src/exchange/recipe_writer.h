@@ -8,7 +8,6 @@
 #include "quantities/units.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 
 namespace store {
@@ -19,8 +18,9 @@ namespace exchange {
 
 inline const QString kTapwrightContext = QStringLiteral("https://example.org/tapwright/");
 
-// The drink as one Recipe object; its ingredients are listed at one serving in the system.
-QJsonObject recipe_object(const store::StoredDrink& drink, quantities::UnitSystem system);
+// Appends the drink as one Recipe object in JSON; its ingredients are listed at one serving in
+// the unit system.
+void write_recipe(QByteArray& out, const store::StoredDrink& drink, quantities::UnitSystem system);
 
 // How the main window would show the drink for Copy: the servings box's text and the unit
 // system chosen there.
