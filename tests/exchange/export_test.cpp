@@ -28,15 +28,15 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 // Stored out of number order, with a second row under number 2 (the main window never shows
-// it), lines of the drinks interleaved, a hidden category line, quantities that no short
-// decimal gives exactly, and a line under a number without a drink.
+// it), a drink with null texts, lines of the drinks interleaved, a hidden category line, quantities
+// that no short decimal gives exactly, and a line under a number without a drink.
 const std::vector<TestDrink> kDrinks = {
     {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."), true,
      QStringLiteral("8")},
     {1, QStringLiteral("Gin Fizz"), QStringLiteral("Shake hard.\r\n\r\nTop with soda."),
      QStringLiteral("Fizzy!"), false, QStringLiteral("")},
     {2, QStringLiteral("Stranger"), QStringLiteral("Never shown."), QVariant(), false, {}},
-    {3, QStringLiteral("Sour \"Deluxe\""), QStringLiteral("Stir."), QVariant(), false, {}},
+    {3, QStringLiteral("Sour \"Deluxe\""), QVariant(), QVariant(), false, {}},
 };
 const std::vector<TestLine> kLines = {
     {1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")},
@@ -133,6 +133,9 @@ private Q_SLOTS:
         const QJsonObject sour = recipes[2].toObject();
         QVERIFY(!sour.contains(QStringLiteral("description")));
         QVERIFY(!sour.contains(QStringLiteral("recipeCategory")));
+        QCOMPARE(sour[QStringLiteral("recipeInstructions")].toArray().size(), 0);
+        QCOMPARE(sour[QStringLiteral("tapwright:directions")].toString(QStringLiteral("?")),
+                 QString());
         QCOMPARE(sour[QStringLiteral("tapwright:comments")].toString(QStringLiteral("?")),
                  QString());
 
@@ -172,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(export_from(fixture, true, false, all));
         QCOMPARE(QString::fromUtf8(bytes_of(all)), copies.join(kCrLf));
 
-        // The shown drink alone: drink 3, whose null comments the window shows as a blank.
+        // The shown drink alone: drink 3, whose null directions the window shows as a blank.
         const QString one = fixture.spare_path(QStringLiteral("one.txt"));
         QVERIFY(export_from(fixture, false, false, one));
         QCOMPARE(QString::fromUtf8(bytes_of(one)), copies[2]);
