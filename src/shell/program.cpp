@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "editor/edit_drink.h"
+#include "exchange/export_drinks.h"
 #include "platform/dialogs.h"
 #include "platform/panel3d.h"
 #include "platform/paths.h"
@@ -25,6 +26,7 @@ Program::Program() : main_window_(std::make_unique<view_drink>(store_)) {
     connect(main_window_.get(), &view_drink::exit_requested, this, &Program::Exit_Program);
     connect(main_window_.get(), &view_drink::window_requested, this, &Program::show_window);
     connect(main_window_.get(), &view_drink::editor_requested, this, &Program::open_editor);
+    connect(main_window_.get(), &view_drink::export_requested, this, &Program::open_export);
 }
 
 Program::~Program() {
@@ -164,6 +166,12 @@ void Program::open_editor(bool new_drink) {
     editor->show();
     editor->raise();
     editor->activateWindow();
+}
+
+void Program::open_export() {
+    auto* dialog = new exchange::Export_Drinks(store_, main_window_.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 bool Program::Exit_Program() {

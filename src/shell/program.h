@@ -67,6 +67,8 @@ public:
     void open_editor(bool new_drink);
     // The editor while it is open.
     editor::Edit_Drink* editor_window() const;
+    // Export Drinks: its dialog over the main window, on the shown drink.
+    void open_export();
     bool has_ended() const { return ended_; }
 
 private:

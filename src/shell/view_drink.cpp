@@ -1,5 +1,6 @@
 #include "shell/view_drink.h"
 
+#include "exchange/print_preview.h"
 #include "platform/command3d.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -8,11 +9,11 @@
 #include "platform/program_info.h"
 #include "platform/text3d.h"
 #include "platform/window.h"
-#include "printing/recipe_print.h"
 #include "quantities/servings.h"
 #include "reference/bar_lists.h"
 #include "reference/messages.h"
 #include "shell/recall_list.h"
+#include "store/drink_text.h"
 #include "store/store_error.h"
 
 #include <QAction>
@@ -23,8 +24,6 @@
 namespace shell {
 
 namespace {
-
-const QString kLineEnd = QStringLiteral("\r\n");
 
 // No exception leaves a command: a database failure in the middle of one is told to the user
 // and the window stays as it is. A copy of the file that could not be made before the first
@@ -79,6 +78,8 @@ void view_drink::connect_commands() {
     connect(Print_Drink, &QAbstractButton::clicked, this, &view_drink::print_drink);
 
     connect(m_print_drink, &QAction::triggered, this, &view_drink::print_drink);
+    connect(m_print_preview, &QAction::triggered, this, &view_drink::print_preview);
+    connect(m_export_drinks, &QAction::triggered, this, &view_drink::export_drinks);
     connect(m_exit, &QAction::triggered, this, &view_drink::Exit_Program);
     connect(m_copy, &QAction::triggered, this, &view_drink::Copy_Drink_Text);
     connect(m_add_drink, &QAction::triggered, this, &view_drink::add_new_drink);
@@ -226,20 +227,25 @@ void view_drink::rating_panel_clicked() {
 }
 
 void view_drink::Copy_Drink_Text() {
-    QString text = drink_name->caption() + kLineEnd;
-    const QString servings = Number_People->text();
-    if (quantities::serving_count(servings.toStdString()) > 1)
-        text += QStringLiteral("makes ") + servings + QStringLiteral(" servings") + kLineEnd;
-    text += Ingredients->caption() + kLineEnd;
-    // The box gives the directions back as they were stored; the recipe's lines all end alike.
-    text += platform::with_crlf(d_directions->text()) + kLineEnd;
-    platform::set_clipboard_text(text);
+    platform::set_clipboard_text(store::copy_text({drink_name->caption(), Number_People->text(),
+                                                   Ingredients->caption(), d_directions->text()}));
+}
+
+printing::RecipeText view_drink::shown_recipe() const {
+    return {drink_name->caption(), Number_People->text(), Ingredients->caption(),
+            d_directions->text(), d_Tapwright->text()};
 }
 
 void view_drink::print_drink() {
-    printing::print_recipe(this,
-                           {drink_name->caption(), Number_People->text(), Ingredients->caption(),
-                            d_directions->text(), d_Tapwright->text()});
+    printing::print_recipe(this, shown_recipe());
+}
+
+void view_drink::print_preview() {
+    exchange::open_print_preview(this, shown_recipe());
+}
+
+void view_drink::export_drinks() {
+    Q_EMIT export_requested();
 }
 
 void view_drink::help_search() {

@@ -8,6 +8,7 @@
 //        ^                                                 |
 //        +------------(DrinkView: show the drink)----------+
 #include "forms/view_drink_form.h"
+#include "printing/recipe_print.h"
 #include "store/drink_store.h"
 #include "store/drink_view.h"
 
@@ -75,6 +76,8 @@ public:
 Q_SIGNALS:
     // The exit command, from the Goodbye button, File > Exit or the window manager's close.
     void exit_requested();
+    // Export Drinks: the export dialog over this window.
+    void export_requested();
     // A command that opens another window.
     void window_requested(shell::OtherWindow which);
     // Edit Drink (on the shown drink) or Add New Drink (on a new one).
@@ -93,6 +96,9 @@ public Q_SLOTS:
     void Copy_Drink_Text();
     // Print Drink: the shown drink as a recipe page on the default printer.
     void print_drink();
+    // Print Preview: the page Print Drink would print, in the print preview.
+    void print_preview();
+    void export_drinks();
     void help_search();
     void Exit_Program();
 
@@ -115,6 +121,8 @@ protected:
 
 private:
     void connect_commands();
+    // The drink as the printed page takes it from the window.
+    printing::RecipeText shown_recipe() const;
     bool is_menu_shortcut(const QKeySequence& keys) const;
 
     store::DrinkStore& store_;

@@ -1,9 +1,8 @@
 #include "store/drink_store.h"
 
-#include "quantities/conversion.h"
-#include "quantities/formatting.h"
 #include "quantities/servings.h"
 #include "quantities/units.h"
+#include "store/drink_text.h"
 #include "store/store_error.h"
 
 #include <QDir>
@@ -175,22 +174,14 @@ void DrinkStore::Show_Ingredient_List() {
     const double servings = quantities::serving_count(shown.servings_text().toStdString());
     const quantities::UnitSystem system =
         shown.english_units() ? quantities::UnitSystem::English : quantities::UnitSystem::Metric;
-    const QString hidden = QString::fromUtf8(quantities::kHiddenUnit.data(),
-                                             qsizetype(quantities::kHiddenUnit.size()));
     QString text;
     for (int i = 1; i <= lines.count; ++i) {
-        if (lines.units[i] == hidden)
+        if (is_hidden_line(lines.units[i]))
             continue;
         if (!text.isEmpty())
             text += QLatin1String("\r\n");
-        double amount = lines.quantities[i] * servings;
-        std::string unit = lines.units[i].trimmed().toStdString();
-        quantities::Convert_Quantity(amount, unit, system);
-        text += QString::fromStdString(quantities::Format_Quantity(amount, system));
-        text += QLatin1Char(' ');
-        if (!unit.empty())
-            text += QString::fromStdString(unit) + QLatin1Char(' ');
-        text += lines.ingredients[i];
+        text += listed_line(lines.quantities[i], lines.units[i], lines.ingredients[i], servings,
+                            system);
     }
     shown.show_ingredient_list(text);
 }

@@ -1,0 +1,221 @@
+#include "exchange/export_drinks.h"
+
+#include "platform/dialogs.h"
+#include "store/drink_store.h"
+#include "store/store_error.h"
+#include "store/stored_drinks.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace exchange {
+
+namespace {
+
+// Bytes gathered before each write: few system calls, little memory.
+constexpr qsizetype kWriteChunk = 1 << 20;
+constexpr qint64 kProgressStep = 40; // ms
+
+QString file_error(const QString& path, const QString& reason) {
+    return QStringLiteral("The file %1 could not be written: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// A short write is no error to the file, which would then be committed cut; writing on
+// brings out the system's reason.
+bool write_all(QSaveFile& file, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += qsizetype(n);
+    }
+    return true;
+}
+
+QString suggested_path(const QString& drink_name, ExportFormat format) {
+    QString name = drink_name.trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.isEmpty())
+        name = QStringLiteral("Drinks");
+    return QDir::home().filePath(name + (format == ExportFormat::JsonLd ? QStringLiteral(".jsonld")
+                                                                        : QStringLiteral(".txt")));
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QGroupBox* group(QWidget* parent, const QString& title, QRadioButton* first, QRadioButton* second) {
+    auto* box = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return box;
+}
+
+} // namespace
+
+ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> only,
+                           ExportFormat format, const ShownSettings& settings, const QString& path,
+                           const ExportProgress& progress) {
+    ExportOutcome outcome;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        outcome.result = ExportOutcome::Result::Failed;
+        outcome.error = file_error(path, file.errorString());
+        return outcome;
+    }
+    // From here on, leaving without commit() drops the half-written copy and leaves the place
+    // as it was.
+    bool written = true;
+    try {
+        store::StoredDrinks drinks(database, only);
+        RecipeWriter writer(format, settings);
+        store::StoredDrink drink;
+        QByteArray chunk;
+        auto write = [&](bool all) {
+            chunk += writer.take();
+            if ((all || chunk.size() >= kWriteChunk) && !chunk.isEmpty()) {
+                written = write_all(file, chunk);
+                chunk.clear();
+            }
+            return written;
+        };
+        while (drinks.next(drink)) {
+            writer.add(drink);
+            if (!write(false))
+                break;
+            ++outcome.drinks;
+            if (progress && !progress(outcome.drinks, drinks.count())) {
+                file.cancelWriting();
+                outcome.result = ExportOutcome::Result::Cancelled;
+                return outcome;
+            }
+        }
+        if (written) {
+            writer.end();
+            write(true);
+        }
+        if (!written) {
+            outcome.result = ExportOutcome::Result::Failed;
+            outcome.error = file_error(path, file.errorString());
+            file.cancelWriting();
+            return outcome;
+        }
+    } catch (const store::StoreError& error) {
+        file.cancelWriting();
+        outcome.result = ExportOutcome::Result::Failed;
+        outcome.error = error.message();
+        return outcome;
+    }
+    if (!file.commit()) {
+        outcome.result = ExportOutcome::Result::Failed;
+        outcome.error = file_error(path, file.errorString());
+    }
+    return outcome;
+}
+
+Export_Drinks::Export_Drinks(store::DrinkStore& store, QWidget* parent)
+    : QDialog(parent), store_(store) {
+    setObjectName(QStringLiteral("Export_Drinks"));
+    setWindowTitle(kExportTitle);
+
+    o_shown_drink = option(this, "o_shown_drink", QStringLiteral("The &shown drink"));
+    o_all_drinks = option(this, "o_all_drinks", QStringLiteral("&All drinks"));
+    o_json_ld = option(this, "o_json_ld", QStringLiteral("&JSON-LD recipes (schema.org)"));
+    o_plain_text = option(this, "o_plain_text", QStringLiteral("Plain &text"));
+    // With the window blanked for a new drink, no drink is shown to export.
+    const bool drink_shown = store_.shown_index() != 0;
+    o_shown_drink->setEnabled(drink_shown);
+
+    auto* buttons = new QDialogButtonBox(this);
+    b_export = buttons->addButton(QStringLiteral("&Export..."), QDialogButtonBox::AcceptRole);
+    b_export->setObjectName(QStringLiteral("b_export"));
+    b_cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    b_cancel->setObjectName(QStringLiteral("b_cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &Export_Drinks::export_chosen);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group(this, QStringLiteral("Drinks"), o_shown_drink, o_all_drinks));
+    layout->addWidget(group(this, QStringLiteral("Format"), o_json_ld, o_plain_text));
+    layout->addWidget(buttons);
+    // Checked once in their groups: each pair is exclusive only among itself.
+    (drink_shown ? o_shown_drink : o_all_drinks)->setChecked(true);
+    o_json_ld->setChecked(true);
+    setFixedSize(sizeHint());
+}
+
+void Export_Drinks::export_chosen() {
+    QWidget* owner = parentWidget();
+    const ExportFormat format =
+        o_json_ld->isChecked() ? ExportFormat::JsonLd : ExportFormat::PlainText;
+    const std::optional<int> only =
+        o_shown_drink->isChecked() ? std::optional<int>(store_.shown_index()) : std::nullopt;
+    const store::DrinkView& view = store_.drink_view();
+    const ShownSettings settings{view.servings_text(), view.english_units()
+                                                           ? quantities::UnitSystem::English
+                                                           : quantities::UnitSystem::Metric};
+    const QString name = only ? view.shown_drink_name() : QString();
+    accept();
+
+    const QString path = platform::dialogs().ask_save_file(
+        owner, kExportTitle, suggested_path(name, format),
+        format == ExportFormat::JsonLd ? QStringLiteral("JSON-LD files (*.jsonld *.json)")
+                                       : QStringLiteral("Text files (*.txt)"));
+    if (path.isEmpty())
+        return;
+
+    ExportOutcome outcome;
+    try {
+        // The marks on screen go out with the drink, so they are stored first, as Next does.
+        store_.Save_Tried_Rating();
+    } catch (const store::StoreError& error) {
+        outcome.result = ExportOutcome::Result::Failed;
+        outcome.error = error.message();
+    }
+    if (outcome.result != ExportOutcome::Result::Failed) {
+        QProgressDialog progress(QStringLiteral("Exporting drinks..."), QStringLiteral("Cancel"), 0,
+                                 0, owner);
+        progress.setObjectName(QStringLiteral("export_progress"));
+        progress.setWindowTitle(kExportTitle);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(int(progress_delay_.count()));
+        progress.setAutoReset(false);
+        progress.setAutoClose(false);
+        progress.setValue(0); // the delay counts from here
+        QElapsedTimer clock;
+        clock.start();
+        qint64 shown_at = 0;
+        outcome = write_drinks(store_.database(), only, format, settings, path,
+                               [&progress, &clock, &shown_at](int done, int total) {
+                                   // The dialog is brought up to date a few times a second:
+                                   // each update of a shown dialog runs the event loop.
+                                   if (clock.elapsed() < shown_at && done < total)
+                                       return true;
+                                   shown_at = clock.elapsed() + kProgressStep;
+                                   if (progress.maximum() != total)
+                                       progress.setMaximum(total);
+                                   progress.setValue(done);
+                                   return !progress.wasCanceled();
+                               });
+    }
+    if (outcome.result == ExportOutcome::Result::Failed)
+        platform::dialogs().inform(
+            owner, kExportTitle,
+            QStringLiteral("The drinks were not exported.\r\r%1").arg(outcome.error),
+            platform::MessageIcon::Warning);
+}
+
+} // namespace exchange

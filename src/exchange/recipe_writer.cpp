@@ -1,0 +1,215 @@
+#include "exchange/recipe_writer.h"
+
+#include "quantities/servings.h"
+#include "store/drink_text.h"
+#include "store/stored_drinks.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace exchange {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// The recipes are written straight as JSON text rather than built as QJsonObjects and
+// serialised: at a hundred thousand drinks, building and freeing the objects costs more than
+// reading the file. QJsonDocument reads the result back in the tests.
+class JsonText {
+public:
+    explicit JsonText(QByteArray& out) : out_(out) {}
+
+    void raw(const char* text) { out_ += text; }
+    void string(QStringView text) {
+        out_ += '"';
+        const QByteArray utf8 = text.toUtf8();
+        qsizetype plain = 0; // start of the bytes not yet copied
+        for (qsizetype i = 0; i < utf8.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(utf8[i]);
+            if (c >= 0x20 && c != '"' && c != '\\')
+                continue;
+            out_.append(utf8.constData() + plain, i - plain);
+            plain = i + 1;
+            switch (c) {
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
+            default: {
+                static const char hex[] = "0123456789abcdef";
+                const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15], 0};
+                out_ += escaped;
+            }
+            }
+        }
+        out_.append(utf8.constData() + plain, utf8.size() - plain);
+        out_ += '"';
+    }
+    // The shortest text that reads back as the same double. JSON has no infinity; a stored
+    // one is written as the largest finite number of its sign.
+    void number(double value) {
+        if (!std::isfinite(value))
+            value =
+                std::isnan(value) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), value);
+        out_ += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    }
+    void key(const char* name) {
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+    }
+    void field(const char* name, QStringView text) {
+        key(name);
+        string(text);
+        out_ += ',';
+    }
+
+private:
+    QByteArray& out_;
+};
+
+// One step per paragraph; blank paragraphs make none.
+void write_steps(JsonText& json, const QString& directions) {
+    static const QRegularExpression line_end(QStringLiteral("\r\n|\r|\n"));
+    json.key("recipeInstructions");
+    json.raw("[");
+    bool first = true;
+    for (const QString& paragraph : directions.split(line_end)) {
+        const QString text = paragraph.trimmed();
+        if (text.isEmpty())
+            continue;
+        json.raw(first ? "{\"@type\":\"HowToStep\",\"text\":"
+                       : ",{\"@type\":\"HowToStep\",\"text\":");
+        json.string(text);
+        json.raw("}");
+        first = false;
+    }
+    json.raw("],");
+}
+
+// Directions and comments stored as null show as a blank in the main window.
+QString shown(const QString& text, bool null) {
+    return null ? QStringLiteral(" ") : text;
+}
+
+} // namespace
+
+void write_recipe(QByteArray& out, const store::StoredDrink& drink, quantities::UnitSystem system) {
+    JsonText json(out);
+    json.raw("{\"@context\":[\"https://schema.org\",{\"tapwright\":");
+    json.string(kTapwrightContext);
+    json.raw("}],\"@type\":\"Recipe\",");
+    json.field("name", drink.name);
+    if (!drink.comments.trimmed().isEmpty())
+        json.field("description", drink.comments);
+
+    json.key("recipeIngredient");
+    json.raw("[");
+    bool first = true;
+    for (const store::StoredLine& line : drink.lines) {
+        if (store::is_hidden_line(line.unit))
+            continue;
+        if (!first)
+            json.raw(",");
+        json.string(store::listed_line(line.quantity, line.unit, line.ingredient, 1, system));
+        first = false;
+    }
+    json.raw("],");
+    write_steps(json, drink.directions);
+
+    first = true;
+    for (const store::StoredLine& line : drink.lines) {
+        if (!store::is_hidden_line(line.unit))
+            continue;
+        if (first)
+            json.raw("\"recipeCategory\":[");
+        else
+            json.raw(",");
+        json.string(line.ingredient);
+        first = false;
+    }
+    if (!first)
+        json.raw("],");
+
+    json.key("tapwright:lines");
+    json.raw("[");
+    first = true;
+    for (const store::StoredLine& line : drink.lines) {
+        json.raw(first ? "{\"quantity\":" : ",{\"quantity\":");
+        json.number(line.quantity);
+        json.raw(",\"unit\":");
+        json.string(line.unit);
+        json.raw(",\"ingredient\":");
+        json.string(line.ingredient);
+        json.raw("}");
+        first = false;
+    }
+    json.raw("],");
+    json.field("tapwright:directions", drink.directions);
+    json.field("tapwright:comments", drink.comments);
+    json.raw(drink.tried ? "\"tapwright:tried\":true," : "\"tapwright:tried\":false,");
+    json.key("tapwright:rating");
+    json.string(drink.rating);
+    json.raw("}");
+}
+
+QString drink_copy_text(const store::StoredDrink& drink, const ShownSettings& settings) {
+    const double servings = quantities::serving_count(settings.servings.toStdString());
+    QString list;
+    for (const store::StoredLine& line : drink.lines) {
+        if (store::is_hidden_line(line.unit))
+            continue;
+        if (!list.isEmpty())
+            list += kLineEnd;
+        list += store::listed_line(line.quantity, line.unit, line.ingredient, servings,
+                                   settings.system);
+    }
+    return store::copy_text(
+        {drink.name, settings.servings, list, shown(drink.directions, drink.directions_null)});
+}
+
+RecipeWriter::RecipeWriter(ExportFormat format, const ShownSettings& settings)
+    : format_(format), settings_(settings) {
+    if (format_ == ExportFormat::JsonLd)
+        pending_ = "[";
+}
+
+void RecipeWriter::add(const store::StoredDrink& drink) {
+    if (format_ == ExportFormat::JsonLd) {
+        // One recipe a line, so the file stays readable.
+        pending_ += written_ == 0 ? "\n" : ",\n";
+        write_recipe(pending_, drink, settings_.system);
+    } else {
+        if (written_ > 0)
+            pending_ += kLineEnd.toUtf8();
+        pending_ += drink_copy_text(drink, settings_).toUtf8();
+    }
+    ++written_;
+}
+
+void RecipeWriter::end() {
+    if (format_ == ExportFormat::JsonLd)
+        pending_ += "\n]\n";
+}
+
+QByteArray RecipeWriter::take() {
+    QByteArray out;
+    out.swap(pending_);
+    return out;
+}
+
+} // namespace exchange
