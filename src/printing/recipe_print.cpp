@@ -1,9 +1,9 @@
 #include "printing/recipe_print.h"
 
-#include "platform/publisher.h"
 #include "platform/painter_surface.h"
 #include "platform/print_surface.h"
 #include "platform/printer.h"
+#include "platform/publisher.h"
 #include "quantities/number_reading.h"
 
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "reference/messages.h"
 
-#include "platform/publisher.h"
 #include "platform/dialogs.h"
+#include "platform/publisher.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // The Reference and Help menus of the main window: the texts of their messages, and the windows
 // they open, keep (never two of one) and give up to the exit command.
-#include "platform/publisher.h"
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
+#include "platform/publisher.h"
 #include "platform/text3d.h"
 #include "reference/about_box.h"
 #include "reference/bar_lists.h"
