@@ -125,7 +125,8 @@ private Q_SLOTS:
 
         QCOMPARE(boxes->shown.size(), std::size_t(1));
         QCOMPARE(boxes->shown[0].kind, ShownBox::Kind::Question);
-        QVERIFY(boxes->shown[0].text.contains(QStringLiteral("No printer is set up")));
+        QVERIFY(boxes->shown[0].text.contains(
+            QStringLiteral("The printing service (CUPS) does not answer")));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(w->isVisible());
     }

@@ -57,7 +57,8 @@ private Q_SLOTS:
         QCOMPARE(boxes->shown.size(), std::size_t(2));
         QCOMPARE(boxes->shown[0].kind, ShownBox::Kind::Question);
         QCOMPARE(boxes->shown[0].title, QStringLiteral("Print"));
-        QVERIFY(boxes->shown[0].text.contains(QStringLiteral("No printer is set up")));
+        QVERIFY(boxes->shown[0].text.contains(
+            QStringLiteral("The printing service (CUPS) does not answer")));
         QCOMPARE(boxes->shown[1].kind, ShownBox::Kind::SaveFile);
         QVERIFY(boxes->shown[1].text.endsWith(QStringLiteral("When to Say When.pdf")));
         QCOMPARE(testing_support::pdf_page_count(path), 1);
@@ -111,7 +112,8 @@ private Q_SLOTS:
 
         printing::print_window(window);
 
-        QVERIFY(boxes->shown.empty());
+        QVERIFY2(boxes->shown.empty(),
+                 qPrintable(boxes->shown.empty() ? QString() : boxes->shown[0].text));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(cups_->wait_for_job());
         QCOMPARE(testing_support::pdf_page_count(cups_->job_pdf()), 1);
