@@ -35,6 +35,7 @@ struct CupsApi {
     decltype(&::cupsCreateDestJob) create_dest_job;
     decltype(&::cupsStartDestDocument) start_dest_document;
     decltype(&::cupsWriteRequestData) write_request_data;
+    decltype(&::httpStatus) http_status;
     decltype(&::cupsFinishDestDocument) finish_dest_document;
     decltype(&::cupsCancelDestJob) cancel_dest_job;
     decltype(&::cupsDoRequest) do_request;
@@ -73,6 +74,7 @@ std::optional<CupsApi> load_cups() {
                      resolve(library, "cupsCreateDestJob", api.create_dest_job) &&
                      resolve(library, "cupsStartDestDocument", api.start_dest_document) &&
                      resolve(library, "cupsWriteRequestData", api.write_request_data) &&
+                     resolve(library, "httpStatus", api.http_status) &&
                      resolve(library, "cupsFinishDestDocument", api.finish_dest_document) &&
                      resolve(library, "cupsCancelDestJob", api.cancel_dest_job) &&
                      resolve(library, "cupsDoRequest", api.do_request) &&
@@ -252,8 +254,11 @@ QString CupsPrinter::print_pdf(const QString& title, const QByteArray& pdf) {
     QString reason = sent ? QString() : last_error_text(api);
     for (qsizetype at = 0; sent && at < pdf.size(); at += kChunk) {
         const size_t length = size_t(qMin(kChunk, pdf.size() - at));
-        sent = api.write_request_data(handles_->http, pdf.constData() + at, length) ==
-               HTTP_STATUS_CONTINUE;
+        const http_status_t status =
+            api.write_request_data(handles_->http, pdf.constData() + at, length);
+        sent = status == HTTP_STATUS_CONTINUE;
+        if (!sent)
+            reason = QString::fromUtf8(api.http_status(status));
     }
     // The server's answer to the document comes with its end, also when the sending broke off.
     if (failed(api.finish_dest_document(handles_->http, handles_->dest, handles_->info))) {

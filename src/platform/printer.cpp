@@ -10,7 +10,11 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace platform {
 
@@ -123,17 +127,42 @@ QString write_pdf_file(const QString& path, const QByteArray& pdf) {
         return not_written(path, QStringLiteral("It is a folder."));
     if (target.exists() && !target.isFile())
         return write_directly(path, pdf);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return not_written(path, file.errorString());
-    // commit() flushes and closes the temporary file and renames it only when nothing failed;
-    // a file never committed is removed.
-    if (file.write(pdf) != pdf.size() || !file.commit())
-        return not_written(path, file.errorString());
-    if (QFileInfo(path).size() != pdf.size()) {
-        QFile::remove(path);
-        return not_written(path, QString());
+    // Through a link, the file it points to is replaced, not the link.
+    const QString final_path = target.isSymLink() && !target.canonicalFilePath().isEmpty()
+                                   ? target.canonicalFilePath()
+                                   : target.absoluteFilePath();
+    // Not QSaveFile: in Qt 6.4 a QSaveFile whose writing failed removes the file it was to
+    // replace. A file of our own beside the target, made anew, is renamed over it at the end.
+    QFile part;
+    for (int attempt = 0; attempt < 10 && !part.isOpen(); ++attempt) {
+        part.setFileName(QStringLiteral("%1.%2.part")
+                             .arg(final_path)
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+            part.error() != QFileDevice::OpenError)
+            break;
     }
+    if (!part.isOpen())
+        return not_written(path, part.errorString());
+    const auto give_up = [&part, &path](const QString& reason) {
+        part.close();
+        part.remove();
+        return not_written(path, reason);
+    };
+    if (part.write(pdf) != pdf.size() || !part.flush())
+        return give_up(part.errorString());
+    if (::fsync(part.handle()) != 0)
+        return give_up(QString::fromLocal8Bit(std::strerror(errno)));
+    part.close();
+    if (part.error() != QFileDevice::NoError)
+        return give_up(part.errorString());
+    if (QFileInfo(part.fileName()).size() != pdf.size())
+        return give_up(QString());
+    if (target.exists())
+        part.setPermissions(QFile::permissions(final_path));
+    if (::rename(QFile::encodeName(part.fileName()).constData(),
+                 QFile::encodeName(final_path).constData()) != 0)
+        return give_up(QString::fromLocal8Bit(std::strerror(errno)));
     return {};
 }
 
