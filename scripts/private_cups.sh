@@ -101,6 +101,17 @@ CONF
         stop
         exit 1
     fi
+    # A second printer whose filter always fails, as a broken driver would: CUPS ends its jobs
+    # as completed with errors and nothing comes out. Tests choose it with PRINTER=FAILING.
+    sed 's|^\*cupsFilter: "application/vnd.cups-pdf 0 -"|*cupsFilter: "application/vnd.cups-pdf 0 /bin/false"|' \
+        "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd" >"$dir/failing.ppd"
+    if ! grep -q /bin/false "$dir/failing.ppd" ||
+        ! lpadmin -p FAILING -E -v "file://$dir/out/failing.pdf" -P "$dir/failing.ppd" 2>>"$dir/log/lpadmin.out"; then
+        cat "$dir/log/lpadmin.out" >&2
+        echo "the failing printer could not be set up" >&2
+        stop
+        exit 1
+    fi
     if [ -n "$limit" ]; then
         # Setting the printer up takes larger requests than the limit: it comes after, with a
         # restart (cupsd saves the printer when it stops).

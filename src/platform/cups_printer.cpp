@@ -19,6 +19,7 @@ constexpr double kLeastBorder = 18.0;
 // How long a print waits for the job to leave the queue before taking it as printing.
 constexpr int kJobWaitMs = 20000;
 constexpr int kPollMs = 100;
+constexpr int kStoppedSettleMs = 3000;
 constexpr qsizetype kChunk = 64 * 1024;
 
 // The part of libcups the program uses, with the header's own signatures.
@@ -278,6 +279,7 @@ QString CupsPrinter::print_pdf(const QString& title, const QByteArray& pdf) {
 QString CupsPrinter::await_job(int job_id) {
     const CupsApi& api = handles_->api;
     const QDeadlineTimer deadline(kJobWaitMs);
+    std::optional<QDeadlineTimer> stopped_for;
     for (;;) {
         ipp_t* job_request = handles_->request(IPP_OP_GET_JOB_ATTRIBUTES);
         api.ipp_add_integer(job_request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
@@ -290,18 +292,33 @@ QString CupsPrinter::await_job(int job_id) {
             return QStringLiteral("The printer %1 did not tell what became of the job: %2")
                 .arg(name_, last_error_text(api));
         const auto state = ipp_jstate_t(job.integer("job-state"));
-        const QString message = job.string("job-printer-state-message");
-        const QString why = message.isEmpty()
-                                ? job.strings("job-state-reasons").join(QStringLiteral(", "))
-                                : message;
+        // What the printer said of the job, such as "Filter failed", where it said anything.
+        const QString said = job.string("job-printer-state-message").trimmed();
+        const auto with_reason = [&said](const QString& text) {
+            return said.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + said;
+        };
+        const auto not_printed = [&] {
+            return with_reason(QStringLiteral("The printer %1 did not print the job").arg(name_));
+        };
         switch (state) {
         case IPP_JSTATE_COMPLETED:
+            // A filter that fails still ends the job as completed, with errors, and nothing
+            // comes out.
+            if (job.strings("job-state-reasons")
+                    .contains(QStringLiteral("job-completed-with-errors")))
+                return not_printed();
             return {};
         case IPP_JSTATE_CANCELED:
         case IPP_JSTATE_ABORTED:
-            return QStringLiteral("The printer %1 did not print the job: %2").arg(name_, why);
+            return not_printed();
         case IPP_JSTATE_STOPPED:
-            return QStringLiteral("The printer %1 stopped the job: %2").arg(name_, why);
+            // The server passes through this state on its way to ending a job it could not
+            // finish; only a job that stays stopped is told as such.
+            if (!stopped_for)
+                stopped_for.emplace(kStoppedSettleMs);
+            if (stopped_for->hasExpired())
+                return with_reason(QStringLiteral("The printer %1 stopped the job").arg(name_));
+            break;
         case IPP_JSTATE_HELD:
             return QStringLiteral("The printer %1 holds the job until it is released.").arg(name_);
         case IPP_JSTATE_PENDING: {
@@ -312,16 +329,18 @@ QString CupsPrinter::await_job(int job_id) {
             const IppAnswer printer(
                 api, api.do_request(handles_->http, printer_request, handles_->kResource));
             if (printer.integer("printer-state") == IPP_PSTATE_STOPPED) {
-                const QString said = printer.string("printer-state-message");
+                const QString why = printer.string("printer-state-message").trimmed();
                 return QStringLiteral("The printer %1 is stopped%2; the job waits in its queue "
                                       "until the printer is started again.")
-                    .arg(name_, said.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(said));
+                    .arg(name_, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
             }
             break;
         }
         case IPP_JSTATE_PROCESSING:
             break;
         }
+        if (state != IPP_JSTATE_STOPPED)
+            stopped_for.reset();
         // A job still waiting behind others, or printing, when the wait ends is on its way.
         if (deadline.hasExpired())
             return {};
