@@ -1,13 +1,14 @@
 // How long Print Drink holds the window: laying out a recipe and writing it as a PDF through
-// the real drawing code (what Qt hands to CUPS), for a one-page recipe and a three-page one.
+// the real drawing code (what is handed to CUPS), for a one-page recipe and a three-page one.
 //   print_recipe_bench
+#include "platform/cups_printer.h"
 #include "platform/painter_surface.h"
 #include "platform/printer.h"
 #include "platform/recording_surface.h"
 #include "printing/recipe_print.h"
 
 #include <QApplication>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -39,9 +40,16 @@ void into_pdf(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("recipe.pdf"));
     for (auto _ : state) {
-        std::unique_ptr<QPrinter> printer = platform::pdf_printer(path, text.name);
-        platform::PainterSurface surface(*printer);
-        if (!printing::RecipePrinter(surface).Print_Recipe(text))
+        QByteArray pdf;
+        const QString error = platform::render_pdf(
+            text.name, platform::pdf_file_layout(),
+            [&text](QPdfWriter& writer) {
+                platform::PainterSurface surface(writer);
+                return printing::RecipePrinter(surface).Print_Recipe(text) ? QString()
+                                                                           : surface.error();
+            },
+            &pdf);
+        if (!error.isEmpty() || !platform::write_pdf_file(path, pdf).isEmpty())
             state.SkipWithError("the PDF was not written");
     }
 }

@@ -1,5 +1,6 @@
 #include "exchange/print_preview.h"
 
+#include "platform/cups_printer.h"
 #include "platform/dialogs.h"
 #include "platform/painter_surface.h"
 #include "platform/printer.h"
@@ -29,9 +30,14 @@ private:
 // printing from the preview offers Qt's own choice of printer or file.
 std::unique_ptr<QPrinter> preview_printer(const QString& document_name) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return platform::pdf_printer(QString(), document_name);
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!info.isNull()) {
+        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer->setDocName(document_name);
+        return printer;
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageLayout(platform::pdf_file_layout());
     printer->setDocName(document_name);
     return printer;
 }

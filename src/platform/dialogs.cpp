@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -96,7 +97,16 @@ public:
 
     QString ask_save_file(QWidget* parent, const QString& title, const QString& suggested,
                           const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+        const QFileInfo start(suggested);
+        QFileDialog dialog(parent, title, start.absolutePath(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // A name typed without its type gets the one of the suggestion, as the filter shows.
+        dialog.setDefaultSuffix(start.suffix());
+        dialog.selectFile(start.fileName());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
     }
 };
 

@@ -4,29 +4,29 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 namespace platform {
 
-bool print_image(QPrinter& printer, const QImage& image, QString* error) {
+bool print_image(QPdfWriter& writer, const QImage& image, QString* error) {
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        *error = printer_open_error(printer);
+    if (!painter.begin(&writer)) {
+        *error = drawing_error();
         return false;
     }
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF area = writer.pageLayout().paintRectPixels(writer.resolution());
     QSizeF size = image.size();
     size.scale(area.size(), Qt::KeepAspectRatio);
-    // Top of the page, centred across it; the printer's origin is already the printable area.
+    // Top of the page, centred across it; the writer's origin is already the printable area.
     const QRectF target(QPointF((area.width() - size.width()) / 2.0, 0.0), size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
     if (!painter.end()) {
-        *error = printer_open_error(printer);
+        *error = QStringLiteral("The page could not be finished.");
         return false;
     }
-    *error = print_job_error(printer);
-    return error->isEmpty();
+    error->clear();
+    return true;
 }
 
 } // namespace platform

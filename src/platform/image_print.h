@@ -3,12 +3,12 @@
 #include <QString>
 
 class QImage;
-class QPrinter;
+class QPdfWriter;
 
 namespace platform {
 
-// Prints the image on one page and ends the document. False, with the reason in *error, when
-// the printer could not be opened or did not take the job.
-bool print_image(QPrinter& printer, const QImage& image, QString* error);
+// Draws the image on one page and ends the document. False, with the reason in *error, when
+// the page could not be drawn.
+bool print_image(QPdfWriter& writer, const QImage& image, QString* error);
 
 } // namespace platform

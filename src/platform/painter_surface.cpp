@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <cmath>
 
 namespace platform {
@@ -21,28 +21,24 @@ QFont surface_qfont(const SurfaceFont& font) {
     return qfont;
 }
 
-PainterSurface::PainterSurface(QPrinter& printer) : printer_(printer) {
-    const QRectF paper = printer_.pageLayout().fullRect(QPageLayout::Point);
+PainterSurface::PainterSurface(QPagedPaintDevice& writer) : writer_(writer) {
+    const QRectF paper = writer_.pageLayout().fullRect(QPageLayout::Point);
     page_width_ = int(std::lround(paper.width() * kTwipsPerPoint));
     page_height_ = int(std::lround(paper.height() * kTwipsPerPoint));
-    device_per_twip_ = printer_.resolution() / kTwipsPerInch;
-    if (!painter_.begin(&printer_))
-        error_ = printer_open_error(printer_);
+    // A PDF writer's and a printer's logical resolution is their resolution.
+    device_per_twip_ = writer_.logicalDpiX() / kTwipsPerInch;
+    if (!painter_.begin(&writer_))
+        error_ = drawing_error();
 }
 
-PainterSurface::~PainterSurface() {
-    if (painter_.isActive()) {
-        // A document left unfinished is dropped rather than sent half done.
-        printer_.abort();
-        painter_.end();
-    }
-}
+// A document left unfinished reports no success, so what it drew is never handed on.
+PainterSurface::~PainterSurface() = default;
 
 const QFontMetricsF& PainterSurface::metrics() const {
     if (measured_font_ != font()) {
         measured_font_ = font();
         qfont_ = surface_qfont(font());
-        metrics_.emplace(qfont_, &printer_);
+        metrics_.emplace(qfont_, &writer_);
     }
     return *metrics_;
 }
@@ -64,8 +60,8 @@ void PainterSurface::draw_line(int x, int y, const QString& text) {
 }
 
 void PainterSurface::start_page() {
-    if (painter_.isActive() && !printer_.newPage())
-        error_ = QStringLiteral("The printer %1 refused a new page.").arg(printer_.printerName());
+    if (painter_.isActive() && !writer_.newPage())
+        error_ = QStringLiteral("A new page could not be started.");
 }
 
 bool PainterSurface::end_document() {
@@ -73,8 +69,6 @@ bool PainterSurface::end_document() {
         return false;
     if (!painter_.end() && error_.isEmpty())
         error_ = QStringLiteral("The page could not be finished.");
-    if (error_.isEmpty())
-        error_ = print_job_error(printer_);
     return error_.isEmpty();
 }
 

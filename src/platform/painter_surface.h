@@ -1,6 +1,6 @@
 #pragma once
-// The printing surface drawn with QPainter on a QPrinter: the default printer, or a PDF file
-// through the very same code. Twips map onto the printer's own resolution. As on the printers
+// The printing surface drawn with QPainter into a PDF, which then goes to the default printer
+// or to a PDF file alike. Twips map onto the writer's resolution. As on the printers
 // the layout was made for, the page size is the paper's while the origin is the corner of the
 // printable area: the centre rule's 350 twips to the left make up for that quarter-inch border.
 #include "platform/print_surface.h"
@@ -10,14 +10,15 @@
 #include <QPainter>
 #include <optional>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace platform {
 
 class PainterSurface final : public PrintSurface {
 public:
-    // Starts the document on the printer; check ok() before printing.
-    explicit PainterSurface(QPrinter& printer);
+    // Starts the document on the writer (a PDF writer, or a print preview's printer); check
+    // ok() before printing.
+    explicit PainterSurface(QPagedPaintDevice& writer);
     ~PainterSurface() override;
     PainterSurface(const PainterSurface&) = delete;
     PainterSurface& operator=(const PainterSurface&) = delete;
@@ -41,7 +42,7 @@ private:
     const QFontMetricsF& metrics() const;
     double to_device(int twips) const { return twips * device_per_twip_; }
 
-    QPrinter& printer_;
+    QPagedPaintDevice& writer_;
     QPainter painter_;
     double device_per_twip_ = 1;
     int page_width_ = 0;

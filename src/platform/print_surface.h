@@ -1,8 +1,8 @@
 #pragma once
 // The printer as a text surface in twips: page size, current position, font settings, text
 // measurement, printing a line and ending the document. Printing code talks only to this; the
-// painter form draws on a QPrinter (a real printer or a PDF file), the recording form keeps
-// exact positions for tests.
+// painter form draws into the PDF that goes to the printer or to a file, the recording form
+// keeps exact positions for tests.
 #include <QString>
 
 namespace platform {

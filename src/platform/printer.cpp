@@ -1,117 +1,204 @@
 #include "platform/printer.h"
 
+#include "platform/cups_printer.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <cups/cups.h>
-#include <dlfcn.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
+// Dots per inch of the drawing, that of a high-resolution printer.
+constexpr int kResolution = 1200;
+// Long enough for any drink's name, well short of a file system's limit of 255 bytes.
+constexpr qsizetype kLongestName = 100;
+
+bool read_specially(QChar c) {
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString not_written(const QString& path, const QString& reason) {
+    return QStringLiteral("The file %1 could not be written. %2")
+        .arg(QDir::toNativeSeparators(path), reason)
+        .trimmed();
+}
+
+// For what is not a regular file (a device, a pipe): no file can stand beside it to be renamed.
+QString write_directly(const QString& path, const QByteArray& pdf) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return not_written(path, file.errorString());
+    if (file.write(pdf) != pdf.size() || !file.flush())
+        return not_written(path, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return not_written(path, file.errorString());
+    return {};
+}
+
+QString lookup_failure(PrinterLookup lookup) {
+    switch (lookup) {
+    case PrinterLookup::NoLibrary:
+        return QStringLiteral("The printing library of this computer (libcups.so.2) is missing");
+    case PrinterLookup::NoService:
+        return QStringLiteral("The printing service (CUPS) does not answer on this computer");
+    case PrinterLookup::NoDefault:
+        return QStringLiteral("No printer is chosen as the default printer");
+    case PrinterLookup::NoPrinter:
+    case PrinterLookup::Found:
+        break;
+    }
+    return QStringLiteral("No printer is set up on this computer");
+}
+
+} // namespace
+
 QString suggested_pdf_path(const QString& document_name) {
-    QString name = document_name.trimmed();
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    QString name;
+    name.reserve(document_name.size());
+    for (const QChar c : document_name) {
+        if (c == QLatin1Char('"'))
+            name += QLatin1Char('\''); // the file dialog reads quoted text as a list of names
+        else if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            name += QLatin1Char('-');
+        else if (c == QLatin1Char('*') || c == QLatin1Char('?'))
+            name += QLatin1Char(' '); // the file dialog takes these as a filter
+        else if (read_specially(c))
+            name += QLatin1Char(' ');
+        else
+            name += c;
+    }
+    name = name.simplified();
+    // A leading dot hides the file; a leading tilde is read as someone's home folder.
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('~')))
+        name = name.mid(1).trimmed();
+    if (name.size() > kLongestName) {
+        name.truncate(kLongestName);
+        if (name.back().isHighSurrogate())
+            name.chop(1);
+        name = name.trimmed();
+    }
     if (name.isEmpty())
         name = QStringLiteral("print");
     return QDir::home().filePath(name + QStringLiteral(".pdf"));
 }
 
-// The answer CUPS gave the last job, from the libcups that Qt's print plugin loaded to send it.
-// Linking libcups ourselves would load it, and the TLS and Kerberos libraries it needs, at every
-// start for a lookup made only after printing; a process that never loaded it sent no job.
-struct CupsAnswer {
-    ipp_status_t status = IPP_STATUS_OK;
-    QString message;
-};
-
-CupsAnswer last_cups_answer() {
-    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (!cups)
-        return {};
-    using LastError = ipp_status_t (*)();
-    using LastErrorString = const char* (*)();
-    const auto last_error = reinterpret_cast<LastError>(dlsym(cups, "cupsLastError"));
-    const auto last_string = reinterpret_cast<LastErrorString>(dlsym(cups, "cupsLastErrorString"));
-    CupsAnswer answer;
-    if (last_error)
-        answer.status = last_error();
-    if (last_string)
-        if (const char* text = last_string())
-            answer.message = QString::fromLocal8Bit(text);
-    dlclose(cups);
-    return answer;
-}
-
-} // namespace
-
-std::unique_ptr<QPrinter> open_default_printer(QWidget* parent, const QString& document_name) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printer->setDocName(document_name);
-        return printer;
+QString render_pdf(const QString& title, const QPageLayout& layout, const DrawDocument& draw,
+                   QByteArray* pdf) {
+    pdf->clear();
+    QBuffer buffer(pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kResolution);
+        writer.setTitle(title);
+        writer.setPageLayout(layout);
+        error = draw(writer);
     }
-    // Printers without a default: we do not guess which one the user meant.
-    const QString missing = QPrinterInfo::availablePrinterNames().isEmpty()
-                                ? QStringLiteral("No printer is set up on this computer")
-                                : QStringLiteral("No printer is chosen as the default printer");
-    if (!dialogs().ask_yes_no(
-            parent, kPrintTitle,
-            missing + QStringLiteral(", so nothing can be printed.\r\rSave the page as a PDF "
-                                     "file instead?")))
-        return nullptr;
-    const QString path = dialogs().ask_save_file(parent, QStringLiteral("Save as PDF"),
-                                                 suggested_pdf_path(document_name),
-                                                 QStringLiteral("PDF files (*.pdf)"));
-    if (path.isEmpty())
-        return nullptr;
-    return pdf_printer(path, document_name);
+    if (error.isEmpty() && pdf->isEmpty())
+        error = QStringLiteral("The page could not be finished.");
+    return error;
 }
 
-std::unique_ptr<QPrinter> pdf_printer(const QString& path, const QString& document_name) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    // The border a printer leaves unprinted, so the page looks as it would on paper.
-    printer->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-    printer->setDocName(document_name);
-    return printer;
-}
-
-QString printer_open_error(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return QStringLiteral("The file %1 could not be written.")
-            .arg(QDir::toNativeSeparators(printer.outputFileName()));
-    return QStringLiteral("The printer %1 could not be opened.").arg(printer.printerName());
-}
-
-QString print_job_error(const QPrinter& printer) {
-    if (printer.printerState() == QPrinter::Error)
-        return printer_open_error(printer);
-    // Qt hands the job to CUPS without looking at the answer; libcups keeps it for us.
-    if (printer.outputFormat() != QPrinter::NativeFormat)
-        return {};
-    const CupsAnswer answer = last_cups_answer();
-    if (answer.status > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return QStringLiteral("The printer %1 did not take the job: %2")
-            .arg(printer.printerName(), answer.message);
+QString write_pdf_file(const QString& path, const QByteArray& pdf) {
+    const QFileInfo target(path);
+    if (target.isDir())
+        return not_written(path, QStringLiteral("It is a folder."));
+    if (target.exists() && !target.isFile())
+        return write_directly(path, pdf);
+    // Through a link, the file it points to is replaced, not the link.
+    const QString final_path = target.isSymLink() && !target.canonicalFilePath().isEmpty()
+                                   ? target.canonicalFilePath()
+                                   : target.absoluteFilePath();
+    // Not QSaveFile: in Qt 6.4 a QSaveFile whose writing failed removes the file it was to
+    // replace. A file of our own beside the target, made anew, is renamed over it at the end.
+    QFile part;
+    for (int attempt = 0; attempt < 10 && !part.isOpen(); ++attempt) {
+        part.setFileName(QStringLiteral("%1.%2.part")
+                             .arg(final_path)
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+            part.error() != QFileDevice::OpenError)
+            break;
+    }
+    if (!part.isOpen())
+        return not_written(path, part.errorString());
+    const auto give_up = [&part, &path](const QString& reason) {
+        part.close();
+        part.remove();
+        return not_written(path, reason);
+    };
+    if (part.write(pdf) != pdf.size() || !part.flush())
+        return give_up(part.errorString());
+    if (::fsync(part.handle()) != 0)
+        return give_up(QString::fromLocal8Bit(std::strerror(errno)));
+    part.close();
+    if (part.error() != QFileDevice::NoError)
+        return give_up(part.errorString());
+    if (QFileInfo(part.fileName()).size() != pdf.size())
+        return give_up(QString());
+    if (target.exists())
+        part.setPermissions(QFile::permissions(final_path));
+    if (::rename(QFile::encodeName(part.fileName()).constData(),
+                 QFile::encodeName(final_path).constData()) != 0)
+        return give_up(QString::fromLocal8Bit(std::strerror(errno)));
     return {};
 }
 
-void print_document(QWidget* parent, const QString& document_name,
-                    const std::function<QString(QPrinter&)>& print) {
-    std::unique_ptr<QPrinter> printer = open_default_printer(parent, document_name);
-    if (!printer)
-        return;
+QString drawing_error() {
+    return QStringLiteral("The page could not be drawn.");
+}
+
+void print_document(QWidget* parent, const QString& document_name, const DrawDocument& draw) {
+    PrinterLookup lookup = PrinterLookup::NoPrinter;
+    std::unique_ptr<CupsPrinter> printer;
+    {
+        WaitCursor hourglass;
+        printer = CupsPrinter::find_default(&lookup);
+    }
+    QString path;
+    if (!printer) {
+        // Printers without a default: we do not guess which one the user meant.
+        if (!dialogs().ask_yes_no(parent, kPrintTitle,
+                                  lookup_failure(lookup) +
+                                      QStringLiteral(", so nothing can be printed.\r\rSave the "
+                                                     "page as a PDF file instead?")))
+            return;
+        path = dialogs().ask_save_file(parent, QStringLiteral("Save as PDF"),
+                                       suggested_pdf_path(document_name),
+                                       QStringLiteral("PDF files (*.pdf)"));
+        if (path.isEmpty())
+            return;
+    }
     QString error;
     {
         WaitCursor hourglass;
-        error = print(*printer);
+        QByteArray pdf;
+        error = render_pdf(document_name, printer ? printer->page_layout() : pdf_file_layout(),
+                           draw, &pdf);
+        if (error.isEmpty())
+            error = printer ? printer->print_pdf(document_name, pdf) : write_pdf_file(path, pdf);
     }
     if (!error.isEmpty())
         dialogs().inform(parent, kPrintTitle,

@@ -1,12 +1,15 @@
 #pragma once
-// Finding where a print job goes: the default printer, or, where none is set up (common on
-// Linux), a PDF file the user names instead. Also how a finished job tells whether the printer
-// took it.
+// One path for every print: the document is drawn into a PDF in memory, on the paper of where it
+// goes, and then handed whole either to the default printer, whose answer to that job is read,
+// or, where there is none (common on Linux), to a PDF file the user names instead, written
+// beside its place and put under its name only once every byte is on disk.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QPrinter;
+class QPageLayout;
+class QPdfWriter;
 class QWidget;
 
 namespace platform {
@@ -14,23 +17,30 @@ namespace platform {
 // The title of the program's printing messages.
 inline const QString kPrintTitle = QStringLiteral("Print");
 
-// The default printer, at its high resolution. With no printer the user is told so and
-// offered to save a PDF file instead; nullptr when there is neither (or the user declined).
-std::unique_ptr<QPrinter> open_default_printer(QWidget* parent, const QString& document_name);
+// Draws one document on the writer and ends it (QPainter::end()); returns the reason of a
+// failure, empty when the document is complete.
+using DrawDocument = std::function<QString(QPdfWriter&)>;
 
-// A printer that writes a PDF file, through the same drawing code as a real printer, with a
-// quarter-inch border like a real one.
-std::unique_ptr<QPrinter> pdf_printer(const QString& path, const QString& document_name);
+// Draws the document into *pdf on the given paper, at the resolution of a high-resolution
+// printer. Returns the reason of a failure, empty on success.
+QString render_pdf(const QString& title, const QPageLayout& layout, const DrawDocument& draw,
+                   QByteArray* pdf);
 
-// Why QPainter::begin() on this printer failed.
-QString printer_open_error(const QPrinter& printer);
-// After QPainter::end(): why the printer did not take the job, or empty when it did.
-QString print_job_error(const QPrinter& printer);
+// Writes the bytes as the file at `path`: through a temporary file beside it that replaces the
+// file only once all of it is written and flushed, so a failure leaves nothing cut under that
+// name. A device such as /dev/full is written directly. Returns the reason of a failure.
+QString write_pdf_file(const QString& path, const QByteArray& pdf);
 
-// One print job from start to end: opens the default printer (or the PDF file offered in its
-// place), runs `print` on it under the hourglass, and tells the user why when it fails. `print`
-// returns the reason of a failure, empty when the job was taken.
-void print_document(QWidget* parent, const QString& document_name,
-                    const std::function<QString(QPrinter&)>& print);
+// The file name offered for saving a document as PDF, in the home folder: the document's name
+// without anything the file dialog or the file system reads specially, ending in ".pdf".
+QString suggested_pdf_path(const QString& document_name);
+
+// Why QPainter::begin() failed on a PDF writer.
+QString drawing_error();
+
+// One print job from start to end: finds the default printer (or, with none, offers a PDF file
+// in its place), draws the document under the hourglass, hands it over, and tells the user why
+// when it did not arrive.
+void print_document(QWidget* parent, const QString& document_name, const DrawDocument& draw);
 
 } // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/publisher.h"
 #include "quantities/number_reading.h"
 
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 
 namespace printing {
@@ -179,8 +179,8 @@ bool RecipePrinter::Print_Recipe(const RecipeText& recipe) {
 }
 
 void print_recipe(QWidget* parent, const RecipeText& recipe) {
-    platform::print_document(parent, recipe.name, [&recipe](QPrinter& printer) {
-        platform::PainterSurface surface(printer);
+    platform::print_document(parent, recipe.name, [&recipe](QPdfWriter& writer) {
+        platform::PainterSurface surface(writer);
         if (surface.ok() && RecipePrinter(surface).Print_Recipe(recipe))
             return QString();
         return surface.error();

@@ -3,17 +3,17 @@
 #include "platform/image_print.h"
 #include "platform/printer.h"
 
+#include <QPdfWriter>
 #include <QPixmap>
-#include <QPrinter>
 #include <QWidget>
 
 namespace printing {
 
 void print_window(QWidget& window) {
     const QImage image = window.grab().toImage();
-    platform::print_document(&window, window.windowTitle(), [&image](QPrinter& printer) {
+    platform::print_document(&window, window.windowTitle(), [&image](QPdfWriter& writer) {
         QString error;
-        platform::print_image(printer, image, &error);
+        platform::print_image(writer, image, &error);
         return error;
     });
 }

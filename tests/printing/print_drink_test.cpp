@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 
 using namespace testing_support;
 
@@ -125,7 +126,8 @@ private Q_SLOTS:
 
         QCOMPARE(boxes->shown.size(), std::size_t(1));
         QCOMPARE(boxes->shown[0].kind, ShownBox::Kind::Question);
-        QVERIFY(boxes->shown[0].text.contains(QStringLiteral("No printer is set up")));
+        QVERIFY(boxes->shown[0].text.contains(
+            QStringLiteral("The printing service (CUPS) does not answer")));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(w->isVisible());
     }
@@ -145,6 +147,26 @@ private Q_SLOTS:
         QCOMPARE(boxes->shown.size(), std::size_t(2));
         QVERIFY(boxes->shown[1].text.endsWith(QStringLiteral("Gin Fizz.pdf")));
         QCOMPARE(line_texts(path).value(0), QStringLiteral("Gin Fizz"));
+    }
+
+    // Qt's file dialog reads quoted text as a list of names: the name offered has none.
+    void a_quoted_name_is_offered_as_a_pdf_file_of_that_name() {
+        PrivateCups::use_none(spare_.filePath(QStringLiteral("none.sock")));
+        ShellFixture fixture;
+        ScriptedDialogs* boxes = &fixture.boxes();
+        std::vector<TestDrink> drinks = kDrinks;
+        drinks[0].name = QStringLiteral("The \"Original\" Margarita");
+        const QString path = spare_.filePath(QStringLiteral("The 'Original' Margarita.pdf"));
+        boxes->answers = {true};
+        boxes->save_paths = {path};
+        shell::view_drink* w = fixture.open(drinks, kLines);
+        QVERIFY(w);
+
+        QTest::mouseClick(w->Print_Drink, Qt::LeftButton);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(2));
+        QCOMPARE(QFileInfo(boxes->shown[1].text).fileName(), QFileInfo(path).fileName());
+        QCOMPARE(line_texts(path).value(0), QStringLiteral("The \"Original\" Margarita"));
     }
 
 private:

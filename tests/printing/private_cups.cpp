@@ -16,9 +16,10 @@ const QString kScript = QStringLiteral(TAPWRIGHT_SOURCE_DIR "/scripts/private_cu
 
 } // namespace
 
-PrivateCups::PrivateCups() {
+PrivateCups::PrivateCups(const QString& request_limit) {
     const QString shared = qEnvironmentVariable("TAPWRIGHT_TEST_CUPS");
-    if (!shared.isEmpty()) {
+    required_ = !shared.isEmpty();
+    if (!shared.isEmpty() && request_limit.isEmpty()) {
         dir_ = shared;
         shared_ = true;
         if (!QFileInfo::exists(dir_ + QStringLiteral("/cups.sock")))
@@ -31,7 +32,10 @@ PrivateCups::PrivateCups() {
     // able to walk into it, which the script allows only for the folder it is given.
     dir_ = own_parent_->path();
     QProcess start;
-    start.start(QStringLiteral("bash"), {kScript, QStringLiteral("start"), dir_});
+    QStringList arguments{kScript, QStringLiteral("start"), dir_};
+    if (!request_limit.isEmpty())
+        arguments << request_limit;
+    start.start(QStringLiteral("bash"), arguments);
     // cupsd stays in the background; the script's own output ends when it has set up the printer.
     if (!start.waitForFinished(60000) || start.exitCode() != 0) {
         error_ = QStringLiteral("cupsd could not be started: %1")
@@ -57,13 +61,21 @@ void PrivateCups::clear_output() {
     QFile::remove(job_pdf());
 }
 
+int PrivateCups::active_jobs() const {
+    cups_job_t* jobs = nullptr;
+    const int active = cupsGetJobs(&jobs, "TESTPDF", 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(active > 0 ? active : 0, jobs);
+    return active;
+}
+
+bool PrivateCups::cancel_jobs() {
+    return run(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("TESTPDF")});
+}
+
 bool PrivateCups::wait_for_job() {
     const QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
-        cups_job_t* jobs = nullptr;
-        const int active = cupsGetJobs(&jobs, "TESTPDF", 0, CUPS_WHICHJOBS_ACTIVE);
-        cupsFreeJobs(active > 0 ? active : 0, jobs);
-        if (active == 0 && QFileInfo(job_pdf()).size() > 0)
+        if (active_jobs() == 0 && QFileInfo(job_pdf()).size() > 0)
             return true;
         QThread::msleep(100);
     }

@@ -11,7 +11,9 @@ namespace testing_support {
 
 class PrivateCups {
 public:
-    PrivateCups();
+    // With a request limit (such as "4k") the fixture always starts a server of its own, which
+    // breaks off any longer request: a job larger than that reaches it cut.
+    explicit PrivateCups(const QString& request_limit = QString());
     ~PrivateCups();
     PrivateCups(const PrivateCups&) = delete;
     PrivateCups& operator=(const PrivateCups&) = delete;
@@ -20,7 +22,7 @@ public:
     bool ok() const { return error_.isEmpty(); }
     QString error() const { return error_; }
     // Whether the failure is this machine's (cupsd cannot start here), not the run's.
-    bool may_skip() const { return !shared_; }
+    bool may_skip() const { return !required_; }
 
     // The file the printer writes; removed by clear_output().
     QString job_pdf() const;
@@ -33,6 +35,10 @@ public:
     // Points this process at a server that does not exist: no printer at all.
     static void use_none(const QString& socket_path);
 
+    // Jobs still in the printer's queue; cancel_jobs() removes them.
+    int active_jobs() const;
+    bool cancel_jobs();
+
     // Runs a CUPS command (cupsreject, cupsaccept, ...) against the server.
     bool run(const QString& program, const QStringList& arguments);
 
@@ -41,6 +47,7 @@ private:
     std::unique_ptr<QTemporaryDir> own_parent_;
     bool own_ = false;
     bool shared_ = false;
+    bool required_ = false; // the run provides a server, so cupsd works here
     QString error_;
 };
 

@@ -6,7 +6,8 @@
 #include "platform/printer.h"
 #include "printing/recipe_print.h"
 
-#include <QPrinter>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,11 +29,20 @@ constexpr double kBorder = 18.0;
 constexpr double kCentreShift = 350.0 / 20.0;
 
 bool print_pdf(const QString& path, const printing::RecipeText& recipe, double* page_width) {
-    std::unique_ptr<QPrinter> printer = platform::pdf_printer(path, recipe.name);
-    printer->setPageSize(QPageSize(QPageSize::Letter));
-    platform::PainterSurface surface(*printer);
-    *page_width = surface.page_width() / 20.0;
-    return surface.ok() && printing::RecipePrinter(surface).Print_Recipe(recipe);
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                             QMarginsF(kBorder, kBorder, kBorder, kBorder), QPageLayout::Point);
+    QByteArray pdf;
+    const QString error = platform::render_pdf(
+        recipe.name, letter,
+        [&](QPdfWriter& writer) {
+            platform::PainterSurface surface(writer);
+            *page_width = surface.page_width() / 20.0;
+            if (surface.ok() && printing::RecipePrinter(surface).Print_Recipe(recipe))
+                return QString();
+            return surface.error();
+        },
+        &pdf);
+    return error.isEmpty() && platform::write_pdf_file(path, pdf).isEmpty();
 }
 
 const PdfLine* find_line(const std::vector<PdfLine>& lines, const QString& text) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,7 +58,8 @@ private Q_SLOTS:
         QCOMPARE(boxes->shown.size(), std::size_t(2));
         QCOMPARE(boxes->shown[0].kind, ShownBox::Kind::Question);
         QCOMPARE(boxes->shown[0].title, QStringLiteral("Print"));
-        QVERIFY(boxes->shown[0].text.contains(QStringLiteral("No printer is set up")));
+        QVERIFY(boxes->shown[0].text.contains(
+            QStringLiteral("The printing service (CUPS) does not answer")));
         QCOMPARE(boxes->shown[1].kind, ShownBox::Kind::SaveFile);
         QVERIFY(boxes->shown[1].text.endsWith(QStringLiteral("When to Say When.pdf")));
         QCOMPARE(testing_support::pdf_page_count(path), 1);
@@ -111,7 +113,8 @@ private Q_SLOTS:
 
         printing::print_window(window);
 
-        QVERIFY(boxes->shown.empty());
+        QVERIFY2(boxes->shown.empty(),
+                 qPrintable(boxes->shown.empty() ? QString() : boxes->shown[0].text));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(cups_->wait_for_job());
         QCOMPARE(testing_support::pdf_page_count(cups_->job_pdf()), 1);
@@ -144,6 +147,78 @@ private Q_SLOTS:
         printing::print_window(window);
         QCOMPARE(boxes->shown.size(), std::size_t(1));
         QVERIFY(cups_->wait_for_job());
+    }
+
+    void a_stopped_printer_is_told_and_the_job_waits() {
+        start_printer();
+        QVERIFY(cups_->run(QStringLiteral("cupsdisable"), {QStringLiteral("TESTPDF")}));
+        struct Restart {
+            testing_support::PrivateCups& cups;
+            ~Restart() {
+                cups.cancel_jobs();
+                cups.run(QStringLiteral("cupsenable"), {QStringLiteral("TESTPDF")});
+            }
+        } restart{*cups_};
+        ScopedScriptedDialogs boxes;
+        SampleWindow window;
+        window.show();
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Warning);
+        QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("The printer TESTPDF is stopped")),
+                 qPrintable(boxes->shown[0].text));
+        QCOMPARE(cups_->active_jobs(), 1);
+        QVERIFY(!QFileInfo::exists(cups_->job_pdf()) || QFileInfo(cups_->job_pdf()).size() == 0);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // The printer takes the job, its filter fails and nothing comes out: CUPS still ends the
+    // job as completed, with errors, which is the answer that counts.
+    void a_job_whose_filter_fails_is_told() {
+        start_printer();
+        qputenv("PRINTER", "FAILING");
+        struct Back {
+            ~Back() { qunsetenv("PRINTER"); }
+        } back;
+        ScopedScriptedDialogs boxes;
+        SampleWindow window;
+        window.show();
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Warning);
+        // Told as not printed or as stopped, as far as the server has come with it.
+        const QString& told = boxes->shown[0].text;
+        QVERIFY2(told.contains(QStringLiteral("The printer FAILING did not print the job: Filter "
+                                              "failed")) ||
+                     told.contains(QStringLiteral("The printer FAILING stopped the job: Filter "
+                                                  "failed")),
+                 qPrintable(told));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // A server that breaks off requests past 4 KB takes only the start of the page.
+    void a_job_cut_on_its_way_is_told_and_dropped() {
+        testing_support::PrivateCups cutting(QStringLiteral("4k"));
+        if (!cutting.ok() && cutting.may_skip())
+            QSKIP(qPrintable(cutting.error()));
+        QVERIFY2(cutting.ok(), qPrintable(cutting.error()));
+        cutting.use();
+        ScopedScriptedDialogs boxes;
+        SampleWindow window;
+        window.show();
+
+        printing::print_window(window);
+
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Warning);
+        QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("TESTPDF did not take the job")),
+                 qPrintable(boxes->shown[0].text));
+        QCOMPARE(cutting.active_jobs(), 0);
+        QVERIFY(!QFileInfo::exists(cutting.job_pdf()) || QFileInfo(cutting.job_pdf()).size() == 0);
     }
 
 private:

@@ -65,8 +65,11 @@ void first_start_runs_until_exit(int& argc, char** argv) {
         check(QFile::exists(places.second_file()), "the bundled database was copied");
         // Nothing on screen is read through Qt's image-format plugins, so start-up loads none.
         QFile maps(QStringLiteral("/proc/self/maps"));
-        check(maps.open(QIODevice::ReadOnly) && !maps.readAll().contains("/imageformats/"),
+        const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+        check(!mapped.isEmpty() && !mapped.contains("/imageformats/"),
               "no image-format plugin was loaded");
+        // Printing loads libcups at the first print only.
+        check(!mapped.contains("libcups"), "libcups was not loaded");
         QTimer::singleShot(0, &window, [&window] { window.Exit_Program(); });
     };
     const int status = shell::run_program(argc, argv, hooks);
