@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "bar/my_bar.h"
 #include "editor/edit_drink.h"
 #include "platform/dialogs.h"
 #include "platform/panel3d.h"
@@ -104,6 +105,9 @@ void Program::show_window(OtherWindow which) {
     // The drinking team's roster belongs to the menu command: every opening sets it again.
     if (auto* team = qobject_cast<reference::About_Box*>(slot.data()))
         team->LRDT->set_caption(reference::team_roster());
+    // Drinks saved since the bar last read them show in its lists at this opening.
+    if (auto* bar = qobject_cast<bar::My_Bar*>(slot.data()))
+        bar->refresh();
     slot->show();
     slot->raise();
     slot->activateWindow();
@@ -125,6 +129,8 @@ QWidget* Program::create_window(OtherWindow which) {
     }
     case OtherWindow::When_Chart:
         return new reference::When_Chart(parent);
+    case OtherWindow::My_Bar:
+        return new bar::My_Bar(store_, parent);
     case OtherWindow::Select_Screen: {
         auto* window = new search::Select_Screen(store_, store_.drink_view(), parent);
         // Its first showing centres it and lists every drink.
