@@ -4,7 +4,6 @@
 #include "bar/result_list.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
-#include "platform/pictures.h"
 #include "platform/program_info.h"
 #include "platform/twips.h"
 #include "platform/window.h"
@@ -26,9 +25,6 @@
 namespace bar {
 
 namespace {
-
-inline constexpr int kClientWidth = 9600;
-inline constexpr int kClientHeight = 6600;
 
 // A click anywhere on an entry ticks it, not only on its box; a double-click is one tick.
 class TickDelegate : public QStyledItemDelegate {
@@ -170,13 +166,12 @@ My_Bar::My_Bar(store::DrinkStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), bar_path_(bar_file_path()) {
     setObjectName(QStringLiteral("My_Bar"));
     setWindowTitle(kBarTitle);
-    setWindowIcon(platform::program_icon());
     setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8));
     build_controls();
     read_drinks();
     read_bar_file();
     fill_lists();
-    resize(platform::twips_size(kClientWidth, kClientHeight));
+    resize(platform::twips_size(kMyBarClientWidth, kMyBarClientHeight));
     platform::Centre_Window(this);
 }
 

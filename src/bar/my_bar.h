@@ -26,6 +26,9 @@ namespace bar {
 class ResultList;
 
 inline const QString kBarTitle = QStringLiteral("Tapwright Tobi's Bar");
+// The window's size when it opens, in twips; it may be resized.
+inline constexpr int kMyBarClientWidth = 9600;
+inline constexpr int kMyBarClientHeight = 6600;
 // Where the drinks use them, a bar without a file starts with these on hand.
 inline const QStringList kStarterBottles{QStringLiteral("Water"), QStringLiteral("Ice"),
                                          QStringLiteral("Sugar"), QStringLiteral("Salt")};
