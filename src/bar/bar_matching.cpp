@@ -3,7 +3,11 @@
 #include "store/text_matching.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <numeric>
+#include <string_view>
 
 namespace bar {
 
@@ -38,21 +42,40 @@ QString entry_key(QStringView text) {
 
 void BarMatching::add_drink(int index, const QString& name) {
     // Drink numbers are unique; a second row of one number is never shown, so it counts not.
-    if (building_.drink_of_index.contains(index))
+    Building& b = building_;
+    if (drink_of(index) >= 0)
         return;
-    building_.drink_of_index.insert(index, int(drink_index_.size()));
+    const int drink = int(drink_index_.size());
+    if (index >= 0 && index < Building::kDenseLimit) {
+        if (std::size_t(index) >= b.drink_of_small_index.size())
+            b.drink_of_small_index.resize(
+                std::max(std::size_t(index) + 1, b.drink_of_small_index.size() * 2), -1);
+        b.drink_of_small_index[std::size_t(index)] = drink;
+    } else {
+        b.drink_of_index.insert(index, drink);
+    }
     drink_index_.push_back(index);
     drink_name_.push_back(name);
 }
 
-int BarMatching::text_of(const QString& ingredient) {
+int BarMatching::drink_of(int index) const {
+    const Building& b = building_;
+    if (index >= 0 && index < Building::kDenseLimit)
+        return std::size_t(index) < b.drink_of_small_index.size()
+                   ? b.drink_of_small_index[std::size_t(index)]
+                   : -1;
+    return b.drink_of_index.value(index, -1);
+}
+
+int BarMatching::text_of(std::string_view ingredient) {
     Building& b = building_;
-    const auto known = b.text_of_ingredient.constFind(ingredient);
-    if (known != b.text_of_ingredient.cend())
-        return *known;
+    const auto known = b.text_of_ingredient.find(ingredient);
+    if (known != b.text_of_ingredient.end())
+        return known->second;
     Text text;
     std::vector<int> entries;
-    for (const QString& alternative : alternatives(ingredient)) {
+    const QString decoded = QString::fromUtf8(ingredient.data(), qsizetype(ingredient.size()));
+    for (const QString& alternative : alternatives(decoded)) {
         const QString key = store::fold_case(alternative);
         int entry = b.entry_of_key.value(key, -1);
         if (entry < 0) {
@@ -84,17 +107,24 @@ int BarMatching::text_of(const QString& ingredient) {
     }
     const int id = int(b.texts.size());
     b.texts.push_back(std::move(text));
-    b.text_of_ingredient.insert(ingredient, id);
+    b.text_of_ingredient.emplace(ingredient, id);
     return id;
 }
 
 void BarMatching::add_line(int drink, const QString& unit, const QString& ingredient) {
+    const QByteArray unit_bytes = unit.toUtf8();
+    const QByteArray ingredient_bytes = ingredient.toUtf8();
+    add_line(drink, std::string_view(unit_bytes.constData(), std::size_t(unit_bytes.size())),
+             std::string_view(ingredient_bytes.constData(), std::size_t(ingredient_bytes.size())));
+}
+
+void BarMatching::add_line(int drink, std::string_view unit, std::string_view ingredient) {
     Building& b = building_;
     const std::int64_t row = b.rows++;
     if (unit == kHiddenUnit)
         return;
-    const auto owner = b.drink_of_index.constFind(drink);
-    if (owner == b.drink_of_index.cend())
+    const int owner = drink_of(drink);
+    if (owner < 0)
         return;
     const Text& text = b.texts[std::size_t(text_of(ingredient))];
     if (text.requirement < 0)
@@ -106,7 +136,7 @@ void BarMatching::add_line(int drink, const QString& unit, const QString& ingred
             spelling.first_row = row;
         }
     }
-    b.lines.emplace_back(*owner, text.requirement);
+    b.lines.emplace_back(owner, text.requirement);
 }
 
 namespace {
@@ -184,22 +214,45 @@ void BarMatching::finish() {
     std::sort(pairs.begin(), pairs.end());
     fill_rows(entry_requirements_.first, entry_requirements_.items, entry_count(), pairs);
 
-    // Drinks by name, case-blind; equal names by drink number.
+    // Drinks by name, case-blind; equal names by drink number. The folded names are laid end to
+    // end in one block, which goes back whole once sorted: a hundred thousand small strings
+    // would stay in the heap's free lists for the rest of the run.
     const int drinks = int(drink_index_.size());
-    std::vector<QString> folded(static_cast<std::size_t>(drinks));
-    for (int d = 0; d < drinks; ++d)
-        folded[std::size_t(d)] = store::fold_case(drink_name_[std::size_t(d)]);
+    std::vector<char16_t> folded;
+    std::vector<std::size_t> starts;
+    starts.reserve(std::size_t(drinks) + 1);
+    for (const QString& name : drink_name_) {
+        starts.push_back(folded.size());
+        const bool ascii =
+            std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii) {
+            for (QChar c : name) {
+                const char16_t u = c.unicode();
+                folded.push_back(u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u);
+            }
+        } else {
+            const QString f = store::fold_case(name);
+            folded.insert(folded.end(), reinterpret_cast<const char16_t*>(f.utf16()),
+                          reinterpret_cast<const char16_t*>(f.utf16()) + f.size());
+        }
+    }
+    starts.push_back(folded.size());
+    const auto folded_name = [&](int d) {
+        return std::u16string_view(folded.data() + starts[std::size_t(d)],
+                                   starts[std::size_t(d) + 1] - starts[std::size_t(d)]);
+    };
     std::vector<int> by_name(static_cast<std::size_t>(drinks));
     std::iota(by_name.begin(), by_name.end(), 0);
     std::sort(by_name.begin(), by_name.end(), [&](int x, int y) {
-        const std::size_t i = std::size_t(x), j = std::size_t(y);
-        if (const int c = folded[i].compare(folded[j]); c != 0)
+        if (const int c = folded_name(x).compare(folded_name(y)); c != 0)
             return c < 0;
+        const std::size_t i = std::size_t(x), j = std::size_t(y);
         if (const int c = drink_name_[i].compare(drink_name_[j]); c != 0)
             return c < 0;
         return drink_index_[i] < drink_index_[j];
     });
     folded = {};
+    starts = {};
     std::vector<int> slot(static_cast<std::size_t>(drinks));
     std::vector<QString> names(static_cast<std::size_t>(drinks));
     std::vector<int> indexes(static_cast<std::size_t>(drinks));
@@ -241,6 +294,9 @@ void BarMatching::finish() {
     fill_rows(requirement_drinks_.first, requirement_drinks_.items, requirements, pairs);
 
     building_ = Building();
+    pairs = {};
+    by_name = {};
+    slot = {};
 
     // Nothing on hand yet: a drink of one line is one bottle short.
     entry_on_.assign(std::size_t(entry_count()), 0);
@@ -260,6 +316,12 @@ void BarMatching::finish() {
                 ++buy_[std::size_t(*e)];
         }
     }
+#if defined(__GLIBC__)
+    // Building went through tens of megabytes at a hundred thousand drinks; once a large block
+    // has been freed, the allocator keeps the later ones in its heap, and would hold them for
+    // the rest of the run.
+    malloc_trim(0);
+#endif
 }
 
 int BarMatching::find_entry(QStringView text) const {

@@ -10,12 +10,15 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace bar {
 
 // The unit of a line that is kept in the drink but not listed among its ingredients.
-inline const QString kHiddenUnit = QStringLiteral("Cat");
+inline constexpr std::string_view kHiddenUnit = "Cat";
 
 // The alternatives an ingredient text offers, split at the word "or" ("Bourbon or rye whiskey"
 // gives "Bourbon" and "rye whiskey"), blanks simplified; none for a blank text.
@@ -29,6 +32,8 @@ public:
     // a drink without a drink row, hidden lines and blank ingredients are left out.
     void add_drink(int index, const QString& name);
     void add_line(int drink, const QString& unit, const QString& ingredient);
+    // The same, from the UTF-8 bytes of the file.
+    void add_line(int drink, std::string_view unit, std::string_view ingredient);
     void finish();
 
     // Entries: every ingredient the drinks list, once each, in case-blind order.
@@ -93,9 +98,19 @@ private:
         std::vector<int> spellings;
     };
     // What only building needs; dropped by finish().
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const {
+            return std::hash<std::string_view>()(bytes);
+        }
+    };
     struct Building {
+        // Drink numbers are small and dense as a rule: those below the limit are looked up in
+        // place, any others in the table.
+        static constexpr int kDenseLimit = 1 << 22;
+        std::vector<int> drink_of_small_index;
         QHash<int, int> drink_of_index;
-        QHash<QString, int> text_of_ingredient;
+        std::unordered_map<std::string, int, BytesHash, std::equal_to<>> text_of_ingredient;
         std::vector<Text> texts;
         QHash<QString, int> entry_of_key;
         QHash<QString, int> spelling_of_text;
@@ -106,7 +121,8 @@ private:
         std::int64_t rows = 0;
         int entries = 0;
     };
-    int text_of(const QString& ingredient);
+    int drink_of(int index) const;
+    int text_of(std::string_view ingredient);
     void count_buy(int requirement, int delta, std::vector<std::pair<int, int>>& before);
     int missing_requirement(int drink) const;
     // Compressed rows: the items of row r are items[first[r]] up to items[first[r + 1]].

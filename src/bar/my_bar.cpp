@@ -256,7 +256,7 @@ void My_Bar::read_drinks() {
         store::read_every_drink(
             store_.database(),
             {[&](int index, const QString& name) { read.add_drink(index, name); },
-             [&](int drink, const QString& unit, const QString& ingredient) {
+             [&](int drink, std::string_view unit, std::string_view ingredient) {
                  read.add_line(drink, unit, ingredient);
              }});
     } catch (const store::StoreError& error) {

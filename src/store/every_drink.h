@@ -6,14 +6,17 @@
 
 #include <QString>
 #include <functional>
+#include <string_view>
 
 namespace store {
 
 struct EveryDrinkReader {
     // A null name reads as empty text.
     std::function<void(int index, const QString& name)> drink;
-    // A null unit or ingredient reads as empty text.
-    std::function<void(int drink, const QString& unit, const QString& ingredient)> line;
+    // The unit and ingredient as the file holds them, UTF-8, valid only during the call: a
+    // hundred thousand drinks repeat a few hundred texts, which the reader need not decode
+    // again each time. A null value reads as empty text.
+    std::function<void(int drink, std::string_view unit, std::string_view ingredient)> line;
 };
 
 // Throws StoreError with the engine's text when a table cannot be read.
