@@ -115,7 +115,7 @@ public:
 };
 
 const QString kCommon = QStringLiteral("Lime juice");
-const QString kRare = QStringLiteral("Saffron cordial");
+const QString kRare = QStringLiteral("Smoked pear brandy");
 
 } // namespace
 
