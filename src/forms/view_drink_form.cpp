@@ -259,6 +259,7 @@ void view_drink_form::setup_menu(QMainWindow* window) {
     m_measures = item(m_reference_header, "m_measures", QStringLiteral("&Measures && Conversions"));
     m_bac_info = item(m_reference_header, "m_bac_info", QStringLiteral("&When to Say When..."),
                       QKeySequence(Qt::CTRL | Qt::Key_W));
+    m_my_bar = item(m_reference_header, "m_my_bar", QStringLiteral("My &Bar..."));
 
     m_help = menu(bar, "m_help", QStringLiteral("&Help"));
     m_help_search = item(m_help, "m_help_search", QStringLiteral("Search for Help on..."),

@@ -93,6 +93,7 @@ public:
     QAction* m_full_bar = nullptr;
     QAction* m_measures = nullptr;
     QAction* m_bac_info = nullptr;
+    QAction* m_my_bar = nullptr;
     QMenu* m_help = nullptr;
     QAction* m_help_search = nullptr;
     QAction* m_blank_2 = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "bar/my_bar.h"
 #include "editor/edit_drink.h"
 #include "exchange/export_drinks.h"
 #include "platform/dialogs.h"
@@ -124,6 +125,8 @@ QWidget* Program::create_window(OtherWindow which) {
     }
     case OtherWindow::When_Chart:
         return new reference::When_Chart(parent);
+    case OtherWindow::My_Bar:
+        return new bar::My_Bar(store_, parent);
     case OtherWindow::Select_Screen: {
         auto* window = new search::Select_Screen(store_, store_.drink_view(), parent);
         // Its first showing centres it and lists every drink.

@@ -29,9 +29,10 @@ enum class OtherWindow {
     Tobis_Thanks,
     Select_Screen,
     When_To_Say,
-    When_Chart
+    When_Chart,
+    My_Bar
 };
-inline constexpr int kOtherWindowCount = 6;
+inline constexpr int kOtherWindowCount = 7;
 
 // The tried mark's caption, which the symbol font draws as a check mark.
 inline const QString kTriedCaption = QStringLiteral("\u00fc");

@@ -80,6 +80,10 @@ public:
     // Highest_Index are then exactly as before.
     int Save_Drink(const DrinkEdit& edit);
 
+    // Counts the drinks written by Save_Drink: a window that read every drink knows by it
+    // whether its reading still holds, without reading again.
+    quint64 drink_changes() const { return drink_changes_; }
+
     // Current_Index = index and Load_Drink(index); when that throws, Current_Index is as before.
     void show_drink(int index);
 
@@ -94,6 +98,7 @@ private:
     DrinkView* view_ = nullptr;
     DrinkDatabase database_;
     int shown_index_ = 0;
+    quint64 drink_changes_ = 0;
 };
 
 } // namespace store

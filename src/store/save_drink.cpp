@@ -106,6 +106,7 @@ int DrinkStore::Save_Drink(const DrinkEdit& edit) {
                              .arg(QDir::toNativeSeparators(database_.path()), error.message()));
     }
     Highest_Index = highest;
+    ++drink_changes_;
     return target;
 }
 

@@ -108,7 +108,7 @@ void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv)
         }
     }
     const QString wide_text = QString::fromUtf8(reinterpret_cast<const char*>(text), text_bytes);
-    sqlite3_result_int(context, wide_text.contains(folded->wide, Qt::CaseInsensitive) ? 1 : 0);
+    sqlite3_result_int(context, text_contains(wide_text, folded->wide) ? 1 : 0);
 }
 
 int nocase_collation(void*, int left_bytes, const void* left, int right_bytes, const void* right) {
@@ -125,6 +125,14 @@ sqlite3* handle_of(const QSqlDatabase& db) {
 }
 
 } // namespace
+
+bool text_contains(QStringView text, QStringView word) {
+    return text.contains(word, Qt::CaseInsensitive);
+}
+
+QString fold_case(QStringView text) {
+    return text.toString().toCaseFolded();
+}
 
 void register_text_matching(const QSqlDatabase& db) {
     sqlite3* handle = handle_of(db);

@@ -3,6 +3,8 @@
 // A to Z, so the store gives each connection its own contains-function and collation that fold
 // every letter ("CRÈME" finds "Crème") and give no character a pattern meaning.
 #include <QSqlDatabase>
+#include <QString>
+#include <QStringView>
 
 namespace store {
 
@@ -13,5 +15,11 @@ inline constexpr const char* kNoCaseCollation = "tapwright_nocase";
 
 // Installs both on the connection; throws StoreError when the engine refuses.
 void register_text_matching(const QSqlDatabase& db);
+
+// The same rule outside SQL: whether text holds word, every letter folded.
+bool text_contains(QStringView text, QStringView word);
+// The text with every letter folded as text_contains folds it: texts equal but for letter case
+// give the same folded text.
+QString fold_case(QStringView text);
 
 } // namespace store

@@ -222,6 +222,7 @@ const ExpectedItem kMenu[] = {
     {"m_reference_header", "m_stocked_bar", "The Well &Stocked Bar", "", true},
     {"m_reference_header", "m_measures", "&Measures && Conversions", "", true},
     {"m_reference_header", "m_bac_info", "&When to Say When...", "Ctrl+W", true},
+    {"m_reference_header", "m_my_bar", "My &Bar...", "", true},
     {"m_stocked_bar", "m_small_bar", "Dorm", "", true},
     {"m_stocked_bar", "m_medium_bar", "Apartment", "", true},
     {"m_stocked_bar", "m_full_bar", "Fanatic", "", true},

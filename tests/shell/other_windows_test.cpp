@@ -4,6 +4,7 @@
 // device pixel ratio 2 (the test's QT_SCALE_FACTOR) no picture is stretched from a 1x pixmap,
 // the twip layout covers twice the pixels, and each window shows the program's icon.
 #include "accessibility_walk.h"
+#include "bar/my_bar.h"
 #include "editor/edit_drink.h"
 #include "forms/about_box_form.h"
 #include "forms/edit_drink_form.h"
@@ -92,6 +93,12 @@ const Expected kWindows[] = {
      {QStringLiteral("Print_Drink"), QStringLiteral("Cancel_Button")},
      {QStringLiteral("Cancel_Button")},
      {forms::kWhenChartClientWidth, forms::kWhenChartClientHeight}},
+    {OtherWindow::My_Bar,
+     "My_Bar",
+     {QStringLiteral("Find"), QStringLiteral("Ingredients"), QStringLiteral("Can_Make"),
+      QStringLiteral("One_Short"), QStringLiteral("Buy_Next")},
+     {},
+     {bar::kMyBarClientWidth, bar::kMyBarClientHeight}},
 };
 
 // The size a control's picture covers on screen, in device-independent pixels.

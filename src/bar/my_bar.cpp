@@ -1,0 +1,410 @@
+#include "bar/my_bar.h"
+
+#include "bar/bar_file.h"
+#include "bar/result_list.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/program_info.h"
+#include "platform/twips.h"
+#include "platform/window.h"
+#include "store/drink_store.h"
+#include "store/every_drink.h"
+#include "store/store_error.h"
+#include "store/text_matching.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace bar {
+
+namespace {
+
+// A click anywhere on an entry ticks it, not only on its box; a double-click is one tick.
+class TickDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !option.rect.contains(mouse->position().toPoint()))
+            return false;
+        if (type == QEvent::MouseButtonDblClick) {
+            second_click_ = true;
+            return true;
+        }
+        if (second_click_) {
+            second_click_ = false;
+            return true;
+        }
+        const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+private:
+    bool second_click_ = false;
+};
+
+QListView* list_view(QWidget* parent, const char* name, const QString& caption) {
+    auto* view = new QListView(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setAccessibleName(caption);
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return view;
+}
+
+QLabel* caption_label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QString made_caption(int count) {
+    return QStringLiteral("You can make (%1)").arg(count);
+}
+
+QString short_caption(int count) {
+    return QStringLiteral("One bottle short (%1)").arg(count);
+}
+
+const QString kBuyCaption = QStringLiteral("Buy next");
+
+std::vector<ResultList::Row> drink_rows(const std::vector<int>& drinks) {
+    std::vector<ResultList::Row> rows;
+    rows.reserve(drinks.size());
+    for (int d : drinks)
+        rows.push_back({d, 0});
+    return rows;
+}
+
+std::vector<ResultList::Row> short_rows(const std::vector<BarMatching::Short>& shorts) {
+    std::vector<ResultList::Row> rows;
+    rows.reserve(shorts.size());
+    for (const BarMatching::Short& s : shorts)
+        rows.push_back({s.drink, s.requirement});
+    return rows;
+}
+
+std::vector<ResultList::Row> buy_rows(const std::vector<BarMatching::Buy>& buys) {
+    std::vector<ResultList::Row> rows;
+    rows.reserve(buys.size());
+    for (const BarMatching::Buy& b : buys)
+        rows.push_back({b.entry, b.drinks});
+    return rows;
+}
+
+} // namespace
+
+EntryList::EntryList(const BarMatching& matching, QObject* parent)
+    : QAbstractListModel(parent), matching_(&matching) {}
+
+int EntryList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : matching_->entry_count();
+}
+
+QVariant EntryList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return matching_->entry_text(index.row());
+    if (role == Qt::CheckStateRole)
+        return matching_->on_hand(index.row()) ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool EntryList::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::CheckStateRole)
+        return false;
+    Q_EMIT tick_requested(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags EntryList::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+}
+
+void EntryList::entry_changed(int entry) {
+    const QModelIndex at = index(entry);
+    Q_EMIT dataChanged(at, at, {Qt::CheckStateRole});
+}
+
+void EntryList::reset(const BarMatching& matching) {
+    beginResetModel();
+    matching_ = &matching;
+    endResetModel();
+}
+
+void FindFilter::set_word(const QString& word) {
+    word_ = word;
+    invalidateFilter();
+}
+
+bool FindFilter::filterAcceptsRow(int row, const QModelIndex& parent) const {
+    if (word_.isEmpty())
+        return true;
+    const QString text = sourceModel()->index(row, 0, parent).data().toString();
+    return store::text_contains(text, word_);
+}
+
+My_Bar::My_Bar(store::DrinkStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Window), store_(store), bar_path_(bar_file_path()) {
+    setObjectName(QStringLiteral("My_Bar"));
+    setWindowTitle(kBarTitle);
+    setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8));
+    build_controls();
+    read_drinks();
+    read_bar_file();
+    fill_lists();
+    resize(platform::twips_size(kMyBarClientWidth, kMyBarClientHeight));
+    platform::Centre_Window(this);
+}
+
+My_Bar::~My_Bar() = default;
+
+void My_Bar::build_controls() {
+    entries_ = new EntryList(matching_, this);
+    found_ = new FindFilter(this);
+    found_->setSourceModel(entries_);
+    const auto drink_text = [this](const ResultList::Row& row) {
+        return matching_.drink_name(row.item);
+    };
+    const auto short_text = [this](const ResultList::Row& row) {
+        return QStringLiteral("%1 (needs %2)")
+            .arg(matching_.drink_name(row.item), matching_.requirement_text(row.detail));
+    };
+    const auto buy_text = [this](const ResultList::Row& row) {
+        return QStringLiteral("%1 (+%2)").arg(matching_.entry_text(row.item)).arg(row.detail);
+    };
+    const auto by_drink = [](const ResultList::Row& a, const ResultList::Row& b) {
+        return a.item < b.item;
+    };
+    const auto by_buy = [](const ResultList::Row& a, const ResultList::Row& b) {
+        return BarMatching::buy_before({a.item, a.detail}, {b.item, b.detail});
+    };
+    made_ = new ResultList(by_drink, drink_text, this);
+    shorts_ = new ResultList(by_drink, short_text, this);
+    buys_ = new ResultList(by_buy, buy_text, this);
+
+    Find = new QLineEdit(this);
+    Find->setObjectName(QStringLiteral("Find"));
+    Find->setAccessibleName(QStringLiteral("Find"));
+    Find->setClearButtonEnabled(true);
+    Ingredients = list_view(this, "Ingredients", QStringLiteral("Ingredients"));
+    Ingredients->setModel(found_);
+    Ingredients->setItemDelegate(new TickDelegate(Ingredients));
+    Can_Make = list_view(this, "Can_Make", made_caption(0));
+    Can_Make->setModel(made_);
+    One_Short = list_view(this, "One_Short", short_caption(0));
+    One_Short->setModel(shorts_);
+    Buy_Next = list_view(this, "Buy_Next", kBuyCaption);
+    Buy_Next->setModel(buys_);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(caption_label(this, "Find_Label", QStringLiteral("Find"), Find), 0, 0);
+    grid->addWidget(Find, 1, 0);
+    grid->addWidget(
+        caption_label(this, "Ingredients_Label", QStringLiteral("Ingredients"), Ingredients), 2, 0);
+    grid->addWidget(Ingredients, 3, 0, 3, 1);
+    Can_Make_Label = caption_label(this, "Can_Make_Label", made_caption(0), Can_Make);
+    grid->addWidget(Can_Make_Label, 0, 1, 2, 1, Qt::AlignBottom);
+    grid->addWidget(Can_Make, 2, 1, 2, 1);
+    One_Short_Label = caption_label(this, "One_Short_Label", short_caption(0), One_Short);
+    grid->addWidget(One_Short_Label, 4, 1);
+    grid->addWidget(One_Short, 5, 1);
+    grid->addWidget(caption_label(this, "Buy_Next_Label", kBuyCaption, Buy_Next), 0, 2, 2, 1,
+                    Qt::AlignBottom);
+    grid->addWidget(Buy_Next, 2, 2, 4, 1);
+    grid->setRowStretch(3, 1);
+    grid->setRowStretch(5, 1);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 2);
+    setTabOrder(Find, Ingredients);
+    setTabOrder(Ingredients, Can_Make);
+    setTabOrder(Can_Make, One_Short);
+    setTabOrder(One_Short, Buy_Next);
+
+    connect(Find, &QLineEdit::textChanged, found_, &FindFilter::set_word);
+    connect(entries_, &EntryList::tick_requested, this, &My_Bar::tick);
+    connect(Can_Make, &QAbstractItemView::doubleClicked, this, &My_Bar::drink_chosen);
+    connect(One_Short, &QAbstractItemView::doubleClicked, this, &My_Bar::drink_chosen);
+    connect(Buy_Next, &QAbstractItemView::doubleClicked, this, &My_Bar::buy_chosen);
+    for (QListView* list : {Can_Make, One_Short, Buy_Next})
+        list->installEventFilter(this);
+}
+
+void My_Bar::read_drinks() {
+    BarMatching read;
+    read_changes_ = store_.drink_changes();
+    try {
+        store::read_every_drink(
+            store_.database(),
+            {[&](int index, const QString& name) { read.add_drink(index, name); },
+             [&](int drink, std::string_view unit, std::string_view ingredient) {
+                 read.add_line(drink, unit, ingredient);
+             }});
+    } catch (const store::StoreError& error) {
+        // The window stays, empty, and the bar file keeps every name it holds.
+        platform::dialogs().inform(
+            this, platform::kProgramTitle,
+            QStringLiteral("The drinks could not be read for your bar: %1").arg(error.message()),
+            platform::MessageIcon::Critical);
+        read = BarMatching();
+    }
+    read.finish();
+    matching_ = std::move(read);
+    for (int e = 0; e < matching_.entry_count(); ++e) {
+        if (stock_.has(matching_.entry_text(e)))
+            matching_.set_on_hand(e, true);
+    }
+}
+
+void My_Bar::read_bar_file() {
+    const BarFileRead read = bar::read_bar_file(bar_path_);
+    if (read.status == BarFileRead::Status::Read) {
+        stock_ = BarStock(read.names);
+    } else {
+        if (read.status == BarFileRead::Status::Damaged) {
+            const QString file = QDir::toNativeSeparators(bar_path_);
+            const QString where =
+                read.kept_as.isEmpty()
+                    ? QStringLiteral("It could not be moved aside, so it will be replaced when "
+                                     "you tick a bottle.")
+                    : QStringLiteral("It has been kept as %1.")
+                          .arg(QDir::toNativeSeparators(read.kept_as));
+            platform::dialogs().inform(
+                this, platform::kProgramTitle,
+                QStringLiteral("Your bar file %1 could not be read: %2.\r\r%3\r\rYour bar starts "
+                               "anew.")
+                    .arg(file, read.problem, where),
+                platform::MessageIcon::Warning);
+        }
+        stock_ = BarStock();
+        for (const QString& bottle : kStarterBottles) {
+            const int entry = matching_.find_entry(bottle);
+            if (entry >= 0)
+                stock_.add(matching_.entry_text(entry));
+        }
+    }
+    for (int e = 0; e < matching_.entry_count(); ++e)
+        matching_.set_on_hand(e, stock_.has(matching_.entry_text(e)));
+}
+
+void My_Bar::fill_lists() {
+    entries_->reset(matching_);
+    made_->reset(drink_rows(matching_.can_make()));
+    shorts_->reset(short_rows(matching_.one_short()));
+    buys_->reset(buy_rows(matching_.buy_next()));
+    show_counts();
+}
+
+void My_Bar::show_counts() {
+    const QString made = made_caption(made_->rowCount());
+    Can_Make_Label->setText(made);
+    Can_Make->setAccessibleName(made);
+    const QString shorts = short_caption(shorts_->rowCount());
+    One_Short_Label->setText(shorts);
+    One_Short->setAccessibleName(shorts);
+}
+
+void My_Bar::setVisible(bool visible) {
+    if (visible)
+        refresh();
+    QWidget::setVisible(visible);
+}
+
+void My_Bar::refresh() {
+    if (store_.drink_changes() == read_changes_)
+        return;
+    read_drinks();
+    fill_lists();
+}
+
+void My_Bar::tick(int entry, bool on) {
+    if (entry < 0 || entry >= matching_.entry_count())
+        return;
+    const QString name = matching_.entry_text(entry);
+    if (store_.drink_changes() != read_changes_) {
+        refresh();
+        entry = matching_.find_entry(name);
+    }
+    if (on)
+        stock_.add(name);
+    else
+        stock_.remove(name);
+    if (entry >= 0) {
+        const BarMatching::Changes changes = matching_.set_on_hand(entry, on);
+        entries_->entry_changed(entry);
+        made_->update(drink_rows(changes.made_removed), drink_rows(changes.made_added));
+        shorts_->update(short_rows(changes.short_removed), short_rows(changes.short_added));
+        buys_->update(buy_rows(changes.buy_removed), buy_rows(changes.buy_added));
+        show_counts();
+    }
+    save();
+}
+
+void My_Bar::save() {
+    QString error;
+    if (write_bar_file(bar_path_, stock_.names(), &error) || save_failure_told_)
+        return;
+    // Told once: the ticks go on working for this run, and each later one tries again.
+    save_failure_told_ = true;
+    platform::dialogs().inform(this, platform::kProgramTitle,
+                               QStringLiteral("Your bar could not be saved in %1: %2")
+                                   .arg(QDir::toNativeSeparators(bar_path_), error),
+                               platform::MessageIcon::Warning);
+}
+
+void My_Bar::drink_chosen(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    const auto* list = static_cast<const ResultList*>(index.model());
+    const int drink = matching_.drink_index(list->row(index.row()).item);
+    try {
+        store_.Load_Drink(drink);
+    } catch (const store::StoreError& error) {
+        platform::dialogs().inform(this, platform::kProgramTitle, error.message(),
+                                   platform::MessageIcon::Critical);
+        return;
+    }
+    hide();
+}
+
+void My_Bar::buy_chosen(const QModelIndex& index) {
+    if (index.isValid())
+        tick(buys_->row(index.row()).item, true);
+}
+
+bool My_Bar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* list = qobject_cast<QListView*>(watched);
+        if (list && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            const QModelIndex current = list->currentIndex();
+            if (list == Buy_Next)
+                buy_chosen(current);
+            else
+                drink_chosen(current);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace bar

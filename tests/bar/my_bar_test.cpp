@@ -1,0 +1,297 @@
+// The My Bar window as the Reference menu opens it on a real drink file: the starter bottles,
+// ticks by click, Space and "Buy next", the lists and their captions following each tick, the bar
+// file kept across runs with names no drink uses, Find, choosing a drink into the main window,
+// a damaged bar file, and drinks saved while the window is open.
+#include "bar/bar_file.h"
+#include "bar/my_bar.h"
+#include "faulty_vfs.h"
+#include "platform/panel3d.h"
+#include "shell_fixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+
+using namespace testing_support;
+using shell::OtherWindow;
+
+namespace {
+
+std::vector<TestDrink> bar_drinks() {
+    const auto drink = [](int index, const char* name) {
+        return TestDrink{index, QString::fromUtf8(name), QStringLiteral("Mix."), QString(), false,
+                         {}};
+    };
+    return {drink(1, "Gin Fizz"), drink(2, "Gimlet"), drink(3, "Old Fashioned"),
+            drink(4, "Rum Neat"), drink(5, "Crème Cooler")};
+}
+
+std::vector<TestLine> bar_lines() {
+    const auto line = [](int drink, const char* ingredient, const char* unit = "oz") {
+        return TestLine{drink, 1.0, QString::fromUtf8(unit), QString::fromUtf8(ingredient)};
+    };
+    return {line(1, "Cocktail", "Cat"), line(1, "Gin"),
+            line(1, "Lime juice"),      line(1, "Soda water"),
+            line(1, "Sugar"),           line(2, "gin"),
+            line(2, "Lime Juice"),      line(3, "Bourbon or rye whiskey"),
+            line(3, "Sugar"),           line(3, "Water"),
+            line(4, "Light rum"),       line(5, "Crème de cassis"),
+            line(5, "Soda water"),      line(5, "Ice")};
+}
+
+QStringList shown(const QAbstractItemView* view) {
+    QStringList texts;
+    const QAbstractItemModel* model = view->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        texts << model->index(r, 0).data().toString();
+    return texts;
+}
+
+QStringList ticked(const bar::My_Bar* w) {
+    QStringList names;
+    const QAbstractItemModel* model = w->Ingredients->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex at = model->index(r, 0);
+        if (at.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            names << at.data().toString();
+    }
+    return names;
+}
+
+QModelIndex row_of(const QAbstractItemView* view, const QString& text) {
+    const QAbstractItemModel* model = view->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->index(r, 0).data().toString() == text)
+            return model->index(r, 0);
+    }
+    return {};
+}
+
+void click(QAbstractItemView* view, const QModelIndex& at) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+}
+
+void double_click(QAbstractItemView* view, const QModelIndex& at) {
+    const QPoint centre = view->visualRect(at).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// A private config folder beside the shell's private folders.
+class BarFixture : public ShellFixture {
+public:
+    BarFixture() : old_config_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+    ~BarFixture() { qputenv("XDG_CONFIG_HOME", old_config_); }
+
+    QString bar_file() const { return config_.filePath(QStringLiteral("pourbook/bar.json")); }
+    QStringList stored() const { return bar::read_bar_file(bar_file()).names; }
+
+    bar::My_Bar* open_bar() {
+        window()->m_my_bar->trigger();
+        auto* w = qobject_cast<bar::My_Bar*>(program()->window(OtherWindow::My_Bar));
+        return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
+
+private:
+    QByteArray old_config_;
+    QTemporaryDir config_;
+};
+
+} // namespace
+
+class MyBarTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opens_from_the_reference_menu_with_the_starter_bottles() {
+        BarFixture f;
+        QVERIFY(f.open(bar_drinks(), bar_lines()));
+        QCOMPARE(f.window()->m_reference_header->actions().back(), f.window()->m_my_bar);
+        bar::My_Bar* w = f.open_bar();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tapwright Tobi's Bar"));
+        QCOMPARE(shown(w->Ingredients),
+                 QStringList({"Bourbon", "Crème de cassis", "Gin", "Ice", "Light rum", "Lime juice",
+                              "rye whiskey", "Soda water", "Sugar", "Water"}));
+        // Salt is not used by these drinks.
+        QCOMPARE(ticked(w), QStringList({"Ice", "Sugar", "Water"}));
+        QCOMPARE(shown(w->Can_Make), QStringList{});
+        QCOMPARE(shown(w->One_Short), QStringList({"Old Fashioned (needs Bourbon or rye whiskey)",
+                                                   "Rum Neat (needs Light rum)"}));
+        QCOMPARE(shown(w->Buy_Next),
+                 QStringList({"Bourbon (+1)", "Light rum (+1)", "rye whiskey (+1)"}));
+        QCOMPARE(w->Can_Make_Label->text(), QStringLiteral("You can make (0)"));
+        QCOMPARE(w->One_Short->accessibleName(), QStringLiteral("One bottle short (2)"));
+        // Nothing is written before the first tick.
+        QVERIFY(!QFile::exists(f.bar_file()));
+
+        // A second choice of the command brings the same window to the front.
+        w->hide();
+        QCOMPARE(f.open_bar(), w);
+        QVERIFY(w->isVisible());
+    }
+
+    void ticks_follow_into_the_lists_and_the_file() {
+        BarFixture f;
+        QVERIFY(f.open(bar_drinks(), bar_lines()));
+        // Names no drink uses stay in the file, shown nowhere.
+        QVERIFY(bar::write_bar_file(f.bar_file(), {"Unicorn tears", "ice"}, nullptr));
+        bar::My_Bar* w = f.open_bar();
+        QVERIFY(w);
+        QCOMPARE(ticked(w), QStringList{"Ice"});
+
+        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Gin")));
+        w->Ingredients->setFocus();
+        w->Ingredients->setCurrentIndex(row_of(w->Ingredients, QStringLiteral("Lime juice")));
+        QTest::keyClick(w->Ingredients, Qt::Key_Space);
+        QCOMPARE(ticked(w), QStringList({"Gin", "Ice", "Lime juice"}));
+        QCOMPARE(shown(w->Can_Make), QStringList{"Gimlet"});
+        QCOMPARE(w->Can_Make->accessibleName(), QStringLiteral("You can make (1)"));
+        QCOMPARE(shown(w->One_Short), QStringList({"Rum Neat (needs Light rum)"}));
+        QCOMPARE(f.stored(), QStringList({"Unicorn tears", "ice", "Gin", "Lime juice"}));
+
+        // The list entries read as shown.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w->Buy_Next);
+        QVERIFY(list && list->childCount() == 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Light rum (+1)"));
+
+        // A double-click on "Buy next" ticks its bottle; a click on a ticked entry unticks it.
+        double_click(w->Buy_Next, row_of(w->Buy_Next, QStringLiteral("Light rum (+1)")));
+        QCOMPARE(shown(w->Can_Make), QStringList({"Gimlet", "Rum Neat"}));
+        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Ice")));
+        QCOMPARE(f.stored(), QStringList({"Unicorn tears", "Gin", "Lime juice", "Light rum"}));
+
+        // The next run starts with the same bar.
+        shell::Program* next = f.make_program();
+        QVERIFY(next->open(QString()));
+        next->main_window().show();
+        w = f.open_bar();
+        QVERIFY(w);
+        QCOMPARE(ticked(w), QStringList({"Gin", "Light rum", "Lime juice"}));
+    }
+
+    void find_keeps_the_entries_holding_the_word() {
+        BarFixture f;
+        QVERIFY(f.open(bar_drinks(), bar_lines()));
+        bar::My_Bar* w = f.open_bar();
+        QVERIFY(w);
+        QTest::keyClicks(w->Find, QStringLiteral("CRÈME"));
+        QCOMPARE(shown(w->Ingredients), QStringList{"Crème de cassis"});
+        w->Find->clear();
+        QTest::keyClicks(w->Find, QStringLiteral("WATER"));
+        QCOMPARE(shown(w->Ingredients), QStringList({"Soda water", "Water"}));
+        // A tick of a found entry is the tick of that entry.
+        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Soda water")));
+        w->Find->clear();
+        QCOMPARE(ticked(w), QStringList({"Ice", "Soda water", "Sugar", "Water"}));
+    }
+
+    void a_chosen_drink_shows_in_the_main_window() {
+        BarFixture f;
+        FaultyVfs& vfs = FaultyVfs::install();
+        QVERIFY(f.open(bar_drinks(), bar_lines()));
+        QVERIFY(bar::write_bar_file(f.bar_file(), {"Light rum", "Gin", "Lime juice"}, nullptr));
+        bar::My_Bar* w = f.open_bar();
+        QVERIFY(w);
+        // The marks of the drink left are stored first; when that fails, the user is told and
+        // the window stays.
+        f.window()->show_tried(true);
+        f.program()->store().Save_Tried_Rating(); // the copy of the file is made by now
+        f.window()->enable_rating(true);
+        f.window()->show_rating(QStringLiteral("9"));
+        vfs.arm(kAnyFault, 1);
+        f.boxes().expect_message();
+        double_click(w->Can_Make, row_of(w->Can_Make, QStringLiteral("Rum Neat")));
+        vfs.disarm();
+        QVERIFY(told(f.boxes(), QString(), platform::MessageIcon::Critical));
+        QVERIFY(w->isVisible());
+        QCOMPARE(f.program()->store().Current_Index, 1);
+
+        double_click(w->Can_Make, row_of(w->Can_Make, QStringLiteral("Rum Neat")));
+        QCOMPARE(f.program()->store().Current_Index, 4);
+        QCOMPARE(f.window()->drink_name->caption(), QStringLiteral("Rum Neat"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.program()->store().Read_Drink(1)->rating, QStringLiteral("9"));
+
+        // Enter on a drink one bottle short.
+        w = f.open_bar();
+        QVERIFY(w);
+        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Soda water")));
+        w->One_Short->setFocus();
+        w->One_Short->setCurrentIndex(
+            row_of(w->One_Short, QStringLiteral("Gin Fizz (needs Sugar)")));
+        QVERIFY(w->One_Short->currentIndex().isValid());
+        QTest::keyClick(w->One_Short, Qt::Key_Return);
+        QCOMPARE(f.program()->store().Current_Index, 1);
+    }
+
+    void a_damaged_bar_file_is_told_once_and_kept_aside() {
+        BarFixture f;
+        QVERIFY(f.open(bar_drinks(), bar_lines()));
+        QVERIFY(QDir().mkpath(QFileInfo(f.bar_file()).absolutePath()));
+        QVERIFY(write_bytes(f.bar_file(), "{\"on_hand\": [\"G\xff\"]}"));
+        f.boxes().expect_message();
+        bar::My_Bar* w = f.open_bar();
+        QVERIFY(w);
+        const QString aside = f.bar_file() + QStringLiteral(".damaged");
+        QVERIFY(told(f.boxes(), QDir::toNativeSeparators(aside), platform::MessageIcon::Warning));
+        QCOMPARE(bytes_of(aside), QByteArray("{\"on_hand\": [\"G\xff\"]}"));
+        QCOMPARE(ticked(w), QStringList({"Ice", "Sugar", "Water"}));
+        // Opening again tells nothing more (the fixture's boxes are strict).
+        w->hide();
+        QCOMPARE(f.open_bar(), w);
+    }
+
+    void a_failed_save_is_told_once() {
+        BarFixture f;
+        QVERIFY(f.open(bar_drinks(), bar_lines()));
+        // A file where the bar's folder should be.
+        QVERIFY(write_bytes(QFileInfo(f.bar_file()).absolutePath(), "not a folder"));
+        bar::My_Bar* w = f.open_bar();
+        QVERIFY(w);
+        f.boxes().expect_message();
+        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Gin")));
+        QVERIFY(
+            told(f.boxes(), QStringLiteral("could not be saved"), platform::MessageIcon::Warning));
+        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Lime juice")));
+        QCOMPARE(shown(w->Can_Make), QStringList{"Gimlet"});
+    }
+
+    void drinks_saved_while_open_show_at_the_next_tick_or_opening() {
+        BarFixture f;
+        QVERIFY(f.open(bar_drinks(), bar_lines()));
+        bar::My_Bar* w = f.open_bar();
+        QVERIFY(w);
+        store::DrinkStore& store = f.program()->store();
+        store::DrinkEdit renamed;
+        renamed.target = 4;
+        renamed.changed = true;
+        renamed.name = QStringLiteral("Rum Straight");
+        renamed.units[1] = QStringLiteral("oz");
+        renamed.ingredients[1] = QStringLiteral("Light rum");
+        store.Save_Drink(renamed);
+        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Light rum")));
+        QCOMPARE(shown(w->Can_Make), QStringList{"Rum Straight"});
+
+        store::DrinkEdit added;
+        added.target = 6;
+        added.changed = true;
+        added.name = QStringLiteral("Vodka Rocks");
+        added.units[1] = QStringLiteral("oz");
+        added.ingredients[1] = QStringLiteral("Vodka");
+        added.units[2] = QStringLiteral("oz");
+        added.ingredients[2] = QStringLiteral("Ice");
+        store.Save_Drink(added);
+        QCOMPARE(f.open_bar(), w);
+        QVERIFY(shown(w->Ingredients).contains(QStringLiteral("Vodka")));
+        QVERIFY(shown(w->One_Short).contains(QStringLiteral("Vodka Rocks (needs Vodka)")));
+        QCOMPARE(ticked(w), QStringList({"Ice", "Light rum", "Sugar", "Water"}));
+    }
+};
+
+QTEST_MAIN(MyBarTest)
+#include "my_bar_test.moc"
