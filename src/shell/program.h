@@ -9,10 +9,10 @@
 //      +--makes--> the other windows, each given the store and the view
 //
 // How a window other than the main one ends, the one rule: it deletes itself when it closes
-// (Qt::WA_DeleteOnClose, set in its constructor); the search window is only ever hidden, so it
-// lives for the run. The program watches them through QPointer and, at exit, deletes in order
-// those still there. Their Qt parent, the main window, only keeps them above it: the program's
-// deletion comes first, so the parent never has one left to delete.
+// (Qt::WA_DeleteOnClose, set in its constructor); the search window and My Bar, which keep their
+// lists, are only ever hidden, so they live for the run. The program watches them through QPointer
+// and, at exit, deletes in order those still there. Their Qt parent, the main window, only keeps
+// them above it: the program's deletion comes first, so the parent never has one left to delete.
 #include "shell/view_drink.h"
 #include "store/drink_store.h"
 
