@@ -10,7 +10,9 @@
 #include "platform/window.h"
 #include "store/criterion.h"
 #include "store/drink_store.h"
+#include "store/schema.h"
 #include "store/store_error.h"
+#include "wording/store_messages.h"
 
 #include <QEvent>
 
@@ -52,7 +54,8 @@ template <typename Step> bool Select_Screen::guarded(Step&& step) {
         step();
         return true;
     } catch (const store::StoreError& error) {
-        platform::dialogs().inform(this, platform::kProgramTitle, error.message(),
+        platform::dialogs().inform(this, platform::kProgramTitle,
+                                   wording::StoreMessages::text(error),
                                    platform::MessageIcon::Critical);
         return false;
     }
@@ -138,11 +141,10 @@ void Select_Screen::Select_Drink_Chosen() {
     const int own_drink = Select_Drink->entry_number(row);
     const bool shown = guarded([&] {
         store::RecordSet& drinks = store_.database().drinks();
-        drinks.find_first(store::Criterion::equals(QStringLiteral("drink_name"), name));
+        drinks.find_first(store::Criterion::equals(store::kNameField, name));
         // A drink renamed since the listing is no longer found by its old name; its entry still
         // knows which drink it stands for.
-        const int drink =
-            drinks.no_match() ? own_drink : drinks.field(QStringLiteral("drink_index")).toInt();
+        const int drink = drinks.no_match() ? own_drink : drinks.field(store::kIndexField).toInt();
         store_.Load_Drink(drink);
     });
     if (shown)
