@@ -1,20 +1,23 @@
 # The program's layers and which others each may use; dependencies point one way:
-# quantities <- store; platform <- forms <- printing; store, quantities, platform, forms (and,
-# for reference and exchange, printing) <- the windows <- shell <- app.
+# quantities <- store <- wording (how a store failure reads); platform <- forms <- printing; store,
+# wording, quantities, platform, forms (and, for reference and exchange, printing) <- the windows
+# <- shell <- app.
 # The top CMakeLists checks every layer's links against this table, and the layer_includes test
 # checks every #include in src/ against it, so a wrong-way include fails the build or the tests.
-set(TAPWRIGHT_LAYERS quantities store platform forms printing search editor reference bar exchange shell)
+set(TAPWRIGHT_LAYERS quantities store wording platform forms printing search editor reference bar
+  exchange shell)
 set(TAPWRIGHT_LAYER_USES_quantities "")
 set(TAPWRIGHT_LAYER_USES_store quantities)
+set(TAPWRIGHT_LAYER_USES_wording store)
 set(TAPWRIGHT_LAYER_USES_platform "")
 set(TAPWRIGHT_LAYER_USES_forms platform)
 set(TAPWRIGHT_LAYER_USES_printing platform quantities)
-set(TAPWRIGHT_LAYER_USES_search store quantities platform forms)
-set(TAPWRIGHT_LAYER_USES_editor store quantities platform forms)
-set(TAPWRIGHT_LAYER_USES_reference store quantities platform forms printing)
-set(TAPWRIGHT_LAYER_USES_bar store quantities platform forms)
-set(TAPWRIGHT_LAYER_USES_exchange store quantities platform forms printing)
-set(TAPWRIGHT_LAYER_USES_shell quantities store platform forms printing search editor reference
+set(TAPWRIGHT_LAYER_USES_search store wording quantities platform forms)
+set(TAPWRIGHT_LAYER_USES_editor store wording quantities platform forms)
+set(TAPWRIGHT_LAYER_USES_reference store wording quantities platform forms printing)
+set(TAPWRIGHT_LAYER_USES_bar store wording quantities platform forms)
+set(TAPWRIGHT_LAYER_USES_exchange store wording quantities platform forms printing)
+set(TAPWRIGHT_LAYER_USES_shell quantities store wording platform forms printing search editor reference
   bar exchange)
 
 # Gives a layer's library its own include root: a folder in the build tree holding only a link

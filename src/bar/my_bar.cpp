@@ -11,6 +11,7 @@
 #include "store/every_drink.h"
 #include "store/store_error.h"
 #include "store/text_matching.h"
+#include "wording/store_messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -261,10 +262,10 @@ void My_Bar::read_drinks() {
              }});
     } catch (const store::StoreError& error) {
         // The window stays, empty, and the bar file keeps every name it holds.
-        platform::dialogs().inform(
-            this, platform::kProgramTitle,
-            QStringLiteral("The drinks could not be read for your bar: %1").arg(error.message()),
-            platform::MessageIcon::Critical);
+        platform::dialogs().inform(this, platform::kProgramTitle,
+                                   QStringLiteral("The drinks could not be read for your bar: %1")
+                                       .arg(wording::StoreMessages::text(error)),
+                                   platform::MessageIcon::Critical);
         read = BarMatching();
     }
     read.finish();
@@ -379,7 +380,8 @@ void My_Bar::drink_chosen(const QModelIndex& index) {
     try {
         store_.Load_Drink(drink);
     } catch (const store::StoreError& error) {
-        platform::dialogs().inform(this, platform::kProgramTitle, error.message(),
+        platform::dialogs().inform(this, platform::kProgramTitle,
+                                   wording::StoreMessages::text(error),
                                    platform::MessageIcon::Critical);
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/text3d.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
+#include "wording/store_messages.h"
 
 #include <QCloseEvent>
 #include <QScrollBar>
@@ -118,13 +119,14 @@ void Edit_Drink::save_clicked() {
 void Edit_Drink::tell_backup_problem() {
     // A save may be the run's first write, which the copy of the file comes before; a copy that
     // failed is told here, once, as the main window's commands tell theirs.
-    if (const std::optional<QString> problem = store_.database().take_backup_problem())
-        platform::dialogs().inform(this, platform::kProgramTitle, *problem,
+    if (const std::optional<store::StoreError> problem = store_.database().take_backup_problem())
+        platform::dialogs().inform(this, platform::kProgramTitle,
+                                   wording::StoreMessages::backup_problem(*problem),
                                    platform::MessageIcon::Warning);
 }
 
 void Edit_Drink::tell(const store::StoreError& error) {
-    platform::dialogs().inform(this, platform::kProgramTitle, error.message(),
+    platform::dialogs().inform(this, platform::kProgramTitle, wording::StoreMessages::text(error),
                                platform::MessageIcon::Critical);
 }
 

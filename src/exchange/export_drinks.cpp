@@ -4,6 +4,7 @@
 #include "store/drink_store.h"
 #include "store/store_error.h"
 #include "store/stored_drinks.h"
+#include "wording/store_messages.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -116,7 +117,7 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
     } catch (const store::StoreError& error) {
         file.cancelWriting();
         outcome.result = ExportOutcome::Result::Failed;
-        outcome.error = error.message();
+        outcome.error = wording::StoreMessages::text(error);
         return outcome;
     }
     if (!file.commit()) {
@@ -183,7 +184,7 @@ void Export_Drinks::export_chosen() {
         store_.Save_Tried_Rating();
     } catch (const store::StoreError& error) {
         outcome.result = ExportOutcome::Result::Failed;
-        outcome.error = error.message();
+        outcome.error = wording::StoreMessages::text(error);
     }
     if (outcome.result != ExportOutcome::Result::Failed) {
         QProgressDialog progress(QStringLiteral("Exporting drinks..."), QStringLiteral("Cancel"), 0,

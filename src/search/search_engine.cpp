@@ -9,6 +9,7 @@
 #include "store/criterion.h"
 #include "store/drink_store.h"
 #include "store/drink_view.h"
+#include "store/schema.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -17,9 +18,10 @@ namespace search {
 
 namespace {
 
-const QString kIndexField = QStringLiteral("drink_index");
-const QString kNameField = QStringLiteral("drink_name");
-const QString kIngredientField = QStringLiteral("ingredient");
+using store::kIndexField;
+using store::kIngredientField;
+using store::kNameField;
+
 // A walk reads only what the list needs, not the directions and the amounts of every row.
 const QStringList kListedFields{kIndexField, kNameField};
 const QStringList kLineFields{kIndexField};

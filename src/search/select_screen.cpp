@@ -9,7 +9,9 @@
 #include "platform/text_box.h"
 #include "platform/window.h"
 #include "store/drink_store.h"
+#include "store/schema.h"
 #include "store/store_error.h"
+#include "wording/store_messages.h"
 
 #include <QEvent>
 
@@ -51,7 +53,8 @@ template <typename Step> bool Select_Screen::guarded(Step&& step) {
         step();
         return true;
     } catch (const store::StoreError& error) {
-        platform::dialogs().inform(this, platform::kProgramTitle, error.message(),
+        platform::dialogs().inform(this, platform::kProgramTitle,
+                                   wording::StoreMessages::text(error),
                                    platform::MessageIcon::Critical);
         return false;
     }

@@ -14,6 +14,7 @@
 #include "search/select_screen.h"
 #include "store/schema.h"
 #include "store/store_error.h"
+#include "wording/store_messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,9 +62,10 @@ bool Program::open(const QString& pristine_path) {
             store_.database().Close_Drink_Database();
             platform::dialogs().inform(
                 nullptr, platform::kProgramTitle,
-                QStringLiteral("The drink database %1 could not be opened, neither in the "
-                               "current folder nor in %2.\n\n%3")
-                    .arg(name, QDir::toNativeSeparators(second_folder), second.message()),
+                tr("The drink database %1 could not be opened, neither in the current folder "
+                   "nor in %2.\n\n%3")
+                    .arg(name, QDir::toNativeSeparators(second_folder),
+                         wording::StoreMessages::text(second)),
                 platform::MessageIcon::Critical);
             return false;
         }
@@ -156,7 +158,7 @@ void Program::open_editor(bool new_drink) {
     }
     if (new_drink) {
         try {
-            store_.begin_new_drink();
+            store_.begin_new_drink(view_drink::new_drink_placeholders());
         } catch (const store::StoreError& error) {
             tell_store_error(main_window_.get(), error);
             return;
@@ -192,9 +194,9 @@ bool Program::Exit_Program() {
         store_.Save_Tried_Rating();
     } catch (const store::StoreError& error) {
         const QString question =
-            QStringLiteral("The tried mark and rating of \"%1\" could not be stored:\r\r%2\r\r"
-                           "Exit anyway and lose them?")
-                .arg(main_window_->shown_drink_name(), error.message());
+            tr("The tried mark and rating of \"%1\" could not be stored:\r\r%2\r\r"
+               "Exit anyway and lose them?")
+                .arg(main_window_->shown_drink_name(), wording::StoreMessages::text(error));
         if (!platform::dialogs().ask_yes_no(main_window_.get(), platform::kProgramTitle,
                                             question)) {
             tell_backup_problem(main_window_.get(), store_);

@@ -15,6 +15,7 @@
 #include "shell/recall_list.h"
 #include "store/drink_text.h"
 #include "store/store_error.h"
+#include "wording/store_messages.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,14 +41,19 @@ template <typename Command> void guarded(view_drink* window, Command&& command) 
 } // namespace
 
 void tell_store_error(QWidget* window, const store::StoreError& error) {
-    platform::dialogs().inform(window, platform::kProgramTitle, error.message(),
+    platform::dialogs().inform(window, platform::kProgramTitle, wording::StoreMessages::text(error),
                                platform::MessageIcon::Critical);
 }
 
 void tell_backup_problem(QWidget* window, store::DrinkStore& store) {
-    if (const std::optional<QString> problem = store.database().take_backup_problem())
-        platform::dialogs().inform(window, platform::kProgramTitle, *problem,
+    if (const std::optional<store::StoreError> problem = store.database().take_backup_problem())
+        platform::dialogs().inform(window, platform::kProgramTitle,
+                                   wording::StoreMessages::backup_problem(*problem),
                                    platform::MessageIcon::Warning);
+}
+
+store::NewDrinkPlaceholders view_drink::new_drink_placeholders() {
+    return {tr("Drink Name"), tr("Ingredients"), tr("Directions")};
 }
 
 view_drink::view_drink(store::DrinkStore& store, QWidget* parent)

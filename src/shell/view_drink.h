@@ -52,6 +52,9 @@ public:
 
     store::DrinkStore& store() { return store_; }
 
+    // What the window shows while a new drink is made, before the editor saves it.
+    static store::NewDrinkPlaceholders new_drink_placeholders();
+
     // The last step of the exit sequence: the window closes without asking again.
     void close_for_exit();
 

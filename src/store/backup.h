@@ -11,8 +11,8 @@ namespace store {
 inline const QString kBackupSuffix = QStringLiteral(".bak");
 
 // Copies the open database, page for page, to target (replacing it) with the permissions of
-// source_path. Throws StoreError with the reason when the copy cannot be made; target is then
-// as it was.
+// source_path. When the copy cannot be made, throws StoreError of kind BackupFailed with the
+// reason as its cause; target is then as it was.
 void backup_database(const QSqlDatabase& db, const QString& source_path, const QString& target);
 
 } // namespace store

@@ -2,6 +2,8 @@
 // A lookup criterion as a typed value. The record set turns it into a query with bound
 // parameters, so no name or word ever becomes SQL text: quotes, %, _, *, ?, # and [ are just
 // characters. Text comparison ignores letter case, accented letters included.
+#include "store/schema.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -10,7 +12,7 @@ namespace store {
 struct Criterion {
     enum class Op { Equals, Contains, Any };
 
-    QString field; // matched without regard to letter case: "drink_index", "drink_name", ...
+    QString field; // a field of schema.h, matched without regard to letter case
     Op op = Op::Equals;
     QVariant value;
 
@@ -23,10 +25,8 @@ struct Criterion {
     }
     // Every row: a walk over the whole record set in its order.
     static Criterion any() { return {QString(), Op::Any, QVariant()}; }
-    // "drink_index =" and the number: a drink or its lines by number.
-    static Criterion drink_number(int index) {
-        return equals(QStringLiteral("drink_index"), index);
-    }
+    // The drink number equal to index: a drink or its lines by number.
+    static Criterion drink_number(int index) { return equals(kIndexField, index); }
 };
 
 } // namespace store

@@ -4,7 +4,6 @@
 #include "store/schema.h"
 #include "store/store_error.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -21,17 +20,26 @@ QString next_connection_name() {
     return QStringLiteral("tapwright-drinks-%1").arg(++counter);
 }
 
-void exec_or_throw(QSqlQuery& query, const QString& sql, const QString& what) {
+void exec_or_throw(QSqlQuery& query, const QString& sql, StoreError::Kind kind,
+                   const QString& path) {
     if (!query.exec(sql))
-        throw StoreError(QStringLiteral("%1: %2").arg(what, query.lastError().text()));
+        throw StoreError(kind, {.path = path, .engine_text = query.lastError().text()});
     query.finish();
 }
 
 bool lacks_indexes(QSqlDatabase& db) {
+    const QStringList names = index_names();
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
-                                   "name IN ('Rolodex_Drink_Index', 'Ingredients_Drink_Index')")) ||
-        !query.next())
+    if (!query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                      "AND name IN (%1)")
+                           .arg(marks.join(QLatin1String(", ")))))
+        return false;
+    for (const QString& name : names)
+        query.addBindValue(name);
+    if (!query.exec() || !query.next())
         return false;
     const int present = query.value(0).toInt();
     query.finish();
@@ -82,13 +90,13 @@ bool DrinkDatabase::is_open() const {
 
 RecordSet& DrinkDatabase::drinks() {
     if (!drinks_)
-        throw StoreError(QStringLiteral("The drink database is not open."));
+        throw StoreError(StoreError::Kind::NotOpen);
     return *drinks_;
 }
 
 RecordSet& DrinkDatabase::ingredients() {
     if (!ingredients_)
-        throw StoreError(QStringLiteral("The drink database is not open."));
+        throw StoreError(StoreError::Kind::NotOpen);
     return *ingredients_;
 }
 
@@ -100,8 +108,8 @@ QString DrinkDatabase::backup_path() const {
     return path_.isEmpty() ? QString() : path_ + kBackupSuffix;
 }
 
-std::optional<QString> DrinkDatabase::take_backup_problem() {
-    std::optional<QString> problem;
+std::optional<StoreError> DrinkDatabase::take_backup_problem() {
+    std::optional<StoreError> problem;
     problem.swap(backup_problem_);
     return problem;
 }
@@ -113,11 +121,7 @@ void DrinkDatabase::before_first_write() {
     try {
         backup_database(connection(), path_, backup_path());
     } catch (const StoreError& error) {
-        backup_problem_ =
-            QStringLiteral("A copy of the drink database as it was before this run's changes "
-                           "could not be made:\r\r%1\r\rYour changes are stored as usual, but "
-                           "there is no copy to go back to from this run.")
-                .arg(error.message());
+        backup_problem_ = error;
     }
 }
 
@@ -125,17 +129,17 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
     Close_Drink_Database();
 
     const QFileInfo info(path);
-    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    const QString file = info.absoluteFilePath();
     if (!info.exists())
-        throw StoreError(QStringLiteral("The drink database %1 does not exist.").arg(shown));
+        throw StoreError(StoreError::Kind::FileMissing, {.path = file});
     if (!info.isFile())
-        throw StoreError(QStringLiteral("The drink database %1 is not a file.").arg(shown));
+        throw StoreError(StoreError::Kind::NotAFile, {.path = file});
     // Root may write any file, so the permission bits are asked too: a file nobody may write
     // is one the user meant to keep as it is. (WriteUser tells what the caller may do, which for
     // root is always yes, so it is not one of the bits.)
     const QFile::Permissions write_bits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (!(QFile::permissions(path) & write_bits) || !info.isWritable())
-        throw StoreError(QStringLiteral("The drink database %1 is read-only.").arg(shown));
+        throw StoreError(StoreError::Kind::ReadOnly, {.path = file});
 
     const QString name = next_connection_name();
     try {
@@ -143,35 +147,33 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             // mode=rw keeps SQLite from creating a file that vanished after the check above; no
             // busy wait, so a copy held elsewhere fails at once.
-            QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+            QUrl url = QUrl::fromLocalFile(file);
             url.setQuery(QStringLiteral("mode=rw"));
             db.setDatabaseName(url.toString(QUrl::FullyEncoded));
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
             if (!db.open())
-                throw StoreError(QStringLiteral("The drink database %1 cannot be opened: %2")
-                                     .arg(shown, db.lastError().text()));
+                throw StoreError(StoreError::Kind::CannotOpen,
+                                 {.path = file, .engine_text = db.lastError().text()});
             QSqlQuery query(db);
             exec_or_throw(query, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"),
-                          QStringLiteral("The drink database %1 cannot be held").arg(shown));
+                          StoreError::Kind::CannotHold, file);
             try {
                 drinks_ = std::make_unique<RecordSet>(db, kDrinkTable, kDrinkFields);
                 ingredients_ = std::make_unique<RecordSet>(db, kLineTable, kLineFields);
             } catch (const StoreError& e) {
-                throw StoreError(QStringLiteral("The drink database %1 cannot be used: %2")
-                                     .arg(shown, e.message()));
+                throw StoreError(StoreError::Kind::CannotUse, {.path = file}).because_of(e);
             }
             // Taking the write lock now, and keeping it for the run, proves the file can be
             // written and keeps a second running copy out. The transaction is rolled back, not
             // committed: a write transaction brings a stale header's page count up to date
             // (files from old SQLite versions have none), and a file that start-up may still
             // refuse must keep every byte. In exclusive locking mode the lock outlives it.
-            const QString lock_failed =
-                QStringLiteral("The drink database %1 cannot be held for writing").arg(shown);
-            exec_or_throw(query, QStringLiteral("BEGIN EXCLUSIVE"), lock_failed);
-            exec_or_throw(query, QStringLiteral("ROLLBACK"), lock_failed);
+            const StoreError::Kind lock_failed = StoreError::Kind::CannotHoldForWriting;
+            exec_or_throw(query, QStringLiteral("BEGIN EXCLUSIVE"), lock_failed, file);
+            exec_or_throw(query, QStringLiteral("ROLLBACK"), lock_failed, file);
         }
         connection_ = name;
-        path_ = info.absoluteFilePath();
+        path_ = file;
         backup_tried_ = false;
         backup_problem_.reset();
         // Every write of either table goes through its record set's update or remove.
@@ -195,12 +197,12 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
 DrinkDatabase::Transaction::Transaction(DrinkDatabase& database)
     : connection_(database.connection_) {
     if (connection_.isEmpty())
-        throw StoreError(QStringLiteral("The drink database is not open."));
+        throw StoreError(StoreError::Kind::NotOpen);
     // The copy is made outside the transaction, so it can only hold the file as it was.
     database.before_first_write();
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction())
-        throw StoreError(db.lastError().text());
+        throw StoreError::engine(db.lastError().text());
     open_ = true;
 }
 
@@ -212,7 +214,7 @@ DrinkDatabase::Transaction::~Transaction() {
 void DrinkDatabase::Transaction::commit() {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.commit())
-        throw StoreError(db.lastError().text());
+        throw StoreError::engine(db.lastError().text());
     open_ = false;
 }
 

@@ -3,6 +3,7 @@
 // drink record set over Rolodex and the ingredient record set over Ingredients. Before the
 // first write of each run, a copy of the file as it was is kept beside it (backup.h).
 #include "store/record_set.h"
+#include "store/store_error.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -18,10 +19,10 @@ public:
     DrinkDatabase(const DrinkDatabase&) = delete;
     DrinkDatabase& operator=(const DrinkDatabase&) = delete;
 
-    // Opens an existing file (never creates one) and both record sets. Throws StoreError with
-    // the engine's own text when the file is missing, is not SQLite, lacks a table or field,
-    // cannot be written, or is held by another running copy; then nothing stays open and the
-    // file is unchanged.
+    // Opens an existing file (never creates one) and both record sets. Throws StoreError, with
+    // the engine's own text where it has one, when the file is missing, is not SQLite, lacks a
+    // table or field, cannot be written, or is held by another running copy; then nothing
+    // stays open and the file is unchanged.
     void Open_Drink_Database(const QString& path);
     // Drink record set, then ingredient record set, then the database.
     void Close_Drink_Database();
@@ -38,9 +39,9 @@ public:
     // Where the copy of the file as it was at the start of this run is kept: the file's path
     // with ".bak" added. Empty when none is open.
     QString backup_path() const;
-    // Why the copy could not be made, once: the window that made the write shows it, and later
-    // calls get nothing. The write itself goes on without the copy.
-    std::optional<QString> take_backup_problem();
+    // Why the copy could not be made (BackupFailed), once: the window that made the write
+    // shows it, and later calls get nothing. The write itself goes on without the copy.
+    std::optional<StoreError> take_backup_problem();
 
     // All the writes made while one exists land together or not at all: unless commit() ran,
     // the end of its scope (also by an exception) rolls them back.
@@ -65,7 +66,7 @@ private:
     std::unique_ptr<RecordSet> drinks_;
     std::unique_ptr<RecordSet> ingredients_;
     bool backup_tried_ = false;
-    std::optional<QString> backup_problem_;
+    std::optional<StoreError> backup_problem_;
 };
 
 } // namespace store

@@ -3,16 +3,14 @@
 #include "quantities/servings.h"
 #include "quantities/units.h"
 #include "store/drink_text.h"
+#include "store/schema.h"
 #include "store/store_error.h"
 
-#include <QDir>
 #include <exception>
 
 namespace store {
 
 namespace {
-
-const QString kIndexField = QStringLiteral("drink_index");
 
 // A step of loading that fails is left out; the rest of the drink still shows.
 template <typename Step> void skip_on_failure(Step&& step) {
@@ -28,7 +26,7 @@ QString text_or_blank(const QVariant& value) {
 
 DrinkView& shown_by(DrinkView* view) {
     if (!view)
-        throw StoreError(QStringLiteral("No window shows the drinks."));
+        throw StoreError(StoreError::Kind::NoView);
     return *view;
 }
 
@@ -66,8 +64,7 @@ void DrinkStore::Find_Highest_Index() {
         mark = drinks.bookmark();
     drinks.move_last();
     if (!drinks.has_current())
-        throw StoreError(QStringLiteral("The drink database %1 holds no drinks.")
-                             .arg(QDir::toNativeSeparators(database_.path())));
+        throw StoreError(StoreError::Kind::NoDrinks, {.path = database_.path()});
     Highest_Index = drinks.field(kIndexField).toInt();
     if (mark)
         drinks.go_to(*mark);
@@ -104,9 +101,9 @@ std::optional<DrinkRecord> DrinkStore::Read_Drink(int index) {
         RecordSet& rows = database_.ingredients();
         while (line_found && lines.count < DrinkLines::kMaxLines) {
             const int at = lines.count + 1;
-            lines.quantities[at] = rows.field(QStringLiteral("quantity")).toDouble();
-            lines.units[at] = rows.field(QStringLiteral("unit")).toString();
-            lines.ingredients[at] = rows.field(QStringLiteral("ingredient")).toString();
+            lines.quantities[at] = rows.field(kQuantityField).toDouble();
+            lines.units[at] = rows.field(kUnitField).toString();
+            lines.ingredients[at] = rows.field(kIngredientField).toString();
             lines.count = at;
             rows.find_next(criterion);
             line_found = !rows.no_match();
@@ -116,14 +113,12 @@ std::optional<DrinkRecord> DrinkStore::Read_Drink(int index) {
         record.lines.clear();
 
     RecordSet& drinks = database_.drinks();
-    skip_on_failure([&] { record.name = drinks.field(QStringLiteral("drink_name")).toString(); });
-    skip_on_failure(
-        [&] { record.directions = text_or_blank(drinks.field(QStringLiteral("instructions"))); });
-    skip_on_failure(
-        [&] { record.comments = text_or_blank(drinks.field(QStringLiteral("tapwright"))); });
+    skip_on_failure([&] { record.name = drinks.field(kNameField).toString(); });
+    skip_on_failure([&] { record.directions = text_or_blank(drinks.field(kDirectionsField)); });
+    skip_on_failure([&] { record.comments = text_or_blank(drinks.field(kCommentsField)); });
     skip_on_failure([&] {
-        const bool tried = drinks.field(QStringLiteral("tried?")).toBool();
-        record.rating = tried ? drinks.field(QStringLiteral("rating")).toString() : QString();
+        const bool tried = drinks.field(kTriedField).toBool();
+        record.rating = tried ? drinks.field(kRatingField).toString() : QString();
         record.tried = tried;
     });
     return record;
@@ -201,19 +196,18 @@ void DrinkStore::Save_Tried_Rating() {
         // holds.
         const QString rating = non_null(tried ? shown.rating() : QString());
 
-        const QVariant stored_rating = drinks.field(QStringLiteral("rating"));
-        if (drinks.field(QStringLiteral("tried?")).toBool() == tried &&
-            stored_rating.toString() == rating)
+        const QVariant stored_rating = drinks.field(kRatingField);
+        if (drinks.field(kTriedField).toBool() == tried && stored_rating.toString() == rating)
             return;
 
         drinks.edit();
-        drinks.set_field(QStringLiteral("tried?"), tried);
-        drinks.set_field(QStringLiteral("rating"), rating);
+        drinks.set_field(kTriedField, tried);
+        drinks.set_field(kRatingField, rating);
         drinks.update();
     } catch (const StoreError& error) {
-        // The engine's own text says why; this says what and where.
-        throw StoreError(QStringLiteral("Writing to the drink database %1 failed: %2")
-                             .arg(QDir::toNativeSeparators(database_.path()), error.message()));
+        throw StoreError(StoreError::Kind::WriteFailed,
+                         {.path = database_.path(), .drink = shown_index_})
+            .because_of(error);
     }
 }
 

@@ -33,6 +33,14 @@ struct DrinkRecord {
     QString rating;
 };
 
+// What the window shows in place of a drink's name, ingredients and directions while a new
+// drink is made. The window's owner words them; the editor starts from what is shown.
+struct NewDrinkPlaceholders {
+    QString name;
+    QString ingredients;
+    QString directions;
+};
+
 class DrinkStore {
 public:
     DrinkStore();
@@ -58,8 +66,8 @@ public:
 
     // Shows the drink; a number without a drink row shows the drink of Current_Index again.
     // The marks on screen are first stored into the drink they were shown with; when that
-    // write fails, StoreError is thrown and nothing on screen has changed. Past it, a failing
-    // step is skipped and loading goes on.
+    // write fails, StoreError (WriteFailed) is thrown and nothing on screen has changed. Past it, a
+    // failing step is skipped and loading goes on.
     void Load_Drink(int index);
     void Show_Ingredient_List();
 
@@ -71,13 +79,13 @@ public:
     // Opening the editor on the shown drink: cancelling returns to it.
     void begin_editing_shown_drink() { Saved_Index = Current_Index; }
     // Opening the editor on a new drink: stores the marks on screen into their drink, numbers
-    // the new drink Highest_Index + 1 and blanks the window. When storing the marks fails,
-    // throws StoreError and nothing has changed.
-    void begin_new_drink();
+    // the new drink Highest_Index + 1 and blanks the window to the placeholders. When storing
+    // the marks fails, throws StoreError and nothing has changed.
+    void begin_new_drink(const NewDrinkPlaceholders& placeholders);
 
     // Writes the editor's drink row and ingredient rows in one transaction and returns the
-    // drink to show now. On failure throws StoreError with the engine's text; the file and
-    // Highest_Index are then exactly as before.
+    // drink to show now. On failure throws StoreError (WriteFailed, the engine's text in its
+    // cause); the file and Highest_Index are then exactly as before.
     int Save_Drink(const DrinkEdit& edit);
 
     // Counts the drinks written by Save_Drink: a window that read every drink knows by it

@@ -1,23 +1,13 @@
 #include "store/every_drink.h"
 
+#include "store/sqlite_handle.h"
 #include "store/store_error.h"
 
-#include <QSqlDriver>
-#include <QVariant>
 #include <sqlite3.h>
 
 namespace store {
 
 namespace {
-
-// The raw handle of Qt's SQLite connection: the rows are walked on SQLite's own statement,
-// which hands out each text as the bytes it holds rather than as a new string per row.
-sqlite3* raw_handle(const QSqlDatabase& db) {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw StoreError(QStringLiteral("The drink database is not an SQLite connection."));
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 class Statement {
 public:
@@ -45,7 +35,9 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() const { throw StoreError(QString::fromUtf8(sqlite3_errmsg(db_))); }
+    [[noreturn]] void fail() const {
+        throw StoreError::engine(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
 
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
@@ -54,7 +46,11 @@ private:
 } // namespace
 
 void read_every_drink(DrinkDatabase& database, const EveryDrinkReader& reader) {
-    sqlite3* db = raw_handle(database.connection());
+    // The rows are walked on SQLite's own statement, which hands out each text as the bytes it
+    // holds rather than as a new string per row.
+    sqlite3* db = sqlite_handle(database.connection());
+    if (!db)
+        throw StoreError(StoreError::Kind::NotSqlite);
     {
         Statement drinks(db, "SELECT Drink_Index, Drink_Name FROM Rolodex");
         while (drinks.next()) {

@@ -1,5 +1,6 @@
 #include "store/record_set.h"
 
+#include "store/sqlite_handle.h"
 #include "store/store_error.h"
 #include "store/text_matching.h"
 
@@ -7,15 +8,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
-#include <atomic>
+#include <sqlite3.h>
 
 namespace store {
 
 namespace {
-
-// Every write through any record set on any file; rows read ahead before a write are not
-// trusted after it, whichever record set made it.
-std::atomic<quint64> g_writes{0};
 
 // The first find-next reads this many matches ahead, each later one eight times as many up to
 // the last size: a drink's few lines cost one or two queries, a search's thousands a handful.
@@ -75,45 +72,50 @@ RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& r
     register_text_matching(db_);
     QSqlQuery info(db_);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted_table_)))
-        throw StoreError(info.lastError().text());
+        throw StoreError::engine(info.lastError().text());
     QStringList select{QStringLiteral("rowid")};
     while (info.next()) {
         const QString name = info.value(1).toString();
         const QString key = name.toLower();
-        columns_.insert(key, quoted(name));
-        every_column_.index.insert(key, int(column_order_.size()));
+        // The table's own spelling too: the schema's names are found without folding them.
+        for (const QString& spelling : {key, name}) {
+            columns_.insert(spelling, quoted(name));
+            every_column_.index.insert(spelling, int(column_order_.size()));
+        }
         column_order_.append(key);
         select.append(quoted(name));
     }
     if (column_order_.isEmpty())
-        throw StoreError(QStringLiteral("The table %1 is missing.").arg(table));
+        throw StoreError(StoreError::Kind::TableMissing, {.table = table});
     for (const QString& field : required_fields) {
         if (!columns_.contains(field.toLower()))
-            throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table, field));
+            throw StoreError(StoreError::Kind::FieldMissing, {.table = table, .field = field});
     }
     every_column_.select_list = select.join(QLatin1String(", "));
     row_columns_ = &every_column_;
     // A table without rowids cannot keep a stored order for us.
     QSqlQuery probe(db_);
     if (!probe.exec(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(quoted_table_)))
-        throw StoreError(probe.lastError().text());
+        throw StoreError::engine(probe.lastError().text());
 }
 
 void RecordSet::require_open() const {
     if (closed_)
-        throw StoreError(QStringLiteral("The record set over %1 is closed.").arg(table_));
+        throw StoreError(StoreError::Kind::RecordSetClosed, {.table = table_});
 }
 
 void RecordSet::require_current() const {
     require_open();
     if (!current_)
-        throw StoreError(QStringLiteral("No current record in %1.").arg(table_));
+        throw StoreError(StoreError::Kind::NoCurrentRecord, {.table = table_});
 }
 
 QString RecordSet::column(const QString& name) const {
-    auto it = columns_.constFind(name.toLower());
+    auto it = columns_.constFind(name);
     if (it == columns_.constEnd())
-        throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table_, name));
+        it = columns_.constFind(name.toLower());
+    if (it == columns_.constEnd())
+        throw StoreError(StoreError::Kind::FieldMissing, {.table = table_, .field = name});
     return it.value();
 }
 
@@ -123,7 +125,7 @@ QSqlQuery& RecordSet::prepared(const QString& sql) const {
         QSqlQuery query(db_);
         query.setForwardOnly(true);
         if (!query.prepare(sql))
-            throw StoreError(query.lastError().text());
+            throw StoreError::engine(query.lastError().text());
         it = queries_.insert(sql, query);
     }
     return it.value();
@@ -134,7 +136,7 @@ void RecordSet::run(QSqlQuery& query) const {
     if (!ok) {
         const QString text = query.lastError().text();
         query.finish();
-        throw StoreError(text);
+        throw StoreError::engine(text);
     }
 }
 
@@ -187,7 +189,9 @@ const RecordSet::Projection& RecordSet::projection(const QStringList& fields) {
             if (p.index.contains(lower))
                 continue;
             select.append(column(field));
-            p.index.insert(lower, int(p.index.size()));
+            const int at = int(p.names.size());
+            p.index.insert(lower, at);
+            p.index.insert(field, at);
             p.names.append(field);
         }
         p.select_list = select.join(QLatin1String(", "));
@@ -201,7 +205,7 @@ const RecordSet::Projection& RecordSet::projection(const QStringList& fields) {
 void RecordSet::start_walk(const Criterion& criterion, const Projection& read) {
     walk_criterion_ = criterion;
     walk_read_ = &read;
-    walk_writes_ = g_writes.load();
+    walk_writes_ = writes();
     next_batch_ = kFirstBatch;
 }
 
@@ -265,7 +269,7 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
                            walk_criterion_->field == criterion.field &&
                            walk_criterion_->value.typeId() == criterion.value.typeId() &&
                            walk_criterion_->value == criterion.value;
-    if (!same_walk || walk_writes_ != g_writes.load()) {
+    if (!same_walk || walk_writes_ != writes()) {
         forget_walk();
         start_walk(criterion, read);
     }
@@ -287,6 +291,11 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
     ahead_.pop_front();
     row_columns_ = &read;
     no_match_ = false;
+}
+
+quint64 RecordSet::writes() const {
+    sqlite3* handle = sqlite_handle(db_);
+    return handle ? quint64(sqlite3_total_changes64(handle)) : 0;
 }
 
 void RecordSet::find_first(const Criterion& criterion) {
@@ -325,7 +334,7 @@ void RecordSet::load_row(qint64 rowid) {
                                     .arg(every_column_.select_list, quoted_table_));
     query.addBindValue(rowid);
     if (!take_row(query))
-        throw StoreError(QStringLiteral("The record is no longer in %1.").arg(table_));
+        throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
     row_columns_ = &every_column_;
 }
 
@@ -365,10 +374,11 @@ QVariant RecordSet::field(const QString& name) const {
     if (it == index.constEnd())
         it = index.constFind(name.toLower());
     if (it == index.constEnd()) {
-        if (row_columns_ != &every_column_ && columns_.contains(name.toLower()))
-            throw StoreError(
-                QStringLiteral("The field %2 of %1 was not read by this find.").arg(table_, name));
-        throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(table_, name));
+        const StoreError::Kind kind =
+            row_columns_ != &every_column_ && columns_.contains(name.toLower())
+                ? StoreError::Kind::FieldNotRead
+                : StoreError::Kind::FieldMissing;
+        throw StoreError(kind, {.table = table_, .field = name});
     }
     return row_[std::size_t(it.value())];
 }
@@ -390,7 +400,7 @@ void RecordSet::add_new() {
 void RecordSet::set_field(const QString& name, const QVariant& value) {
     require_open();
     if (pending_ == Pending::None)
-        throw StoreError(QStringLiteral("Set field without edit or add new in %1.").arg(table_));
+        throw StoreError(StoreError::Kind::SetFieldWithoutEdit, {.table = table_});
     column(name);
     changes_.insert(name.toLower(), well_formed(value));
 }
@@ -398,7 +408,7 @@ void RecordSet::set_field(const QString& name, const QVariant& value) {
 void RecordSet::update() {
     require_open();
     if (pending_ == Pending::None)
-        throw StoreError(QStringLiteral("Update without edit or add new in %1.").arg(table_));
+        throw StoreError(StoreError::Kind::UpdateWithoutEdit, {.table = table_});
     // Table order keeps the statement text, and so its prepared query, the same for the same
     // set of fields.
     QStringList names;
@@ -411,7 +421,6 @@ void RecordSet::update() {
         }
     }
     forget_walk();
-    ++g_writes;
     const Pending pending = pending_;
     pending_ = Pending::None;
     changes_.clear();
@@ -458,7 +467,6 @@ void RecordSet::update() {
 void RecordSet::remove() {
     require_current();
     forget_walk();
-    ++g_writes;
     pending_ = Pending::None;
     changes_.clear();
     if (before_write_)

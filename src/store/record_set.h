@@ -5,8 +5,9 @@
 //
 // A walk of find-next calls under one criterion reads the following matches in growing batches
 // and hands them out one by one, so a walk costs a few queries rather than one per row. Any
-// other use of the record set (a different criterion, a move, an edit) or a write through any
-// record set drops what was read ahead, and no statement stays open between calls.
+// other use of the record set (a different criterion, a move, an edit) or a write of a row on
+// the same connection, through any record set, drops what was read ahead; writes to other
+// files leave it. No statement stays open between calls.
 #include "store/criterion.h"
 
 #include <QHash>
@@ -96,6 +97,9 @@ private:
     void start_walk(const Criterion& criterion, const Projection& read);
     void require_open() const;
     void require_current() const;
+    // Rows written on this record set's connection since it opened, whatever wrote them: the
+    // engine keeps the count for each connection.
+    quint64 writes() const;
 
     QSqlDatabase db_;
     QString table_;
@@ -115,7 +119,7 @@ private:
     // The walk under way: its criterion and fields, and the matches after the current row.
     std::optional<Criterion> walk_criterion_;
     const Projection* walk_read_ = nullptr;
-    quint64 walk_writes_ = 0; // the count of writes when the walk last read
+    quint64 walk_writes_ = 0; // writes() when the walk last read
     std::deque<Row> ahead_;
     bool walk_ended_ = false; // nothing matches after the rows ahead
     int next_batch_ = 0;

@@ -1,9 +1,9 @@
 // Saving the editor's drink, opening the editor on a new drink, and showing a drink after
 // either.
 #include "store/drink_store.h"
+#include "store/schema.h"
 #include "store/store_error.h"
 
-#include <QDir>
 #include <algorithm>
 #include <vector>
 
@@ -11,29 +11,27 @@ namespace store {
 
 namespace {
 
-const QString kIndexField = QStringLiteral("drink_index");
-
 // Empty text rather than null: what a box holds is text, even when there is none.
 QVariant text_value(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
 void set_line(RecordSet& rows, const DrinkEdit& edit, int line) {
-    rows.set_field(QStringLiteral("quantity"), edit.quantities[std::size_t(line)]);
-    rows.set_field(QStringLiteral("unit"), text_value(edit.units[std::size_t(line)]));
-    rows.set_field(QStringLiteral("ingredient"), text_value(edit.ingredients[std::size_t(line)]));
+    rows.set_field(kQuantityField, edit.quantities[std::size_t(line)]);
+    rows.set_field(kUnitField, text_value(edit.units[std::size_t(line)]));
+    rows.set_field(kIngredientField, text_value(edit.ingredients[std::size_t(line)]));
 }
 
 } // namespace
 
-void DrinkStore::begin_new_drink() {
+void DrinkStore::begin_new_drink(const NewDrinkPlaceholders& placeholders) {
     Save_Tried_Rating();
     Saved_Index = Current_Index;
     Current_Index = Highest_Index + 1;
 
-    view().show_drink_name(QStringLiteral("Drink Name"));
-    view().show_ingredient_list(QStringLiteral("Ingredients"));
-    view().show_directions(QStringLiteral("Directions"));
+    view().show_drink_name(placeholders.name);
+    view().show_ingredient_list(placeholders.ingredients);
+    view().show_directions(placeholders.directions);
     view().show_comments(QString());
     lines.clear();
     // The marks still on screen belong to no drink now; nothing may store them.
@@ -63,9 +61,9 @@ int DrinkStore::Save_Drink(const DrinkEdit& edit) {
         } else {
             drinks.edit();
         }
-        drinks.set_field(QStringLiteral("drink_name"), text_value(edit.name));
-        drinks.set_field(QStringLiteral("instructions"), text_value(edit.directions));
-        drinks.set_field(QStringLiteral("tapwright"), text_value(edit.comments));
+        drinks.set_field(kNameField, text_value(edit.name));
+        drinks.set_field(kDirectionsField, text_value(edit.directions));
+        drinks.set_field(kCommentsField, text_value(edit.comments));
         drinks.update();
 
         // Only the rows the editor could have loaded take part: a drink stored with more than 24
@@ -100,10 +98,9 @@ int DrinkStore::Save_Drink(const DrinkEdit& edit) {
 
         transaction.commit();
     } catch (const StoreError& error) {
-        // The engine's own text says why; this says what and where. The transaction is rolled
-        // back by now, so the file holds the drink as it was.
-        throw StoreError(QStringLiteral("Writing to the drink database %1 failed: %2")
-                             .arg(QDir::toNativeSeparators(database_.path()), error.message()));
+        // The transaction is rolled back by now, so the file holds the drink as it was.
+        throw StoreError(StoreError::Kind::WriteFailed, {.path = database_.path(), .drink = target})
+            .because_of(error);
     }
     Highest_Index = highest;
     ++drink_changes_;

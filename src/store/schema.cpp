@@ -4,19 +4,42 @@
 
 namespace store {
 
+namespace {
+
+// A name in a statement: quoted when it is not a plain SQL word ("Tried?").
+QString sql_name(const QString& name) {
+    for (const QChar c : name) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
+            return QLatin1Char('"') + name + QLatin1Char('"');
+    }
+    return name;
+}
+
+QString index_name(const QString& table) {
+    return table + QLatin1Char('_') + kIndexField;
+}
+
+} // namespace
+
 QStringList schema_statements() {
-    return {QStringLiteral("CREATE TABLE Rolodex (Drink_Index INTEGER NOT NULL, Drink_Name TEXT, "
-                           "Instructions TEXT, Tapwright TEXT, \"Tried?\" INTEGER NOT NULL "
-                           "DEFAULT 0, Rating TEXT)"),
-            QStringLiteral("CREATE TABLE Ingredients (Drink_Index INTEGER NOT NULL, Quantity "
-                           "REAL, Unit TEXT, Ingredient TEXT)")};
+    return {QStringLiteral("CREATE TABLE %1 (%2 INTEGER NOT NULL, %3 TEXT, %4 TEXT, %5 TEXT, %6 "
+                           "INTEGER NOT NULL DEFAULT 0, %7 TEXT)")
+                .arg(kDrinkTable, kIndexField, kNameField, kDirectionsField, kCommentsField,
+                     sql_name(kTriedField), kRatingField),
+            QStringLiteral("CREATE TABLE %1 (%2 INTEGER NOT NULL, %3 REAL, %4 TEXT, %5 TEXT)")
+                .arg(kLineTable, kIndexField, kQuantityField, kUnitField, kIngredientField)};
+}
+
+QStringList index_names() {
+    return {index_name(kDrinkTable), index_name(kLineTable)};
 }
 
 QStringList index_statements() {
-    return {
-        QStringLiteral("CREATE INDEX IF NOT EXISTS Rolodex_Drink_Index ON Rolodex (Drink_Index)"),
-        QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS Ingredients_Drink_Index ON Ingredients (Drink_Index)")};
+    QStringList statements;
+    for (const QString& table : {kDrinkTable, kLineTable})
+        statements << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                          .arg(index_name(table), table, kIndexField);
+    return statements;
 }
 
 void drop_connection(const QString& name) {

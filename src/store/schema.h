@@ -12,12 +12,22 @@ inline const QString kDatabaseFileName = QStringLiteral("TPW77.ROL");
 inline const QString kDrinkTable = QStringLiteral("Rolodex");
 inline const QString kLineTable = QStringLiteral("Ingredients");
 
-// The fields the program needs, as the file spells them; lookups ignore letter case.
-inline const QStringList kDrinkFields{QStringLiteral("Drink_Index"),  QStringLiteral("Drink_Name"),
-                                      QStringLiteral("Instructions"), QStringLiteral("Tapwright"),
-                                      QStringLiteral("Tried?"),       QStringLiteral("Rating")};
-inline const QStringList kLineFields{QStringLiteral("Drink_Index"), QStringLiteral("Quantity"),
-                                     QStringLiteral("Unit"), QStringLiteral("Ingredient")};
+// The fields, as the file spells them; lookups ignore letter case. Every layer names a field
+// by these.
+inline const QString kIndexField = QStringLiteral("Drink_Index"); // in both tables
+inline const QString kNameField = QStringLiteral("Drink_Name");
+inline const QString kDirectionsField = QStringLiteral("Instructions");
+inline const QString kCommentsField = QStringLiteral("Tapwright");
+inline const QString kTriedField = QStringLiteral("Tried?");
+inline const QString kRatingField = QStringLiteral("Rating");
+inline const QString kQuantityField = QStringLiteral("Quantity");
+inline const QString kUnitField = QStringLiteral("Unit");
+inline const QString kIngredientField = QStringLiteral("Ingredient");
+
+// The fields the program needs of each table.
+inline const QStringList kDrinkFields{kIndexField,    kNameField,  kDirectionsField,
+                                      kCommentsField, kTriedField, kRatingField};
+inline const QStringList kLineFields{kIndexField, kQuantityField, kUnitField, kIngredientField};
 
 // CREATE TABLE statements for a new, empty drink file.
 QStringList schema_statements();
@@ -26,6 +36,8 @@ QStringList schema_statements();
 // independent of the file's size. They leave the tables' stored order as it is. Safe to run on
 // a file that has them already.
 QStringList index_statements();
+// Their names, in the same order.
+QStringList index_names();
 
 // Closes and forgets a named Qt SQL connection. Qt keeps a connection alive while any handle
 // to it exists, so the handle goes before the name is removed.

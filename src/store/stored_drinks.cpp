@@ -3,7 +3,6 @@
 #include "store/drink_database.h"
 #include "store/store_error.h"
 
-#include <QDir>
 #include <QSqlError>
 
 namespace store {
@@ -50,8 +49,8 @@ StoredDrinks::StoredDrinks(DrinkDatabase& database, std::optional<int> only)
 }
 
 void StoredDrinks::fail(const QSqlQuery& query) const {
-    throw StoreError(QStringLiteral("Reading the drink database %1 failed: %2")
-                         .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+    throw StoreError(StoreError::Kind::ReadFailed, {.path = path_})
+        .because_of(StoreError::engine(query.lastError().text()));
 }
 
 bool StoredDrinks::next(StoredDrink& drink) {

@@ -1,8 +1,8 @@
 #include "store/text_matching.h"
 
+#include "store/sqlite_handle.h"
 #include "store/store_error.h"
 
-#include <QSqlDriver>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -117,13 +117,6 @@ int nocase_collation(void*, int left_bytes, const void* left, int right_bytes, c
     return a.compare(b, Qt::CaseInsensitive);
 }
 
-sqlite3* handle_of(const QSqlDatabase& db) {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 } // namespace
 
 bool text_contains(QStringView text, QStringView word) {
@@ -135,17 +128,17 @@ QString fold_case(QStringView text) {
 }
 
 void register_text_matching(const QSqlDatabase& db) {
-    sqlite3* handle = handle_of(db);
+    sqlite3* handle = sqlite_handle(db);
     if (!handle)
-        throw StoreError(QStringLiteral("The drink database is not an SQLite connection."));
+        throw StoreError(StoreError::Kind::NotSqlite);
     const int function = sqlite3_create_function_v2(
         handle, kContainsFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
         nullptr, contains_function, nullptr, nullptr, nullptr);
     const int collation = sqlite3_create_collation_v2(handle, kNoCaseCollation, SQLITE_UTF16,
                                                       nullptr, nocase_collation, nullptr);
     if (function != SQLITE_OK || collation != SQLITE_OK)
-        throw StoreError(QStringLiteral("The drink database cannot compare text: %1")
-                             .arg(QString::fromUtf8(sqlite3_errmsg(handle))));
+        throw StoreError(StoreError::Kind::CannotCompareText,
+                         {.engine_text = QString::fromUtf8(sqlite3_errmsg(handle))});
 }
 
 } // namespace store

@@ -63,7 +63,8 @@ public:
     }
     // The editor on a new drink, as Add New Drink opens it.
     editor::Edit_Drink* add_new() {
-        store_->begin_new_drink();
+        store_->begin_new_drink({QStringLiteral("Drink Name"), QStringLiteral("Ingredients"),
+                                 QStringLiteral("Directions")});
         return show(new editor::Edit_Drink(*store_, store_->drink_view()));
     }
 

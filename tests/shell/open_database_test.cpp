@@ -5,6 +5,7 @@
 #include "shell_fixture.h"
 #include "store/drink_database.h"
 #include "store/store_error.h"
+#include "wording/store_messages.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -123,7 +124,7 @@ private Q_SLOTS:
             store::DrinkDatabase probe;
             probe.Open_Drink_Database(f.second_file());
         } catch (const store::StoreError& e) {
-            expected = e.message();
+            expected = wording::StoreMessages::text(e);
         }
         QVERIFY(!expected.isEmpty());
 

@@ -183,9 +183,10 @@ private Q_SLOTS:
         mark_and_step(store, view, QStringLiteral("8"));
         QCOMPARE(store.Current_Index, 2);
 
-        const std::optional<QString> problem = store.database().take_backup_problem();
+        const std::optional<StoreError> problem = store.database().take_backup_problem();
         QVERIFY(problem.has_value());
-        QVERIFY2(problem->contains(QDir::toNativeSeparators(backup_)), qPrintable(*problem));
+        QCOMPARE(problem->kind(), StoreError::Kind::BackupFailed);
+        QCOMPARE(problem->path(), backup_);
         QVERIFY(!store.database().take_backup_problem());
         QVERIFY(!QFile::exists(backup_ + QStringLiteral("-new")));
         QVERIFY(QFileInfo::exists(backup_ + QStringLiteral("/kept")));

@@ -4,8 +4,10 @@
 #include "store/store_error.h"
 #include "test_database.h"
 
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 Q_DECLARE_METATYPE(store::Criterion)
 
@@ -47,6 +49,28 @@ QList<int> matching_drinks(RecordSet& rows, const Criterion& criterion) {
     }
     return found;
 }
+
+// Counts the statements that a connection starts, for as long as it lives.
+class StatementCount {
+public:
+    explicit StatementCount(const QSqlDatabase& connection)
+        : handle_(*static_cast<sqlite3* const*>(connection.driver()->handle().constData())) {
+        sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &StatementCount::seen, this);
+    }
+    ~StatementCount() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
+    StatementCount(const StatementCount&) = delete;
+    StatementCount& operator=(const StatementCount&) = delete;
+
+    int take() { return std::exchange(count_, 0); }
+
+private:
+    static int seen(unsigned, void* self, void*, void*) {
+        ++static_cast<StatementCount*>(self)->count_;
+        return 0;
+    }
+    sqlite3* handle_;
+    int count_ = 0;
+};
 
 } // namespace
 
@@ -404,6 +428,47 @@ private Q_SLOTS:
         rows.find_next(one);
         QCOMPARE(rows.field(QStringLiteral("ingredient")).toString(), QStringLiteral("Line 12"));
         other.close();
+    }
+
+    // Rows read ahead are dropped after a write on their own file only: a second file's
+    // writes leave a walk over the first as it was.
+    void a_walk_keeps_its_rows_through_writes_to_another_file() {
+        std::vector<TestLine> lines;
+        for (int i = 1; i <= 20; ++i)
+            lines.push_back({1, i, QStringLiteral("oz"), QStringLiteral("Line %1").arg(i)});
+        const QString other_path = dir_.filePath(QStringLiteral("other.ROL"));
+        QFile::remove(other_path);
+        QVERIFY(testing_support::write_test_database(other_path, kAwkwardDrinks, lines));
+        DrinkDatabase other;
+        other.Open_Drink_Database(other_path);
+
+        RecordSet& walk = other.ingredients();
+        const Criterion one = Criterion::drink_number(1);
+        walk.find_first(one);
+        walk.find_next(one); // Line 2, with the lines after it read ahead
+        StatementCount statements(other.connection());
+
+        RecordSet& drinks = db_.drinks();
+        drinks.find_first(Criterion::drink_number(2));
+        drinks.edit();
+        drinks.set_field(QStringLiteral("rating"), QStringLiteral("7"));
+        drinks.update();
+        walk.find_next(one);
+        QCOMPARE(walk.field(QStringLiteral("ingredient")).toString(), QStringLiteral("Line 3"));
+        QCOMPARE(statements.take(), 0);
+
+        // A write on its own file is one the walk must see.
+        RecordSet& same_file = other.drinks();
+        same_file.find_first(Criterion::drink_number(2));
+        statements.take();
+        same_file.edit();
+        same_file.set_field(QStringLiteral("rating"), QStringLiteral("7"));
+        same_file.update();
+        statements.take();
+        walk.find_next(one);
+        QCOMPARE(walk.field(QStringLiteral("ingredient")).toString(), QStringLiteral("Line 4"));
+        QCOMPARE(statements.take(), 1);
+        other.Close_Drink_Database();
     }
 
     void update_without_edit_is_refused() {

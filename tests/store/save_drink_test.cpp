@@ -38,6 +38,10 @@ DrinkEdit edit_of(int target, const QString& name, const std::vector<Line>& line
     return edit;
 }
 
+// What the main window shows while a new drink is made.
+const NewDrinkPlaceholders kPlaceholders{
+    QStringLiteral("Drink Name"), QStringLiteral("Ingredients"), QStringLiteral("Directions")};
+
 TestLine line(int drink, const char* ingredient) {
     return {drink, 1.0, QStringLiteral("oz"), QString::fromUtf8(ingredient)};
 }
@@ -183,7 +187,7 @@ private Q_SLOTS:
         DrinkStore store(view);
         open(store);
         store.Load_Drink(3);
-        store.begin_new_drink();
+        store.begin_new_drink(kPlaceholders);
         QCOMPARE(store.Saved_Index, 3);
         QCOMPARE(store.Current_Index, 4);
         QCOMPARE(store.Highest_Index, 3);
@@ -216,7 +220,7 @@ private Q_SLOTS:
                                           {{1, "oz", "Gin"}, {2, "oz", "Tonic"}, {3, "", "Ice"}})),
                  40000);
         store.Load_Drink(70000);
-        store.begin_new_drink();
+        store.begin_new_drink(kPlaceholders);
         QCOMPARE(store.Current_Index, 70001);
         QCOMPARE(store.Save_Drink(edit_of(70001, QStringLiteral("Seventy"), {{2, "oz", "Rum"}})),
                  70001);
@@ -254,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(store.Save_Drink(edit), 3);
 
         // A new drink left untouched: the drink shown before comes back.
-        store.begin_new_drink();
+        store.begin_new_drink(kPlaceholders);
         edit.target = store.Current_Index;
         QCOMPARE(store.Save_Drink(edit), 3);
         QCOMPARE(store.Highest_Index, 3);
@@ -308,7 +312,7 @@ private Q_SLOTS:
         open(store);
         store.Load_Drink(2);
         if (target == 4)
-            store.begin_new_drink();
+            store.begin_new_drink(kPlaceholders);
         const DrinkEdit edit = edit_of(target, QStringLiteral("Renamed"),
                                        {{1, "oz", "New 1"},
                                         {1, "oz", "New 2"},
@@ -337,7 +341,7 @@ private Q_SLOTS:
         store.Load_Drink(1);
         view.tried = true;
         view.rating_text = QStringLiteral("Great");
-        store.begin_new_drink();
+        store.begin_new_drink(kPlaceholders);
         QCOMPARE(view.name, QStringLiteral("Drink Name"));
         QCOMPARE(view.list, QStringLiteral("Ingredients"));
         QCOMPARE(view.directions, QStringLiteral("Directions"));
@@ -358,7 +362,7 @@ private Q_SLOTS:
         open(store);
         store.Load_Drink(1);
         view.tried = true;
-        QVERIFY_THROWS_EXCEPTION(StoreError, store.begin_new_drink());
+        QVERIFY_THROWS_EXCEPTION(StoreError, store.begin_new_drink(kPlaceholders));
         QCOMPARE(view.name, QStringLiteral("Drink 1"));
         QCOMPARE(view.list, QStringLiteral("1 Oz a"));
         QCOMPARE(store.Current_Index, 1);
