@@ -212,6 +212,8 @@ void view_drink_form::setup_menu(QMainWindow* window) {
     m_file = menu(bar, "m_file", QStringLiteral("&File"));
     m_print_drink = item(m_file, "m_print_drink", QStringLiteral("&Print Drink"),
                          QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_blank_4 = separator(m_file, "m_blank_4");
+    m_import_drinks = item(m_file, "m_import_drinks", QStringLiteral("&Import Drinks..."));
     m_blank_1 = separator(m_file, "m_blank_1");
     m_exit = item(m_file, "m_exit", QStringLiteral("E&xit"));
 

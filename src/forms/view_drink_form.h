@@ -70,6 +70,8 @@ public:
 
     QMenu* m_file = nullptr;
     QAction* m_print_drink = nullptr;
+    QAction* m_blank_4 = nullptr;
+    QAction* m_import_drinks = nullptr;
     QAction* m_blank_1 = nullptr;
     QAction* m_exit = nullptr;
     QMenu* m_edit = nullptr;

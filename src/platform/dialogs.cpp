@@ -90,6 +90,10 @@ public:
                           const QString& filter) override {
         return QFileDialog::getSaveFileName(parent, title, suggested, filter);
     }
+
+    QString ask_open_file(QWidget* parent, const QString& title, const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    }
 };
 
 std::unique_ptr<Dialogs>& installed() {

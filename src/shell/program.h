@@ -19,6 +19,9 @@
 namespace editor {
 class Edit_Drink;
 }
+namespace exchange {
+class Import_Drinks;
+}
 
 namespace shell {
 
@@ -62,6 +65,11 @@ public:
     editor::Edit_Drink* editor_window() const;
     bool has_ended() const { return ended_; }
 
+    // Import Drinks: the file dialog, then the import window on what the file holds. While the
+    // window is open, the command brings it to the front.
+    void import_drinks();
+    exchange::Import_Drinks* import_window() const;
+
 private:
     void open_from_folder();
     QWidget* create_window(OtherWindow which);
@@ -69,6 +77,7 @@ private:
     store::DrinkStore store_;
     std::unique_ptr<view_drink> main_window_;
     std::array<QPointer<QWidget>, kOtherWindowCount> windows_;
+    QPointer<exchange::Import_Drinks> import_window_;
     bool ended_ = false;
 };
 

@@ -449,6 +449,10 @@ void RecordSet::remove() {
     row_.clear();
 }
 
+void RecordSet::note_outside_write() {
+    ++g_writes;
+}
+
 void RecordSet::close() {
     forget_walk();
     queries_.clear();

@@ -60,6 +60,10 @@ public:
 
     const QString& table() const { return table_; }
 
+    // Rows written by a statement of the store's own, past the record sets: what any walk read
+    // ahead is stale from now on.
+    static void note_outside_write();
+
     // Runs before every write of a row (update, remove); the database keeps its copy of the
     // file there. It may not throw.
     void set_before_write(std::function<void()> hook) { before_write_ = std::move(hook); }

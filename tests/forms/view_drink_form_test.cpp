@@ -198,6 +198,8 @@ struct ExpectedItem {
 
 const ExpectedItem kMenu[] = {
     {"m_file", "m_print_drink", "&Print Drink", "Ctrl+P", true},
+    {"m_file", "m_blank_4", nullptr, "", true},
+    {"m_file", "m_import_drinks", "&Import Drinks...", "", true},
     {"m_file", "m_blank_1", nullptr, "", true},
     {"m_file", "m_exit", "E&xit", "", true},
     {"m_edit", "m_cut", "Cut", "Ctrl+X", false},
