@@ -324,7 +324,10 @@ Amount read_amount(std::string_view text) {
 }
 
 ReadLine read_line(std::string_view text) {
-    const std::string plain = plain_line(text);
+    return read_plain_line(plain_line(text));
+}
+
+ReadLine read_plain_line(std::string_view plain) {
     const std::string_view line = without_bullet(plain);
     const Amount amount = read_amount(line);
     if (amount.end == 0)

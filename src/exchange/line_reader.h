@@ -33,5 +33,7 @@ Amount read_amount(std::string_view text);
 
 // The line, with tags and character references already made plain or not.
 ReadLine read_line(std::string_view text);
+// The same for a line that plain_line gave already.
+ReadLine read_plain_line(std::string_view plain);
 
 } // namespace exchange

@@ -224,7 +224,7 @@ Recipe read_recipe(const QJsonObject& object) {
             const std::string source = plain_line(text.toStdString());
             if (source.empty())
                 continue;
-            const ReadLine read = read_line(source);
+            const ReadLine read = read_plain_line(source);
             lines.push_back({read.quantity, QString::fromStdString(read.unit),
                              QString::fromStdString(read.ingredient),
                              QString::fromStdString(source), read.cut});
