@@ -23,10 +23,16 @@ set(TAPWRIGHT_LAYER_USES_shell quantities store wording platform forms printing 
 # Gives a layer's library its own include root: a folder in the build tree holding only a link
 # named after the layer, so "layer/name.h" is found by the targets that link the layer and by
 # no other.
+# A layer made of several libraries names its layer: tapwright_layer_include_root(lib LAYER name).
 function(tapwright_layer_include_root target)
-  set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYER" "")
+  set(layer ${target})
+  if(arg_LAYER)
+    set(layer ${arg_LAYER})
+  endif()
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${layer})
   file(MAKE_DIRECTORY ${root})
-  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${target} SYMBOLIC)
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${layer} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 

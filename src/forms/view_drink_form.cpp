@@ -214,6 +214,7 @@ void view_drink_form::setup_menu(QMainWindow* window) {
                          QKeySequence(Qt::CTRL | Qt::Key_P));
     m_print_preview = item(m_file, "m_print_preview", QStringLiteral("Print Pre&view..."));
     m_blank_4 = separator(m_file, "m_blank_4");
+    m_import_drinks = item(m_file, "m_import_drinks", QStringLiteral("&Import Drinks..."));
     m_export_drinks = item(m_file, "m_export_drinks", QStringLiteral("Expor&t Drinks..."));
     m_blank_1 = separator(m_file, "m_blank_1");
     m_exit = item(m_file, "m_exit", QStringLiteral("E&xit"));

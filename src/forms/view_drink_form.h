@@ -72,6 +72,7 @@ public:
     QAction* m_print_drink = nullptr;
     QAction* m_print_preview = nullptr;
     QAction* m_blank_4 = nullptr;
+    QAction* m_import_drinks = nullptr;
     QAction* m_export_drinks = nullptr;
     QAction* m_blank_1 = nullptr;
     QAction* m_exit = nullptr;

@@ -108,6 +108,10 @@ public:
             return {};
         return dialog.selectedFiles().constFirst();
     }
+
+    QString ask_open_file(QWidget* parent, const QString& title, const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    }
 };
 
 std::unique_ptr<Dialogs>& installed() {

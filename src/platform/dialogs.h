@@ -28,6 +28,12 @@ public:
         (void)parent, (void)title, (void)suggested, (void)filter;
         return {};
     }
+    // A modal open-file dialog for an existing file; the chosen path, or empty when the user
+    // cancelled. A stand-in that does not script it cancels.
+    virtual QString ask_open_file(QWidget* parent, const QString& title, const QString& filter) {
+        (void)parent, (void)title, (void)filter;
+        return {};
+    }
 };
 
 // The boxes the QMessageBox-backed dialogs run, built but not yet shown: a question with Yes and

@@ -3,6 +3,7 @@
 #include "bar/my_bar.h"
 #include "editor/edit_drink.h"
 #include "exchange/export_drinks.h"
+#include "exchange/import_drinks.h"
 #include "platform/dialogs.h"
 #include "platform/panel3d.h"
 #include "platform/paths.h"
@@ -29,11 +30,13 @@ Program::Program() : main_window_(std::make_unique<view_drink>(store_)) {
     connect(main_window_.get(), &view_drink::window_requested, this, &Program::show_window);
     connect(main_window_.get(), &view_drink::editor_requested, this, &Program::open_editor);
     connect(main_window_.get(), &view_drink::export_requested, this, &Program::open_export);
+    connect(main_window_.get(), &view_drink::import_requested, this, &Program::import_drinks);
 }
 
 Program::~Program() {
     for (QPointer<QWidget>& window : windows_)
         delete window.data();
+    delete import_window_.data();
     main_window_.reset();
     store_.database().Close_Drink_Database();
 }
@@ -179,6 +182,34 @@ void Program::open_export() {
     dialog->open();
 }
 
+exchange::Import_Drinks* Program::import_window() const {
+    return import_window_.data();
+}
+
+void Program::import_drinks() {
+    if (import_window_) {
+        import_window_->raise();
+        import_window_->activateWindow();
+        return;
+    }
+    // A new drink in the editor has the number the first imported drink would take.
+    if (editor::Edit_Drink* editor = editor_window();
+        editor && editor->content().target > store_.Highest_Index) {
+        platform::dialogs().inform(main_window_.get(), platform::kProgramTitle,
+                                   QStringLiteral("Save or cancel the new drink in the editor "
+                                                  "before importing drinks."),
+                                   platform::MessageIcon::Information);
+        editor->raise();
+        editor->activateWindow();
+        return;
+    }
+    try {
+        import_window_ = exchange::open_import(main_window_.get(), store_);
+    } catch (const store::StoreError& error) {
+        tell_store_error(main_window_.get(), error);
+    }
+}
+
 bool Program::Exit_Program() {
     if (ended_)
         return true;
@@ -207,6 +238,7 @@ bool Program::Exit_Program() {
 
     for (QPointer<QWidget>& window : windows_)
         delete window.data();
+    delete import_window_.data();
     store_.database().Close_Drink_Database();
 
     ended_ = true;

@@ -25,6 +25,9 @@
 namespace editor {
 class Edit_Drink;
 }
+namespace exchange {
+class Import_Drinks;
+}
 
 namespace shell {
 
@@ -71,6 +74,11 @@ public:
     void open_export();
     bool has_ended() const { return ended_; }
 
+    // Import Drinks: the file dialog, then the import window on what the file holds. While the
+    // window is open, the command brings it to the front.
+    void import_drinks();
+    exchange::Import_Drinks* import_window() const;
+
 private:
     void open_from_folder();
     QWidget* create_window(OtherWindow which);
@@ -78,6 +86,7 @@ private:
     store::DrinkStore store_;
     std::unique_ptr<view_drink> main_window_;
     std::array<QPointer<QWidget>, kOtherWindowCount> windows_;
+    QPointer<exchange::Import_Drinks> import_window_;
     bool ended_ = false;
 };
 

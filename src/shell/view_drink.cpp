@@ -86,6 +86,7 @@ void view_drink::connect_commands() {
     connect(m_print_drink, &QAction::triggered, this, &view_drink::print_drink);
     connect(m_print_preview, &QAction::triggered, this, &view_drink::print_preview);
     connect(m_export_drinks, &QAction::triggered, this, &view_drink::export_drinks);
+    connect(m_import_drinks, &QAction::triggered, this, &view_drink::import_drinks);
     connect(m_exit, &QAction::triggered, this, &view_drink::Exit_Program);
     connect(m_copy, &QAction::triggered, this, &view_drink::Copy_Drink_Text);
     connect(m_add_drink, &QAction::triggered, this, &view_drink::add_new_drink);
@@ -316,6 +317,10 @@ void view_drink::edit_drink() {
 
 void view_drink::add_new_drink() {
     Q_EMIT editor_requested(true);
+}
+
+void view_drink::import_drinks() {
+    Q_EMIT import_requested();
 }
 
 void view_drink::show_bar_list(int bar_size) {

@@ -86,6 +86,8 @@ Q_SIGNALS:
     void window_requested(shell::OtherWindow which);
     // Edit Drink (on the shown drink) or Add New Drink (on a new one).
     void editor_requested(bool new_drink);
+    // File > Import Drinks.
+    void import_requested();
 
 public Q_SLOTS:
     void next_drink();
@@ -110,6 +112,7 @@ public Q_SLOTS:
     void search_drinks();
     void edit_drink();
     void add_new_drink();
+    void import_drinks();
     void show_bar_list(int bar_size);
     void show_measures();
     void show_when_to_say();

@@ -4,9 +4,11 @@
 #include "store/drink_database.h"
 #include "store/drink_edit.h"
 #include "store/drink_view.h"
+#include "store/new_drink.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace store {
@@ -91,6 +93,17 @@ public:
     // Counts the drinks written by Save_Drink: a window that read every drink knows by it
     // whether its reading still holds, without reading again.
     quint64 drink_changes() const { return drink_changes_; }
+
+    // Appends the drinks after Highest_Index, numbered on from it, in one transaction, and
+    // returns the number of the first. keep_going is asked now and then with the drinks written
+    // so far; when it says no, nothing is written and 0 is returned. On failure throws
+    // StoreError with the engine's text; the file and Highest_Index are then as before. Lines
+    // past the 24th are not stored.
+    int append_drinks(const std::vector<NewDrink>& drinks,
+                      const std::function<bool(int done)>& keep_going = {});
+
+    // The name and the first 24 lines of every drink, drink n at position n - 1.
+    std::vector<NewDrink> drink_contents();
 
     // Current_Index = index and Load_Drink(index); when that throws, Current_Index is as before.
     void show_drink(int index);

@@ -200,6 +200,7 @@ const ExpectedItem kMenu[] = {
     {"m_file", "m_print_drink", "&Print Drink", "Ctrl+P", true},
     {"m_file", "m_print_preview", "Print Pre&view...", "", true},
     {"m_file", "m_blank_4", nullptr, "", true},
+    {"m_file", "m_import_drinks", "&Import Drinks...", "", true},
     {"m_file", "m_export_drinks", "Expor&t Drinks...", "", true},
     {"m_file", "m_blank_1", nullptr, "", true},
     {"m_file", "m_exit", "E&xit", "", true},

@@ -13,7 +13,7 @@
 namespace testing_support {
 
 struct ShownBox {
-    enum class Kind { Question, Message, SaveFile } kind;
+    enum class Kind { Question, Message, SaveFile, OpenFile } kind;
     QString title;
     QString text;
     platform::MessageIcon icon;
@@ -69,6 +69,17 @@ public:
             return {};
         QString path = save_paths.front();
         save_paths.pop_front();
+        return path;
+    }
+
+    // Paths handed back by open-file dialogs, in order; none queued cancels.
+    std::deque<QString> open_paths;
+    QString ask_open_file(QWidget*, const QString& title, const QString& filter) override {
+        shown.push_back({ShownBox::Kind::OpenFile, title, filter, platform::MessageIcon::None});
+        if (open_paths.empty())
+            return {};
+        QString path = open_paths.front();
+        open_paths.pop_front();
         return path;
     }
 };

@@ -1,0 +1,40 @@
+#pragma once
+// The import window's design: the recipes found, each with its check box, and beside them the
+// chosen recipe's lines as they will be stored next to the text each came from. Behaviour lives
+// in exchange/import_drinks.
+#include <QString>
+
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QWidget;
+
+namespace platform {
+class Command3D;
+}
+
+namespace forms {
+
+inline constexpr int kImportDrinksClientWidth = 9600;
+inline constexpr int kImportDrinksClientHeight = 5880;
+
+inline const QString kImportDrinksCaption =
+    QStringLiteral("Import Drinks - Tapwright Tobi's Drink Guide");
+
+// The columns of Line_Table.
+enum ImportColumn { QuantityColumn = 0, UnitColumn, IngredientColumn, SourceColumn };
+
+class import_drinks_form {
+public:
+    QLabel* Label1 = nullptr;
+    QListWidget* Recipe_List = nullptr;
+    QLabel* Label2 = nullptr;
+    QTableWidget* Line_Table = nullptr;
+    QLabel* Notes = nullptr;
+    platform::Command3D* Import_Button = nullptr;
+    platform::Command3D* Cancel_Button = nullptr;
+
+    void setup_import_drinks(QWidget* window);
+};
+
+} // namespace forms

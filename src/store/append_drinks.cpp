@@ -1,0 +1,112 @@
+// Adding many drinks at once after the last one, and reading every drink's name and lines.
+#include "store/drink_store.h"
+#include "store/schema.h"
+#include "store/store_error.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace store {
+
+namespace {
+
+QVariant text_value(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+void prepare(QSqlQuery& query, const QString& sql) {
+    if (!query.prepare(sql))
+        throw StoreError::engine(query.lastError().text());
+}
+
+void run(QSqlQuery& query) {
+    if (!query.exec())
+        throw StoreError::engine(query.lastError().text());
+}
+
+} // namespace
+
+int DrinkStore::append_drinks(const std::vector<NewDrink>& drinks,
+                              const std::function<bool(int done)>& keep_going) {
+    if (drinks.empty())
+        return 0;
+    const int first = Highest_Index + 1;
+    try {
+        DrinkDatabase::Transaction transaction(database_);
+        // Thousands of rows: prepared once, bound per row, rather than a record-set update
+        // that reads each row back.
+        QSqlQuery drink_row(database_.connection());
+        prepare(drink_row,
+                QStringLiteral("INSERT INTO %1 (Drink_Index, Drink_Name, Instructions, Tapwright, "
+                               "\"Tried?\", Rating) VALUES (?, ?, ?, ?, ?, ?)")
+                    .arg(kDrinkTable));
+        QSqlQuery line_row(database_.connection());
+        prepare(line_row, QStringLiteral("INSERT INTO %1 (Drink_Index, Quantity, Unit, Ingredient) "
+                                         "VALUES (?, ?, ?, ?)")
+                              .arg(kLineTable));
+        for (std::size_t k = 0; k < drinks.size(); ++k) {
+            if (keep_going && k % 64 == 0 && !keep_going(int(k)))
+                return 0; // the transaction rolls back
+            const NewDrink& drink = drinks[k];
+            const int index = first + int(k);
+            drink_row.bindValue(0, index);
+            drink_row.bindValue(1, text_value(drink.name));
+            drink_row.bindValue(2, text_value(drink.directions));
+            drink_row.bindValue(3, text_value(drink.comments));
+            drink_row.bindValue(4, drink.tried);
+            // A drink not tried has no rating, as Save_Tried_Rating stores it.
+            drink_row.bindValue(5, drink.tried ? text_value(drink.rating) : QStringLiteral(""));
+            run(drink_row);
+            const std::size_t line_count =
+                std::min(drink.lines.size(), std::size_t(DrinkLines::kMaxLines));
+            for (std::size_t l = 0; l < line_count; ++l) {
+                const NewLine& line = drink.lines[l];
+                line_row.bindValue(0, index);
+                line_row.bindValue(1, line.quantity);
+                line_row.bindValue(2, text_value(line.unit));
+                line_row.bindValue(3, text_value(line.ingredient));
+                run(line_row);
+            }
+        }
+        if (keep_going && !keep_going(int(drinks.size())))
+            return 0;
+        drink_row.finish();
+        line_row.finish();
+        transaction.commit();
+    } catch (const StoreError& error) {
+        throw StoreError(StoreError::Kind::WriteFailed, {.path = database_.path()})
+            .because_of(error);
+    }
+    Highest_Index = first + int(drinks.size()) - 1;
+    return first;
+}
+
+std::vector<NewDrink> DrinkStore::drink_contents() {
+    std::vector<NewDrink> contents(std::size_t(std::max(Highest_Index, 0)));
+    const auto slot = [&contents](const QVariant& number) -> NewDrink* {
+        const qint64 index = number.toLongLong();
+        return index >= 1 && index <= qint64(contents.size()) ? &contents[std::size_t(index - 1)]
+                                                              : nullptr;
+    };
+    RecordSet& drinks = database_.drinks();
+    const QStringList drink_fields{kIndexField, kNameField};
+    for (drinks.find_first(Criterion::any(), drink_fields); !drinks.no_match();
+         drinks.find_next(Criterion::any(), drink_fields)) {
+        if (NewDrink* drink = slot(drinks.field(kIndexField)))
+            drink->name = drinks.field(kNameField).toString();
+    }
+    RecordSet& rows = database_.ingredients();
+    const QStringList line_fields{kIndexField, kQuantityField, kUnitField, kIngredientField};
+    for (rows.find_first(Criterion::any(), line_fields); !rows.no_match();
+         rows.find_next(Criterion::any(), line_fields)) {
+        NewDrink* drink = slot(rows.field(kIndexField));
+        if (!drink || int(drink->lines.size()) >= DrinkLines::kMaxLines)
+            continue;
+        drink->lines.push_back({rows.field(kQuantityField).toDouble(),
+                                rows.field(kUnitField).toString(),
+                                rows.field(kIngredientField).toString()});
+    }
+    return contents;
+}
+
+} // namespace store
