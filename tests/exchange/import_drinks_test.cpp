@@ -1,6 +1,7 @@
 // File > Import Drinks in the whole program: the file dialog, the window with the recipes found,
 // and what Import, Cancel and Escape leave in the drink file, also when the file is bad, the disk
 // fills up or the user cancels the progress.
+#include "exchange/export_drinks.h"
 #include "exchange/import_drinks.h"
 #include "faulty_vfs.h"
 #include "platform/command3d.h"
@@ -8,9 +9,11 @@
 #include "platform/progress.h"
 #include "platform/text3d.h"
 #include "shell_fixture.h"
+#include "store/drink_database.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,7 +24,10 @@
 #include <QTimer>
 
 using namespace testing_support;
+using exchange::ExportFormat;
+using exchange::ExportOutcome;
 using exchange::Import_Drinks;
+using exchange::ShownSettings;
 
 namespace {
 
@@ -348,42 +354,6 @@ private Q_SLOTS:
             return all;
         };
 
-        QJsonArray exported;
-        const auto column = [&](const char* sql) {
-            return query_file(bundled, QString::fromLatin1(sql));
-        };
-        const std::vector<QVariant> numbers =
-            column("SELECT Drink_Index FROM Rolodex ORDER BY Drink_Index");
-        const std::vector<QVariant> names =
-            column("SELECT Drink_Name FROM Rolodex ORDER BY Drink_Index");
-        const std::vector<QVariant> directions =
-            column("SELECT Instructions FROM Rolodex ORDER BY Drink_Index");
-        const std::vector<QVariant> comments =
-            column("SELECT Tapwright FROM Rolodex ORDER BY Drink_Index");
-        const std::vector<QVariant> tried =
-            column("SELECT \"Tried?\" FROM Rolodex ORDER BY Drink_Index");
-        const std::vector<QVariant> lines =
-            column("SELECT json_group_array(json_object('quantity', Quantity, 'unit', Unit, "
-                   "'ingredient', Ingredient)) FROM (SELECT * FROM Ingredients ORDER BY rowid) "
-                   "GROUP BY Drink_Index ORDER BY Drink_Index");
-        QCOMPARE(lines.size(), numbers.size());
-        for (std::size_t k = 0; k < numbers.size(); ++k) {
-            QJsonObject recipe{
-                {QStringLiteral("@context"),
-                 QJsonArray{QStringLiteral("https://schema.org"),
-                            QJsonObject{{QStringLiteral("tapwright"),
-                                         QStringLiteral("https://example.org/tapwright/")}}}},
-                {QStringLiteral("@type"), QStringLiteral("Recipe")},
-                {QStringLiteral("name"), names[k].toString()},
-                {QStringLiteral("tapwright:lines"),
-                 QJsonDocument::fromJson(lines[k].toByteArray()).array()},
-                {QStringLiteral("tapwright:directions"), directions[k].toString()},
-                {QStringLiteral("tapwright:comments"), comments[k].toString()},
-                {QStringLiteral("tapwright:tried"), tried[k].toBool()},
-                {QStringLiteral("tapwright:rating"), QString()}};
-            exported.append(recipe);
-        }
-
         f_ = std::make_unique<ShellFixture>();
         QVERIFY(f_->open({{1,
                            QStringLiteral("House Punch"),
@@ -392,10 +362,12 @@ private Q_SLOTS:
                            false,
                            {}}},
                          {{1, 1.0, QStringLiteral("gallon"), QStringLiteral("Punch")}}));
-        Import_Drinks* window = start_import(
-            recipe_file(QStringLiteral("all.jsonld"), QJsonDocument(exported).toJson()));
+        const QString first_export = f_->spare_path(QStringLiteral("all.jsonld"));
+        const QJsonArray exported = export_all(bundled, first_export);
+        QVERIFY(exported.size() > 50);
+        Import_Drinks* window = start_import(first_export);
         QVERIFY(window);
-        QCOMPARE(window->Recipe_List->count(), int(numbers.size()));
+        QCOMPARE(window->Recipe_List->count(), int(exported.size()));
         for (int row = 0; row < window->Recipe_List->count(); ++row)
             QVERIFY(window->is_ticked(row));
         QTest::mouseClick(window->Import_Button, Qt::LeftButton);
@@ -403,7 +375,33 @@ private Q_SLOTS:
 
         const QStringList expected = rows(bundled, 0);
         QVERIFY(expected.size() > 100);
-        QCOMPARE(rows(snapshot(), 1), expected);
+        const QString guide = snapshot();
+        QCOMPARE(rows(guide, 1), expected);
+
+        // Exported again, the imported drinks come out as they went in.
+        QJsonArray again = export_all(guide, f_->spare_path(QStringLiteral("again.jsonld")));
+        QCOMPARE(again.size(), exported.size() + 1);
+        again.removeFirst();
+        QCOMPARE(again, exported);
+    }
+
+    // Every drink of the file at `source`, exported by the program's own writer into `target`.
+    QJsonArray export_all(const QString& source, const QString& target) {
+        const QString copy = f_->spare_path(QFileInfo(target).baseName() + QStringLiteral(".ROL"));
+        QFile::remove(copy);
+        if (!QFile::copy(source, copy))
+            return {};
+        store::DrinkDatabase database;
+        database.Open_Drink_Database(copy);
+        const ExportOutcome outcome =
+            write_drinks(database, std::nullopt, ExportFormat::JsonLd, ShownSettings{}, target);
+        database.Close_Drink_Database();
+        if (outcome.result != ExportOutcome::Result::Written)
+            return {};
+        QFile file(target);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).array();
     }
 };
 
