@@ -14,8 +14,8 @@ struct Eighth {
     std::string_view suffix;
 };
 
-// The bands are deliberately not centred on the eighths (1/4 ends at 302, not 312); the bounds
-// are part of how amounts have always been shown, so keep them exactly.
+// The bands are deliberately not centred on the eighths (1/4 ends at 302, not 312): each amount
+// takes the suffix of the band its thousandths fall in, bounds included.
 constexpr std::array<Eighth, 8> kEighths{{
     {63, ""},
     {187, " 1/8"},

@@ -108,7 +108,7 @@ public Q_SLOTS:
     void help_search();
     void Exit_Program();
 
-    // Commands whose windows come later; they stand in the window and menu already.
+    // Commands that open another window; the program object makes it.
     void search_drinks();
     void edit_drink();
     void add_new_drink();

@@ -80,7 +80,7 @@ TEST(FormatMetric, OneDecimalWithCarry) {
                                        });
 }
 
-// Whole parts beyond 16 bits print in full rather than wrapping.
+// Whole parts beyond 32,767 print in full rather than wrapping.
 TEST(FormatLimits, LargeWholeParts) {
     expect_formats(UnitSystem::English, {
                                             {32767, "32767"},

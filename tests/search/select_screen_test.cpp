@@ -321,8 +321,7 @@ private Q_SLOTS:
     }
 
     void drink_numbers_past_sixteen_bits() {
-        // Numbers a 16-bit variable would wrap: the list, the narrowing and Select Drink keep
-        // them whole.
+        // Numbers above 32,767: the list, the narrowing and Select Drink keep them whole.
         const std::vector<TestDrink> drinks = {
             {1, QStringLiteral("Small Sour"), {}, {}, false, {}},
             {32768, QStringLiteral("Wide Sour"), {}, {}, false, {}},

@@ -119,7 +119,7 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("&1. Salt && Pepper| 1"), QStringLiteral("&2. | 2")}));
     }
 
-    // Drink numbers past what 16 bits hold step and recall like any other.
+    // Drink numbers above 32,767 step and recall like any other.
     void large_drink_numbers_step_and_recall() {
         ShellFixture f;
         std::vector<TestDrink> drinks;

@@ -24,8 +24,8 @@ struct TestLine {
 };
 
 // Writes a fresh file with the two tables (all rows in the order given) and their indexes, as
-// the program's own files have them. Fails the running
-// test through QFAIL-free means: returns false with the engine's text in *error.
+// the program's own files have them. Returns false on failure, with the engine's text in *error,
+// so the calling test decides how to fail.
 bool write_test_database(const QString& path, const std::vector<TestDrink>& drinks,
                          const std::vector<TestLine>& lines, QString* error = nullptr);
 
