@@ -106,7 +106,7 @@ struct SearchCase {
 const SearchCase kSearches[] = {
     {"Ingredients_Common", forms::SearchMode::Ingredients, QStringLiteral("juice"), kInWord},
     {"Ingredients_Rare", forms::SearchMode::Ingredients, QStringLiteral("saffron"), kInWord},
-    {"Drink_Names", forms::SearchMode::Drink_Names, QStringLiteral("mule"),
+    {"DrinkNames", forms::SearchMode::DrinkNames, QStringLiteral("mule"),
      QStringLiteral("SELECT DISTINCT Drink_Index FROM Rolodex WHERE Drink_Name LIKE ?")},
 };
 
@@ -145,7 +145,7 @@ void narrowing(benchmark::State& state, const QString& database, bool drawn) {
     PaintCounter repaints(w.window->Search);
     for (auto _ : state) {
         w.search(forms::SearchMode::Ingredients, kFirstWord);
-        w.search(forms::SearchMode::Ingredients_On_Hand, kSecondWord);
+        w.search(forms::SearchMode::IngredientsOnHand, kSecondWord);
     }
     report_window(state, w, repaints);
 }
@@ -301,7 +301,7 @@ void print_summary(const Collector& c, const std::vector<Database>& databases) {
         std::vector<Row> rows{{"Listing", small ? "Floor_ListFill" : "Floor_ListSort", db.drinks}};
         for (const SearchCase& s : kSearches)
             rows.push_back({std::string("Search_") + s.name, std::string("Floor_") + s.name,
-                            s.mode == forms::SearchMode::Drink_Names ? db.drinks : db.lines});
+                            s.mode == forms::SearchMode::DrinkNames ? db.drinks : db.lines});
         rows.push_back({"Search_OnHand_TwoWords", "Floor_OnHand_TwoWords", 2 * db.lines});
         std::printf("%s: %d drinks, %d ingredient lines\n", db.label.c_str(), db.drinks, db.lines);
         for (const Row& r : rows) {

@@ -119,9 +119,9 @@ void check_search_words(const QString& word, std::uint8_t flags) {
     search::SearchWords words;
     words.add(QStringLiteral("earlier"), forms::SearchMode::Ingredients);
     const auto mode =
-        (flags & 2) ? forms::SearchMode::Ingredients_On_Hand : forms::SearchMode::Drink_Names;
+        (flags & 2) ? forms::SearchMode::IngredientsOnHand : forms::SearchMode::DrinkNames;
     words.add(word, mode);
-    words.add(word, forms::SearchMode::Ingredients_On_Hand);
+    words.add(word, forms::SearchMode::IngredientsOnHand);
     FUZZ_CHECK(words.words().count(word) == 1, shown(utf8(word)));
     FUZZ_CHECK(words.words().size() == ((flags & 2) && word != QLatin1String("earlier") ? 2 : 1),
                shown(utf8(word)));

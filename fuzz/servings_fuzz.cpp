@@ -33,11 +33,11 @@ void check_box_text(std::string_view text) {
     const double n = serving_count(text);
     FUZZ_CHECK(!std::isnan(n) && n >= 0, shown(text));
 
-    const auto changed = Number_People_Change(text);
+    const auto changed = number_people_change(text);
     const std::string settled = changed ? *changed : std::string(text);
     const double count = serving_count(settled);
     FUZZ_CHECK(count >= 1 && count <= 999, shown(text) + " settled on " + shown(settled));
-    FUZZ_CHECK(!Number_People_Change(settled), shown(text) + " settled on " + shown(settled));
+    FUZZ_CHECK(!number_people_change(settled), shown(text) + " settled on " + shown(settled));
     if (changed)
         FUZZ_CHECK(canonical(*changed), shown(text) + " became " + shown(*changed));
 

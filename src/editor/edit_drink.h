@@ -26,7 +26,7 @@ class StoreError;
 
 namespace editor {
 
-class Edit_Drink : public QWidget, public forms::edit_drink_form {
+class Edit_Drink : public QWidget, public forms::EditDrinkForm {
     Q_OBJECT
 public:
     // Opens on what the main window (main_view) shows now, for the drink Current_Index. The

@@ -19,7 +19,7 @@ class DrinkStore;
 
 namespace exchange {
 
-class Import_Drinks : public QWidget, public forms::import_drinks_form {
+class Import_Drinks : public QWidget, public forms::ImportDrinksForm {
     Q_OBJECT
 public:
     Import_Drinks(store::DrinkStore& store, std::vector<Recipe> recipes, QWidget* parent = nullptr);

@@ -28,7 +28,7 @@ const QString kIntroduction = QStringLiteral(
 
 } // namespace
 
-void about_box_form::setup_about_box(QWidget* window) {
+void AboutBoxForm::setup_about_box(QWidget* window) {
     window->setObjectName(QStringLiteral("About_Box"));
     window->setWindowTitle(QStringLiteral("About the Lantern Row Drinking Team..."));
     window->setFont(reference_window_font());

@@ -15,7 +15,7 @@ namespace forms {
 inline constexpr int kAboutBoxClientWidth = 7128;
 inline constexpr int kAboutBoxClientHeight = 3972;
 
-class about_box_form {
+class AboutBoxForm {
 public:
     platform::Panel3D* SSPanel1 = nullptr;
     platform::Panel3D* LRDT = nullptr;

@@ -50,7 +50,7 @@ platform::Text3D* row_box(QWidget* panel, const RowColumn& column, int row, cons
 
 } // namespace
 
-void edit_drink_form::setup_edit_drink(QWidget* window) {
+void EditDrinkForm::setup_edit_drink(QWidget* window) {
     using platform::design_font;
     window->setObjectName(QStringLiteral("Edit_Drink"));
     window->setWindowTitle(QStringLiteral("Edit Drink Information - Tapwright Tobi's Drink Guide"));
@@ -121,7 +121,7 @@ void edit_drink_form::setup_edit_drink(QWidget* window) {
         window, platform::twips_size(kEditDrinkClientWidth, kEditDrinkClientHeight));
 }
 
-void edit_drink_form::setup_rows() {
+void EditDrinkForm::setup_rows() {
     const QFont row_font = platform::design_font(kMsSans, 7.8);
     for (int r = 0; r < kIngredientRows; ++r) {
         const std::size_t i = std::size_t(r);

@@ -56,7 +56,7 @@ inline constexpr int kDrinkNameLimit = 50;
 inline constexpr int kIngredientLimit = 40;
 inline constexpr int kUnitLimit = 20;
 
-class edit_drink_form {
+class EditDrinkForm {
 public:
     platform::Text3D* Drink_Name = nullptr;
     platform::Text3D* d_Directions = nullptr;

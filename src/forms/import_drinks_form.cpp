@@ -13,7 +13,7 @@
 
 namespace forms {
 
-void import_drinks_form::setup_import_drinks(QWidget* window) {
+void ImportDrinksForm::setup_import_drinks(QWidget* window) {
     window->setObjectName(QStringLiteral("Import_Drinks"));
     window->setWindowTitle(kImportDrinksCaption);
     window->setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8, true));

@@ -24,7 +24,7 @@ inline const QString kImportDrinksCaption =
 // The columns of Line_Table.
 enum ImportColumn { QuantityColumn = 0, UnitColumn, IngredientColumn, SourceColumn };
 
-class import_drinks_form {
+class ImportDrinksForm {
 public:
     QLabel* Label1 = nullptr;
     QListWidget* Recipe_List = nullptr;

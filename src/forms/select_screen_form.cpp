@@ -31,7 +31,7 @@ platform::Command3D* button(QWidget* parent, std::string_view name, const QStrin
 
 } // namespace
 
-void select_screen_form::setup_select_screen(QWidget* window) {
+void SelectScreenForm::setup_select_screen(QWidget* window) {
     window->setObjectName(QStringLiteral("Select_Screen"));
     window->setWindowTitle(kSelectScreenCaption);
     window->setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8, true));

@@ -47,9 +47,9 @@ inline constexpr std::array<ControlPlace, 14> kSelectScreenPlaces{{
 }};
 
 // The modes of Search_What, by index.
-enum class SearchMode { Ingredients = 0, Drink_Names = 1, Ingredients_On_Hand = 2 };
+enum class SearchMode { Ingredients = 0, DrinkNames = 1, IngredientsOnHand = 2 };
 
-class select_screen_form {
+class SelectScreenForm {
 public:
     platform::SortedListBox* Select_Drink = nullptr;
     platform::Panel3D* Num_Drink = nullptr;

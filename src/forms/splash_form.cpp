@@ -9,7 +9,7 @@
 
 namespace forms {
 
-void splash_form::setup_splash(QWidget* window) {
+void SplashForm::setup_splash(QWidget* window) {
     window->setObjectName(QStringLiteral("Splash"));
     window->setWindowTitle(platform::kProgramTitle);
     // Shown before the program's own icon is set for every window, and without a parent.

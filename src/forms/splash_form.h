@@ -9,14 +9,14 @@ namespace forms {
 inline constexpr int kSplashClientWidth = 8100;
 inline constexpr int kSplashClientHeight = 4656;
 
-class splash_form {
+class SplashForm {
 public:
     QLabel* Image1 = nullptr;
 
     void setup_splash(QWidget* window);
 };
 
-class Splash : public QWidget, public splash_form {
+class Splash : public QWidget, public SplashForm {
     Q_OBJECT
 public:
     explicit Splash(QWidget* parent = nullptr);

@@ -86,7 +86,7 @@ const std::array<Thanks, kThanks> kThanksTexts{{
 
 } // namespace
 
-void tobis_thanks_form::setup_tobis_thanks(QWidget* window) {
+void TobisThanksForm::setup_tobis_thanks(QWidget* window) {
     window->setObjectName(QStringLiteral("Tobis_Thanks"));
     window->setWindowTitle(QStringLiteral("Tapwright Tobi's Thanks..."));
     window->setFont(reference_window_font());

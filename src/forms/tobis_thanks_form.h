@@ -18,7 +18,7 @@ inline constexpr int kTobisThanksClientWidth = 7128;
 inline constexpr int kTobisThanksClientHeight = 4032;
 inline constexpr int kThanks = 10;
 
-class tobis_thanks_form {
+class TobisThanksForm {
 public:
     platform::Panel3D* SSPanel1 = nullptr;
     std::array<QRadioButton*, kThanks> Option1{};

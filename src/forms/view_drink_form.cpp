@@ -83,7 +83,7 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
 
 } // namespace
 
-void view_drink_form::setup_view_drink(QMainWindow* window) {
+void ViewDrinkForm::setup_view_drink(QMainWindow* window) {
     window->setObjectName(QStringLiteral("view_drink"));
     window->setWindowTitle(platform::kProgramTitle);
     window->setWindowIcon(platform::program_icon());
@@ -101,7 +101,7 @@ void view_drink_form::setup_view_drink(QMainWindow* window) {
         window, platform::twips_size(kViewDrinkClientWidth, kViewDrinkClientHeight));
 }
 
-void view_drink_form::setup_controls(QWidget* client) {
+void ViewDrinkForm::setup_controls(QWidget* client) {
     using platform::design_font;
     const QString ms_sans = QStringLiteral("MS Sans Serif");
     const QString arial = QStringLiteral("Arial");
@@ -191,7 +191,7 @@ void view_drink_form::setup_controls(QWidget* client) {
     setup_tab_order();
 }
 
-void view_drink_form::setup_tab_order() {
+void ViewDrinkForm::setup_tab_order() {
     // Row by row as the window reads, left to right: the buttons, the small panels, then the
     // directions and the comments side by side.
     const std::array<QWidget*, 13> order{
@@ -205,7 +205,7 @@ void view_drink_form::setup_tab_order() {
     order.front()->setFocus();
 }
 
-void view_drink_form::setup_menu(QMainWindow* window) {
+void ViewDrinkForm::setup_menu(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     bar->setObjectName(QStringLiteral("menu_bar"));
 

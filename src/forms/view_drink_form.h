@@ -43,7 +43,7 @@ inline constexpr int kRecallItems = 9;
 // What a click on the rating panel tells while the drink is not marked tried.
 inline const QString kRatingHint = QStringLiteral("To rate a drink, check the 'Tried Yet?' box.");
 
-class view_drink_form {
+class ViewDrinkForm {
 public:
     platform::Panel3D* My_Rating = nullptr;
     platform::Text3D* drink_rating = nullptr;

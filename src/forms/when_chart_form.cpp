@@ -87,7 +87,7 @@ QColor chart_zone_colour(const QString& value) {
     return kIntoxicated;
 }
 
-void when_chart_form::setup_when_chart(QWidget* window) {
+void WhenChartForm::setup_when_chart(QWidget* window) {
     window->setObjectName(QStringLiteral("When_Chart"));
     window->setWindowTitle(QStringLiteral("When to Say When.... The Chart"));
     window->setFont(reference_window_font());
@@ -109,7 +109,7 @@ void when_chart_form::setup_when_chart(QWidget* window) {
         button->setFont(button_font);
 }
 
-void when_chart_form::setup_grid() {
+void WhenChartForm::setup_grid() {
     const QFont cell_font = platform::design_font(QStringLiteral("MS Sans Serif"), 9.6, true);
     for (int row = 0; row < kChartRows; ++row) {
         for (int column = 0; column < kChartColumns; ++column) {
@@ -141,7 +141,7 @@ void when_chart_form::setup_grid() {
     SSPanel2[0]->setFont(corner_font);
 }
 
-void when_chart_form::setup_legend_and_notes(QWidget* window) {
+void WhenChartForm::setup_legend_and_notes(QWidget* window) {
     const QFont legend_font = platform::design_font(QStringLiteral("MS Sans Serif"), 9.6, true);
     struct Legend {
         int index;
@@ -192,7 +192,7 @@ void when_chart_form::setup_legend_and_notes(QWidget* window) {
     }
 }
 
-void when_chart_form::setup_axis_letters(QWidget* window) {
+void WhenChartForm::setup_axis_letters(QWidget* window) {
     const QFont letter_font = platform::design_font(QStringLiteral("Courier New"), 10.2);
     for (int i = 0; i < kAxisLetters; ++i) {
         const AxisLetter& a = kAxisLetterPlaces[std::size_t(i)];

@@ -37,7 +37,7 @@ inline const QColor kChartHeader(192, 192, 192);
 // intoxicated. value is the cell's text, such as ".07".
 QColor chart_zone_colour(const QString& value);
 
-class when_chart_form {
+class WhenChartForm {
 public:
     platform::Panel3D* SSPanel1 = nullptr;
     // SSPanel2[84] stays null.

@@ -19,7 +19,7 @@ const QString kIntroduction = QStringLiteral(
 
 } // namespace
 
-void when_to_say_form::setup_when_to_say(QWidget* window) {
+void WhenToSayForm::setup_when_to_say(QWidget* window) {
     window->setObjectName(QStringLiteral("When_To_Say"));
     window->setWindowTitle(QStringLiteral("When to Say When"));
     window->setFont(reference_window_font());

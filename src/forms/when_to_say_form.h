@@ -13,7 +13,7 @@ namespace forms {
 inline constexpr int kWhenToSayClientWidth = 7500;
 inline constexpr int kWhenToSayClientHeight = 4188;
 
-class when_to_say_form {
+class WhenToSayForm {
 public:
     platform::Panel3D* SSPanel1 = nullptr;
     platform::Panel3D* Ideas = nullptr;

@@ -51,7 +51,7 @@ std::optional<std::string> Less_People(std::string_view box_text) {
     return std::nullopt;
 }
 
-std::optional<std::string> Number_People_Change(std::string_view box_text) {
+std::optional<std::string> number_people_change(std::string_view box_text) {
     double n = serving_count(box_text);
     if (n < kFewest) {
         n = kFewest;

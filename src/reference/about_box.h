@@ -11,7 +11,7 @@ namespace reference {
 // Ten lines joined by CR LF, each " Role: Name (Nickname)", in the team's lineup order.
 QString team_roster();
 
-class About_Box : public QWidget, public forms::about_box_form {
+class About_Box : public QWidget, public forms::AboutBoxForm {
     Q_OBJECT
 public:
     explicit About_Box(QWidget* parent = nullptr);

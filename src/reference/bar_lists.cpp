@@ -24,21 +24,21 @@ const QString kBreak = QStringLiteral("\r\t");
 
 } // namespace
 
-QString Get_Bar_Drinks(int Index) {
+QString Get_Bar_Drinks(int bar_size) {
     QString t = kCoreList;
-    if (Index == 2)
+    if (bar_size == 2)
         t += kBreak + QStringLiteral(" and... ");
-    if (Index == 3)
+    if (bar_size == 3)
         t += QStringLiteral(", ");
-    if (Index > 1)
+    if (bar_size > 1)
         t += kMiddleAdditions;
-    if (Index > 2)
+    if (bar_size > 2)
         t += kBreak + kLargeAdditions;
     return t;
 }
 
-QString bar_list_title(int Index) {
-    switch (Index) {
+QString bar_list_title(int bar_size) {
+    switch (bar_size) {
     case 1:
         return QStringLiteral("The Dormitory Bar");
     case 2:
@@ -50,8 +50,8 @@ QString bar_list_title(int Index) {
     }
 }
 
-void show_bar_list(QWidget* parent, int Index) {
-    platform::dialogs().inform(parent, bar_list_title(Index), Get_Bar_Drinks(Index),
+void show_bar_list(QWidget* parent, int bar_size) {
+    platform::dialogs().inform(parent, bar_list_title(bar_size), Get_Bar_Drinks(bar_size),
                                platform::MessageIcon::Information);
 }
 

@@ -6,7 +6,7 @@
 
 namespace reference {
 
-class Tobis_Thanks : public QWidget, public forms::tobis_thanks_form {
+class Tobis_Thanks : public QWidget, public forms::TobisThanksForm {
     Q_OBJECT
 public:
     explicit Tobis_Thanks(QWidget* parent = nullptr);

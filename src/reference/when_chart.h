@@ -6,7 +6,7 @@
 
 namespace reference {
 
-class When_Chart : public QWidget, public forms::when_chart_form {
+class When_Chart : public QWidget, public forms::WhenChartForm {
     Q_OBJECT
 public:
     explicit When_Chart(QWidget* parent = nullptr);

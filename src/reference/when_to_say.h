@@ -11,7 +11,7 @@ namespace reference {
 // "Ideas to avoid bad situations:", then each numbered idea after a carriage return.
 QString ideas_text();
 
-class When_To_Say : public QWidget, public forms::when_to_say_form {
+class When_To_Say : public QWidget, public forms::WhenToSayForm {
     Q_OBJECT
 public:
     explicit When_To_Say(QWidget* parent = nullptr);

@@ -47,7 +47,7 @@ private:
 } // namespace
 
 SearchEngine::SearchEngine(store::DrinkStore& store, const store::DrinkView& main_view,
-                           forms::select_screen_form& form, QWidget& window)
+                           forms::SelectScreenForm& form, QWidget& window)
     : store_(store), main_view_(main_view), form_(form), window_(window) {}
 
 forms::SearchMode SearchEngine::selected_mode() const {
@@ -109,7 +109,7 @@ void SearchEngine::Reset_Drinks() {
         form_.Num_Drink->set_caption(count_caption(form_.Select_Drink->entry_count(), kAllWords));
         select_shown_drink();
     }
-    form_.Search_What[std::size_t(forms::SearchMode::Ingredients_On_Hand)]->setChecked(true);
+    form_.Search_What[std::size_t(forms::SearchMode::IngredientsOnHand)]->setChecked(true);
     form_.Criterion->setText(QString());
     form_.Criterion->setFocus(Qt::OtherFocusReason);
 }
@@ -174,7 +174,7 @@ void SearchEngine::Run_Search() {
         const QString text = form_.Criterion->text();
         words_.add(text.toLower(), mode);
 
-        if (mode == forms::SearchMode::Drink_Names)
+        if (mode == forms::SearchMode::DrinkNames)
             search_names(text, found);
         else
             search_ingredients(text, mode, found);
@@ -201,7 +201,7 @@ void SearchEngine::search_ingredients(const QString& text, forms::SearchMode mod
     lines.find_first(matching, kLineFields);
     form_.PctDone->set_maximum(ingredient_gauge_maximum(lines.row_count()));
     const bool narrowing =
-        mode == forms::SearchMode::Ingredients_On_Hand && !previous_results_.isEmpty();
+        mode == forms::SearchMode::IngredientsOnHand && !previous_results_.isEmpty();
     while (!lines.no_match()) {
         const int drink = lines.field(kIndexField).toInt();
         if (!found.contains(drink) && (!narrowing || previous_results_.contains(drink))) {

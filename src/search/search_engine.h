@@ -26,7 +26,7 @@ public:
     static constexpr int kStepsPerRepaint = 15;
 
     SearchEngine(store::DrinkStore& store, const store::DrinkView& main_view,
-                 forms::select_screen_form& form, QWidget& window);
+                 forms::SelectScreenForm& form, QWidget& window);
 
     void Reset_Drinks();
     // Searches for the word in Criterion in the selected mode; the caller has checked that the
@@ -51,7 +51,7 @@ private:
 
     store::DrinkStore& store_;
     const store::DrinkView& main_view_;
-    forms::select_screen_form& form_;
+    forms::SelectScreenForm& form_;
     QWidget& window_;
 
     // Drink_List_Names: the name of each drink at the last listing, sorted by drink number. It

@@ -5,7 +5,7 @@
 namespace search {
 
 void SearchWords::add(const QString& word, forms::SearchMode mode) {
-    if (mode != forms::SearchMode::Ingredients_On_Hand)
+    if (mode != forms::SearchMode::IngredientsOnHand)
         words_.clear();
     if (!words_.contains(word))
         words_.append(word);

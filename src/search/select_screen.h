@@ -17,7 +17,7 @@ class DrinkView;
 
 namespace search {
 
-class Select_Screen : public QWidget, public forms::select_screen_form {
+class Select_Screen : public QWidget, public forms::SelectScreenForm {
     Q_OBJECT
 public:
     // main_view is the window that shows the store's drink (its name is looked for after a

@@ -215,7 +215,7 @@ void view_drink::less_people() {
 
 void view_drink::number_people_changed() {
     // Every change of the count, the program's own included, keeps it within 1 to 999.
-    if (const auto text = quantities::Number_People_Change(Number_People->text().toStdString())) {
+    if (const auto text = quantities::number_people_change(Number_People->text().toStdString())) {
         Number_People->set_text(QString::fromStdString(*text));
         return; // the corrected text comes through here again and is listed then
     }

@@ -44,7 +44,7 @@ void tell_store_error(QWidget* window, const store::StoreError& error);
 // write; window is the one whose command wrote.
 void tell_backup_problem(QWidget* window, store::DrinkStore& store);
 
-class view_drink : public QMainWindow, public forms::view_drink_form, public store::DrinkView {
+class view_drink : public QMainWindow, public forms::ViewDrinkForm, public store::DrinkView {
     Q_OBJECT
 public:
     explicit view_drink(store::DrinkStore& store, QWidget* parent = nullptr);

@@ -70,7 +70,7 @@ void DrinkStore::Find_Highest_Index() {
         drinks.go_to(*mark);
 }
 
-std::optional<DrinkRecord> DrinkStore::Read_Drink(int index) {
+std::optional<DrinkRecord> DrinkStore::read_drink(int index) {
     DrinkRecord record;
     Criterion criterion = Criterion::drink_number(index);
     bool drink_found = false;
@@ -130,7 +130,7 @@ void DrinkStore::Load_Drink(int index) {
     if (shown_index_ != 0)
         Save_Tried_Rating();
 
-    const std::optional<DrinkRecord> record = Read_Drink(index);
+    const std::optional<DrinkRecord> record = read_drink(index);
     // Without a drink row the record set stands on some other drink; showing its fields
     // would put a stranger's name over these lines, so the window stays as it is.
     if (record) {

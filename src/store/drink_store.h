@@ -64,7 +64,7 @@ public:
 
     // Reads the drink, or the drink of Current_Index when there is no such drink; nothing when
     // neither exists. A failing step is skipped and reading goes on.
-    std::optional<DrinkRecord> Read_Drink(int index);
+    std::optional<DrinkRecord> read_drink(int index);
 
     // Shows the drink; a number without a drink row shows the drink of Current_Index again.
     // The marks on screen are first stored into the drink they were shown with; when that

@@ -215,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(f.program()->store().Current_Index, 4);
         QCOMPARE(f.window()->drink_name->caption(), QStringLiteral("Rum Neat"));
         QVERIFY(!w->isVisible());
-        QCOMPARE(f.program()->store().Read_Drink(1)->rating, QStringLiteral("9"));
+        QCOMPARE(f.program()->store().read_drink(1)->rating, QStringLiteral("9"));
 
         // Enter on a drink one bottle short.
         w = f.open_bar();

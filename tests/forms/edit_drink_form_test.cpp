@@ -104,12 +104,12 @@ class EditDrinkFormTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWidget> window_;
-    std::unique_ptr<forms::edit_drink_form> form_;
+    std::unique_ptr<forms::EditDrinkForm> form_;
 
 private Q_SLOTS:
     void init() {
         window_ = std::make_unique<QWidget>();
-        form_ = std::make_unique<forms::edit_drink_form>();
+        form_ = std::make_unique<forms::EditDrinkForm>();
         form_->setup_edit_drink(window_.get());
     }
     void cleanup() {

@@ -176,10 +176,10 @@ struct Window {
 };
 
 // The forms are kept alive with their windows, as a window class would hold them.
-forms::when_to_say_form g_when_to_say;
-forms::when_chart_form g_when_chart;
-forms::about_box_form g_about_box;
-forms::tobis_thanks_form g_tobis_thanks;
+forms::WhenToSayForm g_when_to_say;
+forms::WhenChartForm g_when_chart;
+forms::AboutBoxForm g_about_box;
+forms::TobisThanksForm g_tobis_thanks;
 
 const Window kWindows[] = {
     {"When_To_Say", "When to Say When", 7500, 4188, true,

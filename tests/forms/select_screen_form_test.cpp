@@ -48,12 +48,12 @@ class SelectScreenFormTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWidget> window_;
-    std::unique_ptr<forms::select_screen_form> form_;
+    std::unique_ptr<forms::SelectScreenForm> form_;
 
 private Q_SLOTS:
     void init() {
         window_ = std::make_unique<QWidget>();
-        form_ = std::make_unique<forms::select_screen_form>();
+        form_ = std::make_unique<forms::SelectScreenForm>();
         form_->setup_select_screen(window_.get());
     }
     void cleanup() {

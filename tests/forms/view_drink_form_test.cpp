@@ -244,7 +244,7 @@ class ViewDrinkFormTest : public QObject {
 private Q_SLOTS:
     void init() {
         window_ = std::make_unique<QMainWindow>();
-        form_ = std::make_unique<forms::view_drink_form>();
+        form_ = std::make_unique<forms::ViewDrinkForm>();
         form_->setup_view_drink(window_.get());
     }
     void cleanup() {
@@ -391,7 +391,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QMainWindow> window_;
-    std::unique_ptr<forms::view_drink_form> form_;
+    std::unique_ptr<forms::ViewDrinkForm> form_;
 };
 
 QTEST_MAIN(ViewDrinkFormTest)

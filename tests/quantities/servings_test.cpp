@@ -52,7 +52,7 @@ TEST(Servings, LessStopsAt1) {
 }
 
 TEST(Servings, ChangeClampsAndRewritesOnlyWhenTheTextDiffers) {
-    expect_rule(Number_People_Change, {
+    expect_rule(number_people_change, {
                                           {"", "1"},
                                           {"0", "1"},
                                           {"abc", "1"},

@@ -164,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(f.write(kDrinks, kLines));
         QVERIFY(f.open());
         f.search_for(QStringLiteral("lime"));
-        f.choose_mode(SearchMode::Drink_Names);
+        f.choose_mode(SearchMode::DrinkNames);
         f.search_for(QStringLiteral("FIZZ"));
         QCOMPARE(f.entries(), QStringList({kGinFizz, kGinFizz}));
         QCOMPARE(f.count_text(), caption_for(2, QStringLiteral("fizz")));
@@ -172,7 +172,7 @@ private Q_SLOTS:
 
         // The next word on hand narrows what the name found, as the caption's words say:
         // margarita has lime too, but not "fizz" in its name.
-        f.choose_mode(SearchMode::Ingredients_On_Hand);
+        f.choose_mode(SearchMode::IngredientsOnHand);
         f.search_for(QStringLiteral("lime"));
         QCOMPARE(f.entries(), QStringList({kGinFizz}));
         QCOMPARE(f.count_text(), caption_for(1, QStringLiteral("fizz, lime")));
@@ -186,9 +186,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("count");
         QTest::newRow("ingredients") << int(SearchMode::Ingredients) << QStringLiteral("gin") << 30;
-        QTest::newRow("on hand") << int(SearchMode::Ingredients_On_Hand) << QStringLiteral("water")
+        QTest::newRow("on hand") << int(SearchMode::IngredientsOnHand) << QStringLiteral("water")
                                  << 50;
-        QTest::newRow("names") << int(SearchMode::Drink_Names) << QStringLiteral("drink") << 50;
+        QTest::newRow("names") << int(SearchMode::DrinkNames) << QStringLiteral("drink") << 50;
         // Start Over without the shown drink in the list: nothing to scroll to.
         QTest::newRow("start over") << -1 << QString() << 50;
     }
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QStringList>("expected");
         const int ingredients = int(SearchMode::Ingredients);
-        const int names = int(SearchMode::Drink_Names);
+        const int names = int(SearchMode::DrinkNames);
         const QStringList odd{QStringLiteral("Odd \"Quote\" Punch")};
         QTest::newRow("quote") << ingredients << QStringLiteral("\"151\"") << odd;
         QTest::newRow("percent") << ingredients << QStringLiteral("0%") << odd;
@@ -292,7 +292,7 @@ private Q_SLOTS:
         f.search_for(QStringLiteral("lime"));
         QCOMPARE(f.entries(), QStringList({QString(), kGinFizz, QStringLiteral("margarita")}));
         // Name results carry the names as they are now.
-        f.choose_mode(SearchMode::Drink_Names);
+        f.choose_mode(SearchMode::DrinkNames);
         f.search_for(QStringLiteral("lime"));
         QCOMPARE(f.entries(),
                  QStringList({QStringLiteral("Lime Margarita"), QStringLiteral("Lime Rickey")}));
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QSignalSpy listings(f.w().Select_Drink->model(), &QAbstractItemModel::modelReset);
         QTest::keyClicks(f.w().Criterion, QStringLiteral("fizz"));
         // Leaving the box searches in the old mode, the click once more in the new one.
-        f.choose_mode(SearchMode::Drink_Names);
+        f.choose_mode(SearchMode::DrinkNames);
         QCOMPARE(listings.count(), 2);
         QCOMPARE(f.entries(), QStringList({kGinFizz, kGinFizz}));
         QCOMPARE(f.count_text(), caption_for(2, QStringLiteral("fizz")));
@@ -477,7 +477,7 @@ private Q_SLOTS:
         QCOMPARE(f.entries(), QStringList({QStringLiteral("Drink 3"), QStringLiteral("Drink 5")}));
 
         // A name search that finds nothing leaves the gauge full at the drinks' count.
-        f.choose_mode(SearchMode::Drink_Names);
+        f.choose_mode(SearchMode::DrinkNames);
         f.w().Criterion->setText(QStringLiteral("nothing like it"));
         f.w().engine().Run_Search();
         QCOMPARE(f.w().PctDone->maximum(), 20);
@@ -530,7 +530,7 @@ private Q_SLOTS:
         QVERIFY(f.write(kDrinks, kLines));
         QVERIFY(f.open());
         f.search_for(QStringLiteral("lime"));
-        f.choose_mode(SearchMode::Drink_Names);
+        f.choose_mode(SearchMode::DrinkNames);
         const QStringList listed = f.entries();
         const QString caption = f.count_text();
 

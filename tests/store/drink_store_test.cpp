@@ -184,7 +184,7 @@ private Q_SLOTS:
                        {2, 2.0, QStringLiteral("cup"), QStringLiteral("Milk")}}));
         DrinkStore store;
         open(store);
-        std::optional<DrinkRecord> two = store.Read_Drink(2);
+        std::optional<DrinkRecord> two = store.read_drink(2);
         QVERIFY(two);
         QCOMPARE(two->index, 2);
         QCOMPARE(*two->name, QStringLiteral("Nog"));
@@ -195,12 +195,12 @@ private Q_SLOTS:
         QCOMPARE(two->lines.ingredients[1], QStringLiteral("Milk"));
 
         store.Current_Index = 1;
-        std::optional<DrinkRecord> fallback = store.Read_Drink(7);
+        std::optional<DrinkRecord> fallback = store.read_drink(7);
         QVERIFY(fallback);
         QCOMPARE(fallback->index, 1);
         QCOMPARE(fallback->rating, QStringLiteral("Fine"));
         store.Current_Index = 9;
-        QVERIFY(!store.Read_Drink(8));
+        QVERIFY(!store.read_drink(8));
     }
 
     // A failed write of the marks is reported, and the drink on screen stays as it was.
