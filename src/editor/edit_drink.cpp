@@ -11,7 +11,6 @@
 #include "store/store_error.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <algorithm>
@@ -52,19 +51,19 @@ Edit_Drink::~Edit_Drink() {
 }
 
 void Edit_Drink::watch_focus(platform::Text3D* box, const std::function<void()>& gained,
-                             const std::function<void()>& left) {
+                             const std::function<void(bool by_mouse)>& left) {
     connect(box, &platform::Text3D::got_focus, this, [this, box, gained] {
         if (closing_)
             return;
         focused_box_ = box;
         gained();
     });
-    connect(box, &platform::Text3D::lost_focus, this, [this, box, left] {
+    connect(box, &platform::Text3D::lost_focus, this, [this, box, left](Qt::FocusReason reason) {
         if (closing_ || focused_box_ != box)
             return;
         focused_box_ = nullptr;
         unit_refused_ = false;
-        left();
+        left(reason == Qt::MouseFocusReason);
     });
 }
 
@@ -72,22 +71,24 @@ void Edit_Drink::connect_controls() {
     for (int r = 0; r < forms::kIngredientRows; ++r) {
         watch_focus(
             Quantity[at(r)], [this, r] { row_focus_gained(r, QuantityField); },
-            [this, r] { quantity_left(r); });
+            [this, r](bool) { quantity_left(r); });
         watch_focus(
             Unit[at(r)], [this, r] { row_focus_gained(r, UnitField); },
-            [this, r] { unit_left(r); });
+            [this, r](bool by_mouse) { unit_left(r, by_mouse); });
         watch_focus(
             Ingredient[at(r)], [this, r] { row_focus_gained(r, IngredientField); },
-            [this, r] { ingredient_left(r); });
+            [this, r](bool) { ingredient_left(r); });
         connect(Ingredient[at(r)], &platform::Text3D::changed, this, [this, r] {
             if (!closing_)
                 ingredient_changed(r);
         });
     }
     const auto name_gained = [this] { Delete_Row->setEnabled(false); };
-    watch_focus(Drink_Name, name_gained, [this] { text_left(Drink_Name, copied_name_); });
-    watch_focus(d_Directions, name_gained, [this] { text_left(d_Directions, copied_directions_); });
-    watch_focus(d_Tapwright, name_gained, [this] { text_left(d_Tapwright, copied_comments_); });
+    watch_focus(Drink_Name, name_gained, [this](bool) { text_left(Drink_Name, copied_name_); });
+    watch_focus(d_Directions, name_gained,
+                [this](bool) { text_left(d_Directions, copied_directions_); });
+    watch_focus(d_Tapwright, name_gained,
+                [this](bool) { text_left(d_Tapwright, copied_comments_); });
 
     connect(Ingredient_Scroll, &QScrollBar::valueChanged, this, &Edit_Drink::Refresh_Rows);
     connect(Delete_Row, &QAbstractButton::clicked, this, &Edit_Drink::delete_row_clicked);
@@ -227,7 +228,7 @@ void Edit_Drink::quantity_left(int row) {
     }
 }
 
-bool Edit_Drink::unit_left(int row) {
+bool Edit_Drink::unit_left(int row, bool by_mouse) {
     platform::Text3D* box = Unit[at(row)];
     const int k = line_of(row);
     const QString text = box->text();
@@ -236,9 +237,10 @@ bool Edit_Drink::unit_left(int row) {
 
     const quantities::UnitCheck check = quantities::Check_Unit(text.toStdString());
     if (!check.accepted) {
-        // Only a mouse press moves the focus on its way to a click; after Tab, or when the box
-        // is read for a button pressed without the mouse, no click is pending.
-        unit_refused_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+        // Only a mouse press (a touch included) moves the focus on its way to a click. After
+        // Tab, a shortcut or a screen reader's move, or when the box is read for a button
+        // pressed without the mouse, no click is pending, whatever buttons are held meanwhile.
+        unit_refused_ = by_mouse;
         platform::dialogs().beep();
         platform::dialogs().inform(this, QString(),
                                    QString::fromStdString(quantities::unit_reject_message()),
@@ -288,7 +290,7 @@ bool Edit_Drink::record_focused_box() {
         if (focused_box_ == Quantity[at(r)])
             quantity_left(r);
         else if (focused_box_ == Unit[at(r)])
-            return unit_left(r);
+            return unit_left(r, false);
     }
     text_left(Drink_Name, copied_name_);
     text_left(d_Directions, copied_directions_);
