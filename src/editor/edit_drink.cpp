@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <algorithm>
-#include <vector>
 
 namespace editor {
 
@@ -34,9 +33,6 @@ std::size_t at(int index) {
 Edit_Drink::Edit_Drink(store::DrinkStore& store, const store::DrinkView& main_view, QWidget* parent)
     : QWidget(parent), store_(store), main_view_(main_view) {
     setup_edit_drink(this);
-    // Clicking the scroll bar takes the focus, so the box being typed into records its text
-    // before the rows move under it.
-    Ingredient_Scroll->setFocusPolicy(Qt::WheelFocus);
     setAttribute(Qt::WA_DeleteOnClose);
     platform::Centre_Window(this);
     connect_controls();
@@ -122,36 +118,6 @@ void Edit_Drink::copy_shown_drink() {
         Ingredient_Scroll->setMaximum(line_count_ - (forms::kIngredientRows - 1));
     }
     Refresh_Rows();
-}
-
-bool Edit_Drink::focusNextPrevChild(bool next) {
-    // Qt's focus chain also holds the boxes' frames, which hand the focus on to their editors;
-    // past the last button it runs into them and skips the name and the rows. So Tab keeps
-    // this round, the window as it reads: the name, the rows, the scroll bar, the two texts,
-    // the buttons.
-    std::vector<QWidget*> round{Drink_Name->editor()};
-    for (int r = 0; r < forms::kIngredientRows; ++r)
-        for (platform::Text3D* box : {Quantity[at(r)], Unit[at(r)], Ingredient[at(r)]})
-            round.push_back(box->editor());
-    for (QWidget* w : {static_cast<QWidget*>(Ingredient_Scroll), d_Directions->editor(),
-                       d_Tapwright->editor(), static_cast<QWidget*>(b_Save_Drink),
-                       static_cast<QWidget*>(Cancel_Button), static_cast<QWidget*>(Delete_Row)})
-        round.push_back(w);
-
-    const auto here = std::find(round.begin(), round.end(), focusWidget());
-    if (here == round.end())
-        return QWidget::focusNextPrevChild(next);
-    const auto size = std::ptrdiff_t(round.size());
-    const std::ptrdiff_t start = here - round.begin();
-    for (std::ptrdiff_t step = 1; step < size; ++step) {
-        QWidget* w =
-            round[std::size_t(((next ? start + step : start - step) % size + size) % size)];
-        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool Edit_Drink::english_units() const {

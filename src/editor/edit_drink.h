@@ -56,7 +56,6 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     enum Field { QuantityField = 0, UnitField = 1, IngredientField = 2 };
