@@ -4,6 +4,8 @@
 #include "editor_fixture.h"
 #include "quantities/unit_check.h"
 
+#include <memory>
+
 using testing_support::EditorFixture;
 using testing_support::numbered_lines;
 using testing_support::plain_drinks;
@@ -264,11 +266,11 @@ private Q_SLOTS:
         QVERIFY(f.open(plain_drinks(1), {{1, 2.0, "oz", "Gin"}}));
         editor::Edit_Drink* e = f.edit();
         f.type_into(e->Unit[0], QStringLiteral("pints"));
-        QPointingDevice* screen = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
         const QPoint save = e->b_Save_Drink->mapTo(e, e->b_Save_Drink->rect().center());
         const auto tap_save = [&] {
-            QTest::touchEvent(e, screen).press(0, save, e);
-            QTest::touchEvent(e, screen).release(0, save, e);
+            QTest::touchEvent(e, screen.get()).press(0, save, e);
+            QTest::touchEvent(e, screen.get()).release(0, save, e);
         };
         tap_save();
         QTRY_COMPARE(f.dialogs->beeps, 1);
