@@ -11,11 +11,9 @@
 #include "store/store_error.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <algorithm>
-#include <vector>
 
 namespace editor {
 
@@ -35,9 +33,6 @@ std::size_t at(int index) {
 Edit_Drink::Edit_Drink(store::DrinkStore& store, const store::DrinkView& main_view, QWidget* parent)
     : QWidget(parent), store_(store), main_view_(main_view) {
     setup_edit_drink(this);
-    // Clicking the scroll bar takes the focus, so the box being typed into records its text
-    // before the rows move under it.
-    Ingredient_Scroll->setFocusPolicy(Qt::WheelFocus);
     setAttribute(Qt::WA_DeleteOnClose);
     platform::Centre_Window(this);
     connect_controls();
@@ -52,19 +47,19 @@ Edit_Drink::~Edit_Drink() {
 }
 
 void Edit_Drink::watch_focus(platform::Text3D* box, const std::function<void()>& gained,
-                             const std::function<void()>& left) {
+                             const std::function<void(bool by_mouse)>& left) {
     connect(box, &platform::Text3D::got_focus, this, [this, box, gained] {
         if (closing_)
             return;
         focused_box_ = box;
         gained();
     });
-    connect(box, &platform::Text3D::lost_focus, this, [this, box, left] {
+    connect(box, &platform::Text3D::lost_focus, this, [this, box, left](Qt::FocusReason reason) {
         if (closing_ || focused_box_ != box)
             return;
         focused_box_ = nullptr;
         unit_refused_ = false;
-        left();
+        left(reason == Qt::MouseFocusReason);
     });
 }
 
@@ -72,22 +67,24 @@ void Edit_Drink::connect_controls() {
     for (int r = 0; r < forms::kIngredientRows; ++r) {
         watch_focus(
             Quantity[at(r)], [this, r] { row_focus_gained(r, QuantityField); },
-            [this, r] { quantity_left(r); });
+            [this, r](bool) { quantity_left(r); });
         watch_focus(
             Unit[at(r)], [this, r] { row_focus_gained(r, UnitField); },
-            [this, r] { unit_left(r); });
+            [this, r](bool by_mouse) { unit_left(r, by_mouse); });
         watch_focus(
             Ingredient[at(r)], [this, r] { row_focus_gained(r, IngredientField); },
-            [this, r] { ingredient_left(r); });
+            [this, r](bool) { ingredient_left(r); });
         connect(Ingredient[at(r)], &platform::Text3D::changed, this, [this, r] {
             if (!closing_)
                 ingredient_changed(r);
         });
     }
     const auto name_gained = [this] { Delete_Row->setEnabled(false); };
-    watch_focus(Drink_Name, name_gained, [this] { text_left(Drink_Name, copied_name_); });
-    watch_focus(d_Directions, name_gained, [this] { text_left(d_Directions, copied_directions_); });
-    watch_focus(d_Tapwright, name_gained, [this] { text_left(d_Tapwright, copied_comments_); });
+    watch_focus(Drink_Name, name_gained, [this](bool) { text_left(Drink_Name, copied_name_); });
+    watch_focus(d_Directions, name_gained,
+                [this](bool) { text_left(d_Directions, copied_directions_); });
+    watch_focus(d_Tapwright, name_gained,
+                [this](bool) { text_left(d_Tapwright, copied_comments_); });
 
     connect(Ingredient_Scroll, &QScrollBar::valueChanged, this, &Edit_Drink::Refresh_Rows);
     connect(Delete_Row, &QAbstractButton::clicked, this, &Edit_Drink::delete_row_clicked);
@@ -121,36 +118,6 @@ void Edit_Drink::copy_shown_drink() {
         Ingredient_Scroll->setMaximum(line_count_ - (forms::kIngredientRows - 1));
     }
     Refresh_Rows();
-}
-
-bool Edit_Drink::focusNextPrevChild(bool next) {
-    // Qt's focus chain also holds the boxes' frames, which hand the focus on to their editors;
-    // past the last button it runs into them and skips the name and the rows. So Tab keeps
-    // this round, the window as it reads: the name, the rows, the scroll bar, the two texts,
-    // the buttons.
-    std::vector<QWidget*> round{Drink_Name->editor()};
-    for (int r = 0; r < forms::kIngredientRows; ++r)
-        for (platform::Text3D* box : {Quantity[at(r)], Unit[at(r)], Ingredient[at(r)]})
-            round.push_back(box->editor());
-    for (QWidget* w : {static_cast<QWidget*>(Ingredient_Scroll), d_Directions->editor(),
-                       d_Tapwright->editor(), static_cast<QWidget*>(b_Save_Drink),
-                       static_cast<QWidget*>(Cancel_Button), static_cast<QWidget*>(Delete_Row)})
-        round.push_back(w);
-
-    const auto here = std::find(round.begin(), round.end(), focusWidget());
-    if (here == round.end())
-        return QWidget::focusNextPrevChild(next);
-    const auto size = std::ptrdiff_t(round.size());
-    const std::ptrdiff_t start = here - round.begin();
-    for (std::ptrdiff_t step = 1; step < size; ++step) {
-        QWidget* w =
-            round[std::size_t(((next ? start + step : start - step) % size + size) % size)];
-        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool Edit_Drink::english_units() const {
@@ -227,7 +194,7 @@ void Edit_Drink::quantity_left(int row) {
     }
 }
 
-bool Edit_Drink::unit_left(int row) {
+bool Edit_Drink::unit_left(int row, bool by_mouse) {
     platform::Text3D* box = Unit[at(row)];
     const int k = line_of(row);
     const QString text = box->text();
@@ -236,9 +203,10 @@ bool Edit_Drink::unit_left(int row) {
 
     const quantities::UnitCheck check = quantities::Check_Unit(text.toStdString());
     if (!check.accepted) {
-        // Only a mouse press moves the focus on its way to a click; after Tab, or when the box
-        // is read for a button pressed without the mouse, no click is pending.
-        unit_refused_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+        // Only a mouse press (a touch included) moves the focus on its way to a click. After
+        // Tab, a shortcut or a screen reader's move, or when the box is read for a button
+        // pressed without the mouse, no click is pending, whatever buttons are held meanwhile.
+        unit_refused_ = by_mouse;
         platform::dialogs().beep();
         platform::dialogs().inform(this, QString(),
                                    QString::fromStdString(quantities::unit_reject_message()),
@@ -288,7 +256,7 @@ bool Edit_Drink::record_focused_box() {
         if (focused_box_ == Quantity[at(r)])
             quantity_left(r);
         else if (focused_box_ == Unit[at(r)])
-            return unit_left(r);
+            return unit_left(r, false);
     }
     text_left(Drink_Name, copied_name_);
     text_left(d_Directions, copied_directions_);

@@ -56,20 +56,21 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     enum Field { QuantityField = 0, UnitField = 1, IngredientField = 2 };
 
     void connect_controls();
     void copy_shown_drink();
+    // left hears whether a mouse press took the focus, which a click then follows.
     void watch_focus(platform::Text3D* box, const std::function<void()>& gained,
-                     const std::function<void()>& left);
+                     const std::function<void(bool by_mouse)>& left);
     void name_row_for_screen_reader(int row, int line);
     void row_focus_gained(int row, Field field);
     void quantity_left(int row);
-    // False when the unit was refused.
-    bool unit_left(int row);
+    // False when the unit was refused. by_mouse: a mouse press took the focus, and the click
+    // it begins is pending.
+    bool unit_left(int row, bool by_mouse);
     void ingredient_left(int row);
     void ingredient_changed(int row);
     void text_left(platform::Text3D* box, const QString& copied);
@@ -111,8 +112,8 @@ private:
     // The box that last gained the focus and has not lost it: Qt may send a box a focus-out it
     // never had the focus for when a handler moves the focus, and that one is no leaving.
     platform::Text3D* focused_box_ = nullptr;
-    // A unit was refused while a mouse press moved the focus; the click it begins is not
-    // carried out.
+    // A unit was refused as a mouse press took the focus from it; the click that press begins
+    // is not carried out.
     bool unit_refused_ = false;
     bool closing_ = false;
 };

@@ -75,6 +75,9 @@ void EditDrinkForm::setup_edit_drink(QWidget* window) {
     Ingredient_Scroll->setPageStep(9);
     Ingredient_Scroll->setSingleStep(1);
     Ingredient_Scroll->setEnabled(false);
+    // Clicking the scroll bar takes the focus, so the box being typed into records its text
+    // before the rows move under it.
+    Ingredient_Scroll->setFocusPolicy(Qt::WheelFocus);
     setup_rows();
 
     Delete_Row = placed(new platform::Command3D(QStringLiteral("Delete Row"), QString(), window),
@@ -100,20 +103,20 @@ void EditDrinkForm::setup_edit_drink(QWidget* window) {
     Ingredient_Scroll->setAccessibleName(QStringLiteral("Ingredient lines"));
 
     // Tab walks the window as it reads: the name, the rows left to right and top to bottom,
-    // the two texts, then the buttons. The order is set on the boxes' inner editors, which
-    // hold the focus: Qt mixes up an order set through focus proxies that are their children.
-    QWidget* previous = Drink_Name->editor();
+    // the scroll bar, the two texts, then the buttons.
+    QWidget* previous = Drink_Name;
     auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     };
     for (int r = 0; r < kIngredientRows; ++r) {
-        chain(Quantity[std::size_t(r)]->editor());
-        chain(Unit[std::size_t(r)]->editor());
-        chain(Ingredient[std::size_t(r)]->editor());
+        chain(Quantity[std::size_t(r)]);
+        chain(Unit[std::size_t(r)]);
+        chain(Ingredient[std::size_t(r)]);
     }
     for (QWidget* next :
-         {d_Directions->editor(), d_Tapwright->editor(), static_cast<QWidget*>(b_Save_Drink),
+         {static_cast<QWidget*>(Ingredient_Scroll), static_cast<QWidget*>(d_Directions),
+          static_cast<QWidget*>(d_Tapwright), static_cast<QWidget*>(b_Save_Drink),
           static_cast<QWidget*>(Cancel_Button), static_cast<QWidget*>(Delete_Row)})
         chain(next);
 

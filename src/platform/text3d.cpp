@@ -244,10 +244,12 @@ bool Text3D::eventFilter(QObject* watched, QEvent* event) {
             if (focus_moves_.arrives(static_cast<QFocusEvent*>(event)->reason()))
                 Q_EMIT got_focus();
             break;
-        case QEvent::FocusOut:
-            if (focus_moves_.leaves(static_cast<QFocusEvent*>(event)->reason()))
-                Q_EMIT lost_focus();
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (focus_moves_.leaves(reason))
+                Q_EMIT lost_focus(reason);
             break;
+        }
         default:
             break;
         }

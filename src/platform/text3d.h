@@ -46,7 +46,9 @@ Q_SIGNALS:
     // Every change of the text, typed or set.
     void changed();
     void got_focus();
-    void lost_focus();
+    // Why the focus left: Qt::MouseFocusReason when a press of the mouse (or a touch) took it,
+    // on its way to a click.
+    void lost_focus(Qt::FocusReason reason);
     void key_pressed(int key);
 
 protected:

@@ -4,6 +4,8 @@
 #include "editor_fixture.h"
 #include "quantities/unit_check.h"
 
+#include <memory>
+
 using testing_support::EditorFixture;
 using testing_support::numbered_lines;
 using testing_support::plain_drinks;
@@ -258,6 +260,30 @@ private Q_SLOTS:
         QCOMPARE(f.stored_lines(1), QStringList({"2.0|pint|Vodka"}));
     }
 
+    // A tap on a touch screen takes the focus as a mouse press does, on its way to a click.
+    void a_refused_unit_stops_the_tap_that_left_it() {
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 2.0, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[0], QStringLiteral("pints"));
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        const QPoint save = e->b_Save_Drink->mapTo(e, e->b_Save_Drink->rect().center());
+        const auto tap_save = [&] {
+            QTest::touchEvent(e, screen.get()).press(0, save, e);
+            QTest::touchEvent(e, screen.get()).release(0, save, e);
+        };
+        tap_save();
+        QTRY_COMPARE(f.dialogs->beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        QVERIFY(!f.editor_closed());
+
+        // With a unit it accepts, the tap saves.
+        f.type_into(e->Unit[0], QStringLiteral("pint"));
+        tap_save();
+        QTRY_VERIFY(f.editor_closed());
+        QCOMPARE(f.stored_lines(1), QStringList({"2.0|pint|Gin"}));
+    }
+
     // Refused on Tab, the box keeps the focus and no click is pending: Save pressed without
     // the mouse (as a screen reader presses it) goes through, with the emptied unit.
     void a_button_pressed_without_the_mouse_after_a_refusal_is_carried_out() {
@@ -274,6 +300,36 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs->beeps, 1);
         expected[2] = EditorFixture::dumped_line(1, 1, 7.0, "", "Gin");
         QCOMPARE(f.dump(), expected);
+    }
+
+    // Only a focus taken by a mouse press has a click pending. A mouse button held down over
+    // something else while the focus moves without the mouse stops nothing: the button pressed
+    // next, with a key that moves no focus, is carried out.
+    void a_button_held_elsewhere_is_no_pending_click_data() {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason);
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason);
+        QTest::newRow("a shortcut") << int(Qt::ShortcutFocusReason);
+        QTest::newRow("the program or a screen reader") << int(Qt::OtherFocusReason);
+    }
+    void a_button_held_elsewhere_is_no_pending_click() {
+        QFETCH(int, reason);
+        EditorFixture f;
+        QVERIFY(f.open(plain_drinks(1), {{1, 2.0, "oz", "Gin"}}));
+        editor::Edit_Drink* e = f.edit();
+        f.type_into(e->Unit[0], QStringLiteral("pints"));
+        // The label takes no focus: the press leaves it in the unit box.
+        QTest::mousePress(e->Label1, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        e->Ingredient[0]->setFocus(Qt::FocusReason(reason));
+        QTest::mouseRelease(e->Label1, Qt::LeftButton);
+        QCOMPARE(f.dialogs->beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+
+        f.dialogs->answers = {false};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(f.dialogs->shown.size(), std::size_t(2));
+        QCOMPARE(f.dialogs->shown[1].text, QStringLiteral("Delete this Ingredient?"));
     }
 
     void leaving_a_text_box_compares_with_the_copied_text() {

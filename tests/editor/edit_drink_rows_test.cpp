@@ -374,6 +374,17 @@ private Q_SLOTS:
         }
         QCOMPARE(seen, QStringList({"Quantity_0", "Drink_Name", "Cancel_Button", "b_Save_Drink",
                                     "d_Tapwright"}));
+
+        // The whole round backwards, twice, from the name.
+        f.click_into(e->Drink_Name);
+        seen.clear();
+        for (int i = 0; i < 2 * round.size(); ++i) {
+            seen << focused();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QStringList backwards = round;
+        std::reverse(backwards.begin() + 1, backwards.end());
+        QCOMPARE(seen, backwards + backwards);
     }
 
     // A screen reader finds a name on every control, the rows' boxes included.

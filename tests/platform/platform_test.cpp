@@ -422,6 +422,7 @@ void PlatformTest::text_focus_and_keys() {
 
     second->setFocus(Qt::TabFocusReason);
     QCOMPARE(first_out.count(), 1);
+    QCOMPARE(first_out.at(0).at(0).value<Qt::FocusReason>(), Qt::TabFocusReason);
     QCOMPARE(second_in.count(), 1);
 
     QTest::keyClick(second->editor(), Qt::Key_Q);
@@ -439,6 +440,11 @@ void PlatformTest::text_focus_and_keys() {
     QCOMPARE(second_out.count(), 0);
     QCOMPARE(second_in.count(), 1);
     QVERIFY(second->editor()->hasFocus());
+
+    // A click elsewhere says that the mouse took the focus.
+    QTest::mouseClick(first->editor(), Qt::LeftButton);
+    QCOMPARE(second_out.count(), 1);
+    QCOMPARE(second_out.at(0).at(0).value<Qt::FocusReason>(), Qt::MouseFocusReason);
 }
 
 void PlatformTest::text_font_reaches_editor() {
