@@ -3,9 +3,7 @@
 #include "bar/bar_file.h"
 #include "bar/result_list.h"
 #include "platform/dialogs.h"
-#include "platform/fonts.h"
 #include "platform/program_info.h"
-#include "platform/twips.h"
 #include "platform/window.h"
 #include "store/drink_store.h"
 #include "store/every_drink.h"
@@ -15,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,33 +53,6 @@ protected:
 private:
     bool second_click_ = false;
 };
-
-QListView* list_view(QWidget* parent, const char* name, const QString& caption) {
-    auto* view = new QListView(parent);
-    view->setObjectName(QString::fromLatin1(name));
-    view->setAccessibleName(caption);
-    view->setUniformItemSizes(true);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return view;
-}
-
-QLabel* caption_label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
-}
-
-QString made_caption(int count) {
-    return QStringLiteral("You can make (%1)").arg(count);
-}
-
-QString short_caption(int count) {
-    return QStringLiteral("One bottle short (%1)").arg(count);
-}
-
-const QString kBuyCaption = QStringLiteral("Buy next");
 
 std::vector<ResultList::Row> drink_rows(const std::vector<int>& drinks) {
     std::vector<ResultList::Row> rows;
@@ -165,14 +135,10 @@ bool FindFilter::filterAcceptsRow(int row, const QModelIndex& parent) const {
 
 My_Bar::My_Bar(store::DrinkStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), bar_path_(bar_file_path()) {
-    setObjectName(QStringLiteral("My_Bar"));
-    setWindowTitle(kBarTitle);
-    setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8));
     build_controls();
     read_drinks();
     read_bar_file();
     fill_lists();
-    resize(platform::twips_size(kMyBarClientWidth, kMyBarClientHeight));
     platform::Centre_Window(this);
 }
 
@@ -202,44 +168,12 @@ void My_Bar::build_controls() {
     shorts_ = new ResultList(by_drink, short_text, this);
     buys_ = new ResultList(by_buy, buy_text, this);
 
-    Find = new QLineEdit(this);
-    Find->setObjectName(QStringLiteral("Find"));
-    Find->setAccessibleName(QStringLiteral("Find"));
-    Find->setClearButtonEnabled(true);
-    Ingredients = list_view(this, "Ingredients", QStringLiteral("Ingredients"));
+    setup_my_bar(this);
     Ingredients->setModel(found_);
     Ingredients->setItemDelegate(new TickDelegate(Ingredients));
-    Can_Make = list_view(this, "Can_Make", made_caption(0));
     Can_Make->setModel(made_);
-    One_Short = list_view(this, "One_Short", short_caption(0));
     One_Short->setModel(shorts_);
-    Buy_Next = list_view(this, "Buy_Next", kBuyCaption);
     Buy_Next->setModel(buys_);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(caption_label(this, "Find_Label", QStringLiteral("Find"), Find), 0, 0);
-    grid->addWidget(Find, 1, 0);
-    grid->addWidget(
-        caption_label(this, "Ingredients_Label", QStringLiteral("Ingredients"), Ingredients), 2, 0);
-    grid->addWidget(Ingredients, 3, 0, 3, 1);
-    Can_Make_Label = caption_label(this, "Can_Make_Label", made_caption(0), Can_Make);
-    grid->addWidget(Can_Make_Label, 0, 1, 2, 1, Qt::AlignBottom);
-    grid->addWidget(Can_Make, 2, 1, 2, 1);
-    One_Short_Label = caption_label(this, "One_Short_Label", short_caption(0), One_Short);
-    grid->addWidget(One_Short_Label, 4, 1);
-    grid->addWidget(One_Short, 5, 1);
-    grid->addWidget(caption_label(this, "Buy_Next_Label", kBuyCaption, Buy_Next), 0, 2, 2, 1,
-                    Qt::AlignBottom);
-    grid->addWidget(Buy_Next, 2, 2, 4, 1);
-    grid->setRowStretch(3, 1);
-    grid->setRowStretch(5, 1);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 2);
-    setTabOrder(Find, Ingredients);
-    setTabOrder(Ingredients, Can_Make);
-    setTabOrder(Can_Make, One_Short);
-    setTabOrder(One_Short, Buy_Next);
 
     connect(Find, &QLineEdit::textChanged, found_, &FindFilter::set_word);
     connect(entries_, &EntryList::tick_requested, this, &My_Bar::tick);
@@ -316,10 +250,10 @@ void My_Bar::fill_lists() {
 }
 
 void My_Bar::show_counts() {
-    const QString made = made_caption(made_->rowCount());
+    const QString made = forms::can_make_caption(made_->rowCount());
     Can_Make_Label->setText(made);
     Can_Make->setAccessibleName(made);
-    const QString shorts = short_caption(shorts_->rowCount());
+    const QString shorts = forms::one_short_caption(shorts_->rowCount());
     One_Short_Label->setText(shorts);
     One_Short->setAccessibleName(shorts);
 }

@@ -8,6 +8,7 @@
 //   store --(read_every_drink, at opening and when a drink was saved since)--> BarMatching
 #include "bar/bar_matching.h"
 #include "bar/bar_stock.h"
+#include "forms/my_bar_form.h"
 
 #include <QAbstractListModel>
 #include <QSortFilterProxyModel>
@@ -25,10 +26,6 @@ namespace bar {
 
 class ResultList;
 
-inline const QString kBarTitle = QStringLiteral("Tapwright Tobi's Bar");
-// The window's size when it opens, in twips; it may be resized.
-inline constexpr int kMyBarClientWidth = 9600;
-inline constexpr int kMyBarClientHeight = 6600;
 // Where the drinks use them, a bar without a file starts with these on hand.
 inline const QStringList kStarterBottles{QStringLiteral("Water"), QStringLiteral("Ice"),
                                          QStringLiteral("Sugar"), QStringLiteral("Salt")};
@@ -67,7 +64,7 @@ private:
     QString word_;
 };
 
-class My_Bar : public QWidget {
+class My_Bar : public QWidget, public forms::MyBarForm {
     Q_OBJECT
 public:
     explicit My_Bar(store::DrinkStore& store, QWidget* parent = nullptr);
@@ -80,14 +77,6 @@ public:
 
     const BarMatching& matching() const { return matching_; }
     const BarStock& stock() const { return stock_; }
-
-    QLineEdit* Find = nullptr;
-    QListView* Ingredients = nullptr;
-    QLabel* Can_Make_Label = nullptr;
-    QListView* Can_Make = nullptr;
-    QLabel* One_Short_Label = nullptr;
-    QListView* One_Short = nullptr;
-    QListView* Buy_Next = nullptr;
 
 public Q_SLOTS:
     // The tick of an entry, by its number in matching().

@@ -98,7 +98,7 @@ const Expected kWindows[] = {
      {QStringLiteral("Find"), QStringLiteral("Ingredients"), QStringLiteral("Can_Make"),
       QStringLiteral("One_Short"), QStringLiteral("Buy_Next")},
      {},
-     {bar::kMyBarClientWidth, bar::kMyBarClientHeight}},
+     {forms::kMyBarClientWidth, forms::kMyBarClientHeight}},
 };
 
 // The size a control's picture covers on screen, in device-independent pixels.
