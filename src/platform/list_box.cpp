@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // An ASCII character as Qt's case folding has it: A to Z become a to z, the rest stay. Inline,
-// it is several times quicker than a lookup in Qt's Unicode tables, and names are mostly ASCII.
+// it is well over twice as quick as a lookup in Qt's Unicode tables, and names are mostly ASCII.
 constexpr char16_t fold_ascii(char16_t u) {
     return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
 }
@@ -151,12 +151,12 @@ int SortedListBox::compare(const QString& a, const QString& b) {
     const QChar* x = a.constData();
     const QChar* y = b.constData();
     for (qsizetype i = 0; i < common; ++i) {
-        const char16_t p = x[i].unicode();
-        const char16_t q = y[i].unicode();
+        const char16_t p = fold_ascii(x[i].unicode());
+        const char16_t q = fold_ascii(y[i].unicode());
         if (p >= 0x80 || q >= 0x80)
             return QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive);
-        if (fold_ascii(p) != fold_ascii(q))
-            return fold_ascii(p) < fold_ascii(q) ? -1 : 1;
+        if (p != q)
+            return p < q ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
