@@ -1,5 +1,7 @@
 #pragma once
 // The one-pixel edge the program's controls draw round themselves to look raised or sunken.
+// Qt's shading helpers (<qdrawutil.h>) draw the same pixels at a device pixel ratio of 1, but
+// hairlines of one device pixel above it, where these edges scale with the rest of the layout.
 #include <QColor>
 #include <QPainter>
 #include <QRect>

@@ -86,7 +86,7 @@ void Gauge::paintEvent(QPaintEvent*) {
         bar.setWidth(int(inside.width() * share + 0.5));
         painter.fillRect(bar, kBarColour);
     }
-    // A sunken edge, as the other controls of the window have.
+    // A sunken edge, as the other controls of the window have (qDrawShadePanel's, see edges.h).
     draw_edge(painter, area, palette().color(QPalette::Dark), palette().color(QPalette::Light));
 }
 

@@ -11,6 +11,12 @@ namespace platform {
 
 namespace {
 
+// An ASCII character as Qt's case folding has it: A to Z become a to z, the rest stay. Inline,
+// it is well over twice as quick as a lookup in Qt's Unicode tables, and names are mostly ASCII.
+constexpr char16_t fold_ascii(char16_t u) {
+    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+}
+
 bool sorts_before(const QString& a, const QString& b) {
     return SortedListBox::compare(a, b) < 0;
 }
@@ -33,7 +39,7 @@ template <typename Entry> void sort_entries(std::vector<Entry>& entries) {
                     [](const Entry& a, const Entry& b) { return sorts_before(a.text, b.text); });
                 return;
             }
-            folded.push_back(char(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u));
+            folded.push_back(char(fold_ascii(u)));
         }
     }
     starts.push_back(std::uint32_t(folded.size()));
@@ -139,21 +145,16 @@ SortedListBox::SortedListBox(QWidget* parent)
 }
 
 int SortedListBox::compare(const QString& a, const QString& b) {
-    // Folding every letter, not A to Z alone, so "éclair" sorts with "Éclair". Names are mostly
-    // ASCII, whose letters fold by hand far faster than through the Unicode tables; from the
-    // first other character on, Qt folds the rest, which gives the same order.
+    // Folding every letter, not A to Z alone, so "éclair" sorts with "Éclair". From the first
+    // character outside ASCII on, Qt folds the rest, which gives the same order.
     const qsizetype common = std::min(a.size(), b.size());
     const QChar* x = a.constData();
     const QChar* y = b.constData();
     for (qsizetype i = 0; i < common; ++i) {
-        char16_t p = x[i].unicode();
-        char16_t q = y[i].unicode();
+        const char16_t p = fold_ascii(x[i].unicode());
+        const char16_t q = fold_ascii(y[i].unicode());
         if (p >= 0x80 || q >= 0x80)
             return QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive);
-        if (p >= u'A' && p <= u'Z')
-            p += u'a' - u'A';
-        if (q >= u'A' && q <= u'Z')
-            q += u'a' - u'A';
         if (p != q)
             return p < q ? -1 : 1;
     }

@@ -20,7 +20,8 @@ void Frame3D::paintEvent(QPaintEvent*) {
     const QRect frame =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
 
-    // The title sits in a gap of the frame's top edge.
+    // The title sits in a gap of the frame's top edge. Unlike qDrawShadeRect, the light
+    // rectangle lies over the dark one at the two corners where they cross.
     painter.save();
     painter.setClipRegion(QRegion(rect()) - QRegion(label.adjusted(-2, 0, 2, 0)));
     QRect outer = frame.adjusted(0, 0, -2, -2);

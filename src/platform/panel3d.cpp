@@ -25,7 +25,8 @@ const QChar kSymbolTick(0x00fc);
 const QChar kHeavyCheckMark(0x2714);
 
 // Two lines each side: the outer one light and dark, the inner one a softer pair, so the
-// panel reads as lifted out of (or pressed into) the window.
+// panel reads as lifted out of (or pressed into) the window. The last row and column stay
+// background. qDrawWinPanel's pattern, kept by hand for high-density screens (edges.h).
 void draw_bevel(QPainter& painter, const QRect& area, const QPalette& palette, bool raised) {
     const QColor outer_light = palette.color(QPalette::Light);
     const QColor outer_dark = palette.color(QPalette::Shadow);

@@ -60,6 +60,8 @@ void Centre_Window(QWidget* window) {
     const QSize outer = window->isVisible() ? window->frameGeometry().size() : window->size();
     // The area the desktop leaves free of panels and docks, where its own dialogs centre too.
     const QRect area = screen->availableGeometry();
+    // Halved after the subtraction: QStyle::alignedRect halves each size first, which puts a
+    // window of odd size on an even screen one pixel further right or down.
     const int left = std::max(0, (area.width() - outer.width()) / 2);
     const int top = std::max(0, (area.height() - outer.height()) / 2);
     window->move(area.x() + left, area.y() + top);

@@ -90,8 +90,8 @@ void view_drink::connect_commands() {
     connect(m_exit, &QAction::triggered, this, &view_drink::Exit_Program);
     connect(m_copy, &QAction::triggered, this, &view_drink::Copy_Drink_Text);
     connect(m_add_drink, &QAction::triggered, this, &view_drink::add_new_drink);
-    for (int i = 0; i < int(m_units.size()); ++i)
-        connect(m_units[std::size_t(i)], &QAction::triggered, this, [this, i] { choose_units(i); });
+    for (QAction* unit : m_units)
+        connect(unit, &QAction::triggered, this, &view_drink::choose_units);
     for (int i = 1; i <= forms::kRecallItems; ++i)
         connect(m_drink_at(i), &QAction::triggered, this, [this, i] { recall_choice(i); });
     connect(m_small_bar, &QAction::triggered, this, [this] { show_bar_list(1); });
@@ -196,9 +196,9 @@ void view_drink::recall_choice(int item) {
     guarded(this, [this, number] { store_.Load_Drink(number); });
 }
 
-void view_drink::choose_units(int item) {
-    m_units[std::size_t(item)]->setChecked(true);
-    m_units[std::size_t(1 - item)]->setChecked(false);
+void view_drink::choose_units() {
+    // The menu's exclusive group has already moved the check mark to the chosen item; choosing
+    // the checked one leaves it checked and lists the drink anew all the same.
     guarded(this, [this] { store_.Show_Ingredient_List(); });
 }
 

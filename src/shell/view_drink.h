@@ -93,7 +93,7 @@ public Q_SLOTS:
     void next_drink();
     void previous_drink();
     void recall_choice(int item);
-    void choose_units(int item);
+    void choose_units();
     void more_people();
     void less_people();
     void number_people_changed();

@@ -21,49 +21,47 @@ bool is_ascii(const unsigned char* text, int bytes) {
     return true;
 }
 
-unsigned char fold_ascii(unsigned char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
 // The word of a search, prepared once for all the rows it is matched against.
 struct FoldedWord {
     std::string word;   // as given
-    bool ascii = false; // then bytes holds it with its letters in lower case
-    std::string bytes;
+    bool ascii = false; // then lower and upper hold it in each case, byte for byte
+    std::string lower;
+    std::string upper;
     QString wide; // for texts outside ASCII
 };
 
 FoldedWord fold_word(const unsigned char* word, int word_bytes) {
     FoldedWord folded;
     folded.word.assign(reinterpret_cast<const char*>(word), std::size_t(word_bytes));
-    folded.ascii = is_ascii(word, word_bytes);
-    if (folded.ascii) {
-        folded.bytes.reserve(std::size_t(word_bytes));
-        for (int i = 0; i < word_bytes; ++i)
-            folded.bytes.push_back(char(fold_ascii(word[i])));
-    }
     folded.wide = QString::fromStdString(folded.word);
+    // An ASCII letter has its two cases within ASCII, so a text byte matches a letter of the
+    // word when it is either; the text itself is never folded.
+    if (is_ascii(word, word_bytes)) {
+        folded.lower = folded.wide.toLower().toStdString();
+        folded.upper = folded.wide.toUpper().toStdString();
+        folded.ascii = folded.lower.size() == folded.upper.size();
+    }
     return folded;
 }
 
 enum class Found { Yes, No, NotAscii };
 
-// Looks for the folded ASCII word in text, stopping at the first byte outside ASCII when the
-// word is not found before it.
-Found ascii_contains(const unsigned char* text, int text_bytes, const std::string& word) {
-    const int word_bytes = int(word.size());
+// Looks for the ASCII word, in either case letter by letter, in text, stopping at the first
+// byte outside ASCII when the word is not found before it.
+Found ascii_contains(const unsigned char* text, int text_bytes, const FoldedWord& word) {
+    const int word_bytes = int(word.lower.size());
     if (word_bytes == 0)
         return Found::Yes;
-    const auto* w = reinterpret_cast<const unsigned char*>(word.data());
-    const unsigned char first = w[0];
+    const auto* lower = reinterpret_cast<const unsigned char*>(word.lower.data());
+    const auto* upper = reinterpret_cast<const unsigned char*>(word.upper.data());
     for (int start = 0; start < text_bytes; ++start) {
         const unsigned char c = text[start];
         if (c >= 0x80)
             return Found::NotAscii;
-        if (fold_ascii(c) != first || start + word_bytes > text_bytes)
+        if ((c != lower[0] && c != upper[0]) || start + word_bytes > text_bytes)
             continue;
         int k = 1;
-        while (k < word_bytes && fold_ascii(text[start + k]) == w[k])
+        while (k < word_bytes && (text[start + k] == lower[k] || text[start + k] == upper[k]))
             ++k;
         if (k == word_bytes)
             return Found::Yes;
@@ -85,7 +83,7 @@ void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv)
         sqlite3_result_int(context, 0);
         return;
     }
-    // Most names and words are plain ASCII, which folds without leaving UTF-8; anything else
+    // Most names and words are plain ASCII, which matches without leaving UTF-8; anything else
     // goes through Qt's folding of every letter. The word is the same for every row of a
     // search, so SQLite keeps its folded form between calls.
     const auto* folded = static_cast<const FoldedWord*>(sqlite3_get_auxdata(context, 1));
@@ -101,7 +99,7 @@ void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv)
         folded = &local;
     }
     if (folded->ascii) {
-        const Found found = ascii_contains(text, text_bytes, folded->bytes);
+        const Found found = ascii_contains(text, text_bytes, *folded);
         if (found != Found::NotAscii) {
             sqlite3_result_int(context, found == Found::Yes ? 1 : 0);
             return;

@@ -69,6 +69,8 @@ class PlatformTest : public QObject {
 private Q_SLOTS:
     void centre_window_data();
     void centre_window();
+    void centre_window_leaves_the_odd_pixel_after_data();
+    void centre_window_leaves_the_odd_pixel_after();
     void fixed_main_window_adds_menu_height();
 
     void text_limit_data();
@@ -141,6 +143,25 @@ void PlatformTest::centre_window() {
              qPrintable(QStringLiteral("left %1").arg(outer.x())));
     QVERIFY2(check_axis(outer.y(), outer.height(), screen.y(), screen.height()),
              qPrintable(QStringLiteral("top %1").arg(outer.y())));
+}
+
+void PlatformTest::centre_window_leaves_the_odd_pixel_after_data() {
+    QTest::addColumn<QSize>("growth");
+    QTest::addColumn<QPoint>("offset");
+    // The window's size is the screen's plus growth; offset is its place in the free area.
+    QTest::newRow("one pixel to spare") << QSize(-1, -1) << QPoint(0, 0);
+    QTest::newRow("odd and even spare") << QSize(-3, -2) << QPoint(1, 1);
+    QTest::newRow("odd spare both ways") << QSize(-5, -7) << QPoint(2, 3);
+}
+
+void PlatformTest::centre_window_leaves_the_odd_pixel_after() {
+    QFETCH(QSize, growth);
+    QFETCH(QPoint, offset);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.resize(screen.size() + growth);
+    platform::Centre_Window(&window);
+    QCOMPARE(window.pos() - screen.topLeft(), offset);
 }
 
 void PlatformTest::fixed_main_window_adds_menu_height() {

@@ -1,16 +1,24 @@
 // The main window and the title window on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2
 // in the test's environment): every picture is drawn from pixels of the screen's density, not
-// stretched from a 1x pixmap, and the twip layout covers twice the device pixels.
+// stretched from a 1x pixmap, and the twip layout, the controls' edges with it, covers twice the
+// device pixels.
 #include "forms/splash_form.h"
 #include "forms/view_drink_form.h"
 #include "picture_recorder.h"
+#include "platform/gauge.h"
+#include "platform/option3d.h"
+#include "platform/panel3d.h"
 #include "platform/twips.h"
 #include "shell_fixture.h"
 #include "svg_drawn.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QToolButton>
+#include <memory>
+#include <utility>
 
 using namespace testing_support;
 
@@ -48,6 +56,8 @@ private Q_SLOTS:
     void main_window_pictures_are_crisp();
     void title_window_picture_is_crisp();
     void twip_layout_scales();
+    void edges_scale_with_the_layout_data();
+    void edges_scale_with_the_layout();
 };
 
 void HighDpiTest::the_screen_is_at_ratio_two() {
@@ -136,6 +146,71 @@ void HighDpiTest::twip_layout_scales() {
     forms::Splash splash;
     QCOMPARE(device_size(&splash),
              platform::twips_size(forms::kSplashClientWidth, forms::kSplashClientHeight) * kRatio);
+}
+
+void HighDpiTest::edges_scale_with_the_layout_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    // The first and the last device pixels of the row halfway down, by palette role: Light,
+    // Midlight, Dark, Shadow, or "." for anything else. Each line of an edge is one pixel of the
+    // layout wide, two device pixels, centred where the pixel's left side is: the leftmost line
+    // shows half, and the right side keeps a device pixel more of background.
+    QTest::newRow("raised panel") << "raised" << QStringLiteral("LMM....")
+                                  << QStringLiteral(".DDSS...");
+    QTest::newRow("inset panel") << "inset" << QStringLiteral("DSS....")
+                                 << QStringLiteral(".MMLL...");
+    QTest::newRow("gauge") << "gauge" << QStringLiteral("D......") << QStringLiteral(".....LL.");
+    QTest::newRow("option frame") << "frame" << QStringLiteral("DLL....")
+                                  << QStringLiteral("...DDLL.");
+}
+
+void HighDpiTest::edges_scale_with_the_layout() {
+    QFETCH(QString, control);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QPalette palette;
+    const std::pair<QChar, QPalette::ColorRole> roles[] = {{QLatin1Char('L'), QPalette::Light},
+                                                           {QLatin1Char('M'), QPalette::Midlight},
+                                                           {QLatin1Char('D'), QPalette::Dark},
+                                                           {QLatin1Char('S'), QPalette::Shadow}};
+    palette.setColor(QPalette::Light, QColor(250, 0, 0));
+    palette.setColor(QPalette::Midlight, QColor(0, 250, 0));
+    palette.setColor(QPalette::Dark, QColor(0, 0, 250));
+    palette.setColor(QPalette::Shadow, QColor(250, 250, 0));
+
+    std::unique_ptr<QWidget> widget;
+    if (control == QLatin1String("gauge")) {
+        widget = std::make_unique<platform::Gauge>();
+    } else if (control == QLatin1String("frame")) {
+        widget = std::make_unique<platform::Frame3D>(QStringLiteral("Search"));
+    } else {
+        auto panel = std::make_unique<platform::Panel3D>();
+        panel->set_bevel(control == QLatin1String("raised") ? platform::Panel3D::Bevel::Raised
+                                                            : platform::Panel3D::Bevel::Inset);
+        widget = std::move(panel);
+    }
+    widget->setPalette(palette);
+    widget->resize(60, 40);
+    const QImage image = widget->grab().toImage();
+    QCOMPARE(image.size(), widget->size() * int(kRatio));
+
+    auto letter = [&](int x) -> QChar {
+        const QColor seen = image.pixelColor(x, image.height() / 2);
+        for (const auto& [name, role] : roles) {
+            if (seen == palette.color(role))
+                return name;
+        }
+        return QLatin1Char('.');
+    };
+    QString first;
+    for (int x = 0; x < left.size(); ++x)
+        first += letter(x);
+    QString last;
+    for (int x = image.width() - right.size(); x < image.width(); ++x)
+        last += letter(x);
+    QCOMPARE(first, left);
+    QCOMPARE(last, right);
 }
 
 QTEST_MAIN(HighDpiTest)
