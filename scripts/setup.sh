@@ -13,7 +13,7 @@ packages=(
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     libcups2-dev cups cups-daemon cups-client cups-filters poppler-utils
-    xvfb xauth imagemagick
+    xvfb xauth
 )
 
 targets=()
