@@ -117,6 +117,8 @@ int nocase_collation(void*, int left_bytes, const void* left, int right_bytes, c
     return a.compare(b, Qt::CaseInsensitive);
 }
 
+// Qt's SQLite driver runs on the system's SQLite, the library linked here, so its handle is one
+// this code may pass to SQLite.
 sqlite3* handle_of(const QSqlDatabase& db) {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
