@@ -4,7 +4,6 @@
 #include "platform/app_info.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
-#include "platform/style.h"
 #include "platform/window.h"
 #include "shell/program.h"
 
@@ -22,7 +21,6 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     QApplication::setApplicationVersion(QLatin1String(platform::app_info::kVersion));
     QApplication::setDesktopFileName(QLatin1String(platform::app_info::kId));
     QApplication::setWindowIcon(platform::program_icon());
-    platform::use_deferred_icon_style();
 
     auto splash = std::make_unique<forms::Splash>();
     platform::Centre_Window(splash.get());

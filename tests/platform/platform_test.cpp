@@ -7,7 +7,6 @@
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/paths.h"
-#include "platform/style.h"
 #include "platform/text3d.h"
 #include "platform/window.h"
 
@@ -24,11 +23,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -77,8 +74,6 @@ private Q_SLOTS:
     void message_box_question_data();
     void message_box_question();
     void message_box_inform_icon();
-
-    void deferred_icon_style_draws_the_style_icons();
 };
 
 void PlatformTest::centre_window_data() {
@@ -505,51 +500,6 @@ void PlatformTest::message_box_inform_icon() {
                                platform::MessageIcon::None);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-}
-
-// The menu bar's overflow button gets the very picture the style gives, only later; every other
-// standard icon comes straight from the style.
-void PlatformTest::deferred_icon_style_draws_the_style_icons() {
-    const QString key = QApplication::style()->name();
-    platform::DeferredIconStyle deferred(key);
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(key));
-    for (QStyle::StandardPixmap which :
-         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-          QStyle::SP_MessageBoxWarning, QStyle::SP_TitleBarCloseButton}) {
-        const QIcon icon = deferred.standardIcon(which);
-        const QIcon expected = plain->standardIcon(which);
-        QVERIFY(!icon.isNull());
-        QCOMPARE(icon.availableSizes(), expected.availableSizes());
-        for (int side : {8, 16, 32}) {
-            QCOMPARE(icon.actualSize(QSize(side, side)), expected.actualSize(QSize(side, side)));
-            QCOMPARE(icon.pixmap(side).toImage(), expected.pixmap(side).toImage());
-            QCOMPARE(icon.pixmap(QSize(side, side), QIcon::Disabled).toImage(),
-                     expected.pixmap(QSize(side, side), QIcon::Disabled).toImage());
-        }
-        // A copy shares the picture fetched for the first.
-        const QIcon copy = icon;
-        QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
-    }
-
-    // As the application's style, a menu bar too narrow for its menus shows the overflow
-    // button with that picture.
-    QApplication::setStyle(new platform::DeferredIconStyle(key));
-    {
-        QMainWindow window;
-        QMenuBar* bar = window.menuBar();
-        for (const char* name : {"&File", "&Edit", "&Search", "&Reference", "&Help"})
-            bar->addMenu(QString::fromLatin1(name));
-        window.resize(60, 80);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(overflow);
-        QTRY_VERIFY(overflow->isVisible());
-        QCOMPARE(
-            overflow->icon().pixmap(16).toImage(),
-            plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
-    }
-    QApplication::setStyle(key);
 }
 
 QTEST_MAIN(PlatformTest)

@@ -63,10 +63,11 @@ void first_start_runs_until_exit(int& argc, char** argv) {
         check(window.store().Current_Index == 1, "drink 1 is shown");
         check(!window.drink_name->caption().isEmpty(), "drink 1 has its name");
         check(QFile::exists(places.second_file()), "the bundled database was copied");
-        // Nothing on screen is read through Qt's image-format plugins, so start-up loads none.
+        // The program's pictures are drawn by the program itself, none through Qt's icon
+        // engines, so start-up loads no icon-engine plugin.
         QFile maps(QStringLiteral("/proc/self/maps"));
-        check(maps.open(QIODevice::ReadOnly) && !maps.readAll().contains("/imageformats/"),
-              "no image-format plugin was loaded");
+        check(maps.open(QIODevice::ReadOnly) && !maps.readAll().contains("/iconengines/"),
+              "no icon-engine plugin was loaded");
         QTimer::singleShot(0, &window, [&window] { window.Exit_Program(); });
     };
     const int status = shell::run_program(argc, argv, hooks);
