@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/text3d.h"
 #include "platform/window.h"
+#include "svg_drawn.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void message_box_question_data();
     void message_box_question();
     void message_box_inform_icon();
+    void message_box_icons_are_the_programs_data();
+    void message_box_icons_are_the_programs();
 };
 
 void PlatformTest::centre_window_data() {
@@ -500,6 +504,40 @@ void PlatformTest::message_box_inform_icon() {
                                platform::MessageIcon::None);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void PlatformTest::message_box_icons_are_the_programs_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("information") << int(platform::MessageIcon::Information)
+                                 << int(QMessageBox::Information)
+                                 << QStringLiteral(":/icons/information.svg");
+    QTest::newRow("question") << int(platform::MessageIcon::Question) << int(QMessageBox::Question)
+                              << QStringLiteral(":/icons/question.svg");
+    QTest::newRow("warning") << int(platform::MessageIcon::Warning) << int(QMessageBox::Warning)
+                             << QStringLiteral(":/icons/warning.svg");
+    QTest::newRow("critical") << int(platform::MessageIcon::Critical) << int(QMessageBox::Critical)
+                              << QStringLiteral(":/icons/critical.svg");
+}
+
+// Each box keeps its kind of icon and shows the program's own picture of it at 32 pixels, under
+// whichever style the application has; its buttons keep the application's style.
+void PlatformTest::message_box_icons_are_the_programs() {
+    QFETCH(int, kind);
+    QFETCH(int, expected);
+    QFETCH(QString, picture);
+    const QString original = QApplication::style()->name();
+    for (const QString& key : {original, QStringLiteral("windows")}) {
+        QApplication::setStyle(key);
+        const auto box = platform::message_box(nullptr, QStringLiteral("Title"),
+                                               QStringLiteral("Text"), platform::MessageIcon(kind));
+        QCOMPARE(int(box->icon()), expected);
+        QCOMPARE(box->iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 testing_support::svg_drawn_now(picture, QSize(32, 32)));
+        QCOMPARE(box->button(QMessageBox::Ok)->style(), QApplication::style());
+    }
+    QApplication::setStyle(original);
 }
 
 QTEST_MAIN(PlatformTest)
