@@ -1,18 +1,19 @@
 // Whole-process start-up of the drink guide, from exec to the first drink on screen (the main
-// window mapped, exposed and painted), beside an empty Qt main window of the same size started
-// the same way (and one with a menu bar and a line of text). The cases take turns, run after
-// run, so that a slower moment of the machine falls on all of them alike, and each starts after
-// a short pause: straight after a probe's exit the X server is still taking down its windows,
+// window mapped, exposed and painted), beside two floors started the same way: an empty Qt main
+// window of the same size (and one with a menu bar and a line of text), and the main window's
+// own form filled with drink 1, which any build of this window pays. The cases take turns, run
+// after run, so that a slower moment of the machine falls on all of them alike, and each starts
+// after a short pause: straight after a probe's exit the X server is still taking down its windows,
 // which slowed the next start by as much as 20 ms, more for a small probe than a large one,
 // whereas a user starts the program on a settled desktop. Prints, for each, the median time to
 // the window on screen and to the end of the process, and the resident memory at that moment
-// and at its peak, each beside the empty window's.
+// and at its peak, each beside the empty window's and the form's.
 //
-//   startup_bench PLATFORM PROBE EMPTY_PROBE RUNS DATABASE [DATABASE ...]
+//   startup_bench PLATFORM PROBE EMPTY_PROBE FORM_PROBE RUNS DATABASE [DATABASE ...]
 //
 // PLATFORM is a Qt platform plugin: offscreen, or xcb under an X server such as Xvfb. PROBE is
 // run in a fresh folder holding a copy of each DATABASE as TPW77.ROL. The empty window is given
-// the size the program's main window reports, and the benchmark stops if they differ.
+// the size the program's main window reports, and the benchmark stops if any window's differs.
 #include "process_bench.h"
 
 #include <algorithm>
@@ -98,14 +99,16 @@ struct Case {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 6) {
-        std::fprintf(stderr, "usage: startup_bench PLATFORM PROBE EMPTY_PROBE RUNS DATABASE...\n");
+    if (argc < 7) {
+        std::fprintf(stderr, "usage: startup_bench PLATFORM PROBE EMPTY_PROBE FORM_PROBE RUNS "
+                             "DATABASE...\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", argv[1], 1);
     const std::string probe = std::filesystem::absolute(argv[2]);
     const std::string empty = std::filesystem::absolute(argv[3]);
-    const int runs = std::max(1, std::atoi(argv[4]));
+    const std::string form = std::filesystem::absolute(argv[4]);
+    const int runs = std::max(1, std::atoi(argv[5]));
 
     const auto scratch = bench::scratch_folder("startup");
 
@@ -115,7 +118,9 @@ int main(int argc, char** argv) {
     std::vector<Case> cases;
     cases.push_back({"empty Qt main window", empty, scratch, {}, {}});
     cases.push_back({"main window with menu and text", empty, scratch, {"text"}, {}});
-    for (int i = 5; i < argc; ++i) {
+    cases.push_back({"main window form with drink 1", form, scratch, {}, {}});
+    constexpr std::size_t kFirstProgram = 3;
+    for (int i = 6; i < argc; ++i) {
         const std::filesystem::path database = argv[i];
         const auto folder = bench::case_folder(scratch, i);
         std::filesystem::copy_file(database, folder / "TPW77.ROL",
@@ -124,7 +129,8 @@ int main(int argc, char** argv) {
     }
     // The first run of each warms the page cache. The program's goes first: its main window's
     // size, menu bar included, is the size the empty windows are given.
-    const Sample program = run_once(cases[2].program, cases[2].folder, cases[2].arguments);
+    const Sample program = run_once(cases[kFirstProgram].program, cases[kFirstProgram].folder,
+                                    cases[kFirstProgram].arguments);
     const std::string size = std::to_string(program.width) + "x" + std::to_string(program.height);
     cases[0].arguments.push_back(size);
     cases[1].arguments.push_back(size);
@@ -143,15 +149,18 @@ int main(int argc, char** argv) {
 
     std::printf("platform %s, window %s, median of %d runs each (memory: largest)\n", argv[1],
                 size.c_str(), runs);
-    std::printf("%-31s %9s %6s %9s %6s %9s %6s %9s %6s\n", "case", "shown ms", "x", "exit ms", "x",
-                "RSS KiB", "x", "peak KiB", "x");
+    std::printf("%-31s %9s %6s %6s %9s %6s %9s %6s %6s %9s %6s\n", "case", "shown ms", "xempty",
+                "xform", "exit ms", "xempty", "RSS KiB", "xempty", "xform", "peak KiB", "xempty");
     const Sample base = median(cases.front().samples);
+    const Sample floor = median(cases[kFirstProgram - 1].samples);
     for (const Case& c : cases) {
         const Sample s = median(c.samples);
-        std::printf("%-31s %9.1f %6.2f %9.1f %6.2f %9ld %6.2f %9ld %6.2f\n", c.label.c_str(),
-                    s.mapped_ms, s.mapped_ms / base.mapped_ms, s.milliseconds,
+        std::printf("%-31s %9.1f %6.2f %6.2f %9.1f %6.2f %9ld %6.2f %6.2f %9ld %6.2f\n",
+                    c.label.c_str(), s.mapped_ms, s.mapped_ms / base.mapped_ms,
+                    s.mapped_ms / floor.mapped_ms, s.milliseconds,
                     s.milliseconds / base.milliseconds, s.mapped_rss_kib,
-                    double(s.mapped_rss_kib) / double(base.mapped_rss_kib), s.max_rss_kib,
+                    double(s.mapped_rss_kib) / double(base.mapped_rss_kib),
+                    double(s.mapped_rss_kib) / double(floor.mapped_rss_kib), s.max_rss_kib,
                     double(s.max_rss_kib) / double(base.max_rss_kib));
     }
     std::filesystem::remove_all(scratch);

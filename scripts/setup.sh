@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
     g++ cmake ninja-build pkg-config clang-format git file
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
-    libgtest-dev libbenchmark-dev libsqlite3-dev libfontconfig-dev
+    libgtest-dev libbenchmark-dev libsqlite3-dev
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProxyStyle>
 
 namespace platform {
 
@@ -56,10 +58,69 @@ IconLook icon_look(QMessageBox::Icon icon) {
     return {};
 }
 
+QMessageBox::Icon icon_kind(QStyle::StandardPixmap which) {
+    switch (which) {
+    case QStyle::SP_MessageBoxInformation:
+        return QMessageBox::Information;
+    case QStyle::SP_MessageBoxQuestion:
+        return QMessageBox::Question;
+    case QStyle::SP_MessageBoxWarning:
+        return QMessageBox::Warning;
+    case QStyle::SP_MessageBoxCritical:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// The application's style, but with the program's message icons: a message box takes its icon
+// from its style's standardIcon(), so a box given this style shows ours and keeps its kind.
+// Only the boxes use it; their buttons and labels keep the application's style.
+class MessageIconStyle final : public QProxyStyle {
+public:
+    explicit MessageIconStyle(const QString& key) : QProxyStyle(key), key_(key) {}
+
+    const QString& key() const { return key_; }
+
+    // The size our pictures are drawn for; a box takes its icon's picture at this size.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_MessageBoxIconSize)
+            return kIconSide;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        const IconLook look = icon_look(icon_kind(which));
+        if (look.picture.isEmpty())
+            return QProxyStyle::standardIcon(which, option, widget);
+        return svg_icon(look.picture, {kIconSide});
+    }
+
+private:
+    QString key_;
+};
+
+// One for the application's style of the moment, owned by the application: a widget does not
+// own the style it is given, so the style outlives every box.
+QStyle* message_icon_style() {
+    static QPointer<MessageIconStyle> style;
+    const QString key = QApplication::style()->name();
+    if (!style || style->key() != key) {
+        style = new MessageIconStyle(key);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& title,
                                       const QString& text, QMessageBox::StandardButtons buttons,
                                       QWidget* parent) {
-    auto box = std::make_unique<QMessageBox>(icon, title, with_line_feeds(text), buttons, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, with_line_feeds(text),
+                                             buttons, parent);
+    box->setStyle(message_icon_style());
+    box->setIcon(icon);
     box->setTextFormat(Qt::PlainText);
     if (title.isEmpty()) {
         // Qt fills an empty title bar with the application name, the executable's. The program's
@@ -69,14 +130,10 @@ std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& tit
         box->setAccessibleName(with_line_feeds(text));
     }
     // The icon is a picture without a text of its own; a screen reader says what kind it is.
-    // Its picture is replaced in its label, so that the box keeps its kind of icon.
-    const IconLook look = icon_look(icon);
+    const QString icon_name = icon_look(icon).name;
     for (QLabel* label : box->findChildren<QLabel*>()) {
-        if (label->pixmap().isNull())
-            continue;
-        label->setAccessibleName(look.name);
-        if (!look.picture.isEmpty())
-            label->setPixmap(svg_pixmap(look.picture, QSize(kIconSide, kIconSide)));
+        if (!label->pixmap().isNull())
+            label->setAccessibleName(icon_name);
     }
     return box;
 }

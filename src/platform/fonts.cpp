@@ -1,10 +1,6 @@
 #include "platform/fonts.h"
 
-#include <QFontDatabase>
-#include <QStringList>
 #include <array>
-#include <fontconfig/fontconfig.h>
-#include <system_error>
 
 namespace platform {
 
@@ -51,33 +47,6 @@ QFont design_font(const QString& design_family, double points, bool bold, bool i
     const FontMapping* mapping = find_mapping(design_family);
     font.setStyleHint(mapping ? mapping->hint : QFont::AnyStyle);
     return font;
-}
-
-FontConfigWarmUp::FontConfigWarmUp() {
-    // fontconfig is thread-safe, and Qt's own FcInit returns at once on the loaded configuration.
-    run_aside([] { FcInit(); });
-}
-
-FontConfigWarmUp::~FontConfigWarmUp() {
-    wait();
-}
-
-void FontConfigWarmUp::list_fonts() {
-    wait();
-    run_aside([] { QFontDatabase::families(); });
-}
-
-void FontConfigWarmUp::run_aside(void (*work)()) {
-    try {
-        thread_ = std::thread(work);
-    } catch (const std::system_error&) {
-        // No thread to spare: Qt does the work itself when it first needs a font.
-    }
-}
-
-void FontConfigWarmUp::wait() {
-    if (thread_.joinable())
-        thread_.join();
 }
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/pictures.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,10 +8,6 @@
 #include <QSvgRenderer>
 #include <cstring>
 #include <optional>
-#include <sys/mman.h>
-#include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace platform {
 
@@ -66,30 +61,6 @@ QPixmap prerendered_pixmap(const QString& resource, QSize size) {
     }
     image.setDevicePixelRatio(qApp ? qApp->devicePixelRatio() : 1.0);
     return QPixmap::fromImage(image);
-}
-
-void release_prerendered_pictures() {
-    // The pixels are read straight from the program's mapped file, and the kernel maps its pages
-    // in large runs, so a picture of one density brings in its neighbours too. Pixmaps hold
-    // copies; the pages wholly inside each picture are dropped from the process, to be read
-    // again from the file should a picture be needed once more.
-    // Finding a picture reads the size stored before it, which maps its neighbours again: all
-    // are found first, then all are dropped.
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    std::vector<std::pair<quintptr, quintptr>> ranges;
-    QDirIterator pictures(QStringLiteral(":/prerendered"));
-    while (pictures.hasNext()) {
-        const QResource raw(pictures.next());
-        if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression)
-            continue;
-        const auto data = quintptr(raw.data());
-        ranges.emplace_back((data + page - 1) & ~(page - 1),
-                            (data + quintptr(raw.size())) & ~(page - 1));
-    }
-    for (const auto& [begin, end] : ranges) {
-        if (end > begin)
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
-    }
 }
 
 QPixmap svg_pixmap(const QString& resource, QSize size) {

@@ -15,9 +15,6 @@ QPixmap svg_pixmap(const QString& resource, QSize size);
 // The picture as drawn at build time for size and the screen's density, or a null pixmap when
 // none was drawn for them.
 QPixmap prerendered_pixmap(const QString& resource, QSize size);
-// Gives back the memory of every picture drawn at build time, once start-up has made its
-// pixmaps from them; they stay usable.
-void release_prerendered_pictures();
 // An icon holding the picture at each of the sizes (square).
 QIcon svg_icon(const QString& resource, std::initializer_list<int> sizes);
 // The program's icon, which every window shows in its title bar and the desktop's task list.

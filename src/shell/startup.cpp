@@ -2,38 +2,25 @@
 
 #include "forms/splash_form.h"
 #include "platform/app_info.h"
-#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
-#include "platform/style.h"
 #include "platform/window.h"
 #include "shell/program.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <malloc.h>
 #include <memory>
 
 namespace shell {
 
 int run_program(int& argc, char** argv, const StartupHooks& hooks) {
-    // One heap for every thread: the font threads' data outlives them, and arenas of their own
-    // would hold that and their freed scraps apart from the main heap (about 250 KiB more).
-    mallopt(M_ARENA_MAX, 1);
-    platform::FontConfigWarmUp font_config;
     QApplication app(argc, argv);
-    // While the title window is made and shown, Qt's font list is read on the side; the
-    // thread is joined before the application object goes, however start-up ends.
-    font_config.list_fonts();
-    const std::unique_ptr<platform::FontConfigWarmUp, void (*)(platform::FontConfigWarmUp*)>
-        join_fonts(&font_config, [](platform::FontConfigWarmUp* fonts) { fonts->wait(); });
     // X11 takes the window class from the application name; Wayland and the desktop's
     // window grouping take the desktop file name.
     QApplication::setApplicationName(QLatin1String(platform::app_info::kWindowClass));
     QApplication::setApplicationVersion(QLatin1String(platform::app_info::kVersion));
     QApplication::setDesktopFileName(QLatin1String(platform::app_info::kId));
     QApplication::setWindowIcon(platform::program_icon());
-    platform::use_deferred_icon_style();
 
     auto splash = std::make_unique<forms::Splash>();
     platform::Centre_Window(splash.get());
@@ -44,15 +31,12 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     if (hooks.before_open)
         hooks.before_open();
 
-    // The main window is the first to lay out text.
-    font_config.wait();
     Program program;
     if (!program.open(platform::pristine_database_path()))
         return 1;
 
     program.main_window().show();
     splash.reset();
-    platform::release_prerendered_pictures();
     if (hooks.after_shown)
         hooks.after_shown(program);
     return QApplication::exec();

@@ -175,9 +175,9 @@ void RecordSet::make_current(Row&& row) {
 const RecordSet::Projection& RecordSet::projection(const QStringList& fields) {
     if (fields.isEmpty())
         return every_column_;
-    // A walk names the same list at every row.
-    if (last_projection_ && fields.constData() == last_fields_.constData() &&
-        fields.size() == last_fields_.size())
+    // A walk names the same list at every row; comparing a list with a copy of itself stops at
+    // their shared data.
+    if (last_projection_ && fields == last_fields_)
         return *last_projection_;
     const QString key = fields.join(QChar(0x1f)).toLower();
     auto it = projections_.find(key);
@@ -363,10 +363,11 @@ void RecordSet::move_last() {
 QVariant RecordSet::field(const QString& name) const {
     require_current();
     // Callers mostly write field names in lower case already; a walk reads one per row.
-    // A walk asks for the same one or two fields by the same names at every row.
+    // A walk asks for the same one or two fields by the same names at every row, and a name
+    // written as the find wrote it is found without hashing.
     const QStringList& names = row_columns_->names;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].constData() == name.constData())
+        if (names[i] == name)
             return row_[std::size_t(i)];
     }
     const QHash<QString, int>& index = row_columns_->index;

@@ -374,21 +374,6 @@ private Q_SLOTS:
         QCOMPARE(testing_support::drawn_ahead_mismatches(), QStringList());
     }
 
-    // Start-up hands back the pages of the pictures drawn ahead once its windows have their
-    // pixmaps: read again, each picture is the same.
-    void pictures_released_read_back_whole() {
-        const QString title = QStringLiteral(":/title.svg");
-        const QString icon = QStringLiteral(":/icons/next.svg");
-        const QImage title_before =
-            platform::prerendered_pixmap(title, {542, 313}).toImage().copy();
-        const QImage icon_before = platform::prerendered_pixmap(icon, {32, 32}).toImage().copy();
-        QVERIFY(!title_before.isNull());
-        QVERIFY(!icon_before.isNull());
-        platform::release_prerendered_pictures();
-        QCOMPARE(platform::prerendered_pixmap(title, {542, 313}).toImage(), title_before);
-        QCOMPARE(platform::prerendered_pixmap(icon, {32, 32}).toImage(), icon_before);
-    }
-
 private:
     std::unique_ptr<QMainWindow> window_;
     std::unique_ptr<forms::ViewDrinkForm> form_;

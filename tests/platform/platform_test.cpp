@@ -7,9 +7,9 @@
 #include "platform/fonts.h"
 #include "platform/panel3d.h"
 #include "platform/paths.h"
-#include "platform/style.h"
 #include "platform/text3d.h"
 #include "platform/window.h"
+#include "svg_drawn.h"
 #include "typing.h"
 
 #include <QAbstractButton>
@@ -25,11 +25,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStyleFactory>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -105,8 +104,8 @@ private Q_SLOTS:
     void message_box_question_data();
     void message_box_question();
     void message_box_inform_icon();
-
-    void deferred_icon_style_draws_the_style_icons();
+    void message_box_icons_are_the_programs_data();
+    void message_box_icons_are_the_programs();
 };
 
 void PlatformTest::centre_window_data() {
@@ -702,49 +701,38 @@ void PlatformTest::message_box_inform_icon() {
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-// The menu bar's overflow button gets the very picture the style gives, only later; every other
-// standard icon comes straight from the style.
-void PlatformTest::deferred_icon_style_draws_the_style_icons() {
-    const QString key = QApplication::style()->name();
-    platform::DeferredIconStyle deferred(key);
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(key));
-    for (QStyle::StandardPixmap which :
-         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-          QStyle::SP_MessageBoxWarning, QStyle::SP_TitleBarCloseButton}) {
-        const QIcon icon = deferred.standardIcon(which);
-        const QIcon expected = plain->standardIcon(which);
-        QVERIFY(!icon.isNull());
-        QCOMPARE(icon.availableSizes(), expected.availableSizes());
-        for (int side : {8, 16, 32}) {
-            QCOMPARE(icon.actualSize(QSize(side, side)), expected.actualSize(QSize(side, side)));
-            QCOMPARE(icon.pixmap(side).toImage(), expected.pixmap(side).toImage());
-            QCOMPARE(icon.pixmap(QSize(side, side), QIcon::Disabled).toImage(),
-                     expected.pixmap(QSize(side, side), QIcon::Disabled).toImage());
-        }
-        // A copy shares the picture fetched for the first.
-        const QIcon copy = icon;
-        QCOMPARE(copy.pixmap(16).toImage(), expected.pixmap(16).toImage());
-    }
+void PlatformTest::message_box_icons_are_the_programs_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("information") << int(platform::MessageIcon::Information)
+                                 << int(QMessageBox::Information)
+                                 << QStringLiteral(":/icons/information.svg");
+    QTest::newRow("question") << int(platform::MessageIcon::Question) << int(QMessageBox::Question)
+                              << QStringLiteral(":/icons/question.svg");
+    QTest::newRow("warning") << int(platform::MessageIcon::Warning) << int(QMessageBox::Warning)
+                             << QStringLiteral(":/icons/warning.svg");
+    QTest::newRow("critical") << int(platform::MessageIcon::Critical) << int(QMessageBox::Critical)
+                              << QStringLiteral(":/icons/critical.svg");
+}
 
-    // As the application's style, a menu bar too narrow for its menus shows the overflow
-    // button with that picture.
-    QApplication::setStyle(new platform::DeferredIconStyle(key));
-    {
-        QMainWindow window;
-        QMenuBar* bar = window.menuBar();
-        for (const char* name : {"&File", "&Edit", "&Search", "&Reference", "&Help"})
-            bar->addMenu(QString::fromLatin1(name));
-        window.resize(60, 80);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(overflow);
-        QTRY_VERIFY(overflow->isVisible());
-        QCOMPARE(
-            overflow->icon().pixmap(16).toImage(),
-            plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
+// Each box keeps its kind of icon and shows the program's own picture of it at 32 pixels, under
+// whichever style the application has; its buttons keep the application's style.
+void PlatformTest::message_box_icons_are_the_programs() {
+    QFETCH(int, kind);
+    QFETCH(int, expected);
+    QFETCH(QString, picture);
+    const QString original = QApplication::style()->name();
+    for (const QString& key : {original, QStringLiteral("windows")}) {
+        QApplication::setStyle(key);
+        const auto box = platform::message_box(nullptr, QStringLiteral("Title"),
+                                               QStringLiteral("Text"), platform::MessageIcon(kind));
+        QCOMPARE(int(box->icon()), expected);
+        QCOMPARE(box->iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 testing_support::svg_drawn_now(picture, QSize(32, 32)));
+        QCOMPARE(box->button(QMessageBox::Ok)->style(), QApplication::style());
     }
-    QApplication::setStyle(key);
+    QApplication::setStyle(original);
 }
 
 QTEST_MAIN(PlatformTest)

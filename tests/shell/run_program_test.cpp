@@ -63,11 +63,12 @@ void first_start_runs_until_exit(int& argc, char** argv) {
         check(window.store().Current_Index == 1, "drink 1 is shown");
         check(!window.drink_name->caption().isEmpty(), "drink 1 has its name");
         check(QFile::exists(places.second_file()), "the bundled database was copied");
-        // Nothing on screen is read through Qt's image-format plugins, so start-up loads none.
+        // The program's pictures are drawn by the program itself, none through Qt's icon
+        // engines, so start-up loads no icon-engine plugin.
         QFile maps(QStringLiteral("/proc/self/maps"));
         const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-        check(!mapped.isEmpty() && !mapped.contains("/imageformats/"),
-              "no image-format plugin was loaded");
+        check(!mapped.isEmpty() && !mapped.contains("/iconengines/"),
+              "no icon-engine plugin was loaded");
         // Printing loads libcups at the first print only.
         check(!mapped.contains("libcups"), "libcups was not loaded");
         QTimer::singleShot(0, &window, [&window] { window.Exit_Program(); });
