@@ -1,6 +1,7 @@
 #pragma once
 // The search window opened on a real drink file, beside a store whose drinks are shown in a view
-// that records what it is given (the main window's part in a search).
+// that records what it is given (the main window's part in a search), and the drinks most of its
+// tests search.
 #include "platform/command3d.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
@@ -9,6 +10,7 @@
 #include "platform/text_box.h"
 #include "recording_view.h"
 #include "search/select_screen.h"
+#include "store/criterion.h"
 #include "store/drink_store.h"
 #include "test_database.h"
 
@@ -78,12 +80,69 @@ public:
     }
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // Renames the drink in the file while the window is open, as the editor would.
+    void rename(int drink, const QString& name) {
+        store::RecordSet& drinks = store_.database().drinks();
+        drinks.find_first(store::Criterion::drink_number(drink));
+        drinks.edit();
+        drinks.set_field(QStringLiteral("drink_name"), name);
+        drinks.update();
+    }
+
 private:
     QTemporaryDir dir_;
     QString path_;
     RecordingView view_;
     store::DrinkStore store_{view_};
     std::unique_ptr<search::Select_Screen> window_;
+};
+
+inline const QString kGinFizz = QStringLiteral("Gin Fizz");
+
+// Seven drinks, two of them named alike, with names and ingredients that hold letter case,
+// accents, quotes and the characters SQL patterns give a meaning to.
+inline const std::vector<TestDrink> kDrinks = {
+    {1, kGinFizz, {}, {}, false, {}},
+    {2, QStringLiteral("margarita"), {}, {}, false, {}},
+    {3, QStringLiteral("Crème de Menthe Frappé"), {}, {}, false, {}},
+    {4, QStringLiteral("Secret Sour"), {}, {}, false, {}},
+    {5, QStringLiteral("Odd \"Quote\" Punch"), {}, {}, false, {}},
+    {6, kGinFizz, {}, {}, true, QStringLiteral("9")},
+    {7, QStringLiteral("Tequila Sunrise"), {}, {}, false, {}},
+};
+
+inline const std::vector<TestLine> kLines = {
+    {1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")},
+    {1, 1.0, QStringLiteral("oz"), QStringLiteral("Lime juice")},
+    {1, 1.0, QStringLiteral("oz"), QStringLiteral("Sloe gin")},
+    {2, 2.0, QStringLiteral("oz"), QStringLiteral("Tequila")},
+    {2, 1.0, QStringLiteral("oz"), QStringLiteral("Lime juice")},
+    {3, 1.0, QStringLiteral("oz"), QStringLiteral("Crème de menthe")},
+    {4, 1.0, QStringLiteral("Cat"), QStringLiteral("Gin")},
+    {4, 1.0, QStringLiteral("oz"), QStringLiteral("Lemon juice")},
+    {5, 1.0, QStringLiteral("oz"), QStringLiteral("Rum \"151\"")},
+    {5, 1.0, QStringLiteral("oz"), QStringLiteral("100% juice")},
+    {5, 1.0, QStringLiteral("oz"), QStringLiteral("Sugar_syrup")},
+    {5, 1.0, QStringLiteral("oz"), QStringLiteral("Star* anise")},
+    {5, 1.0, QStringLiteral("oz"), QStringLiteral("Why? water")},
+    {5, 1.0, QStringLiteral("oz"), QStringLiteral("No#1 bitters")},
+    {5, 1.0, QStringLiteral("oz"), QStringLiteral("[Special] mix")},
+    {5, 1.0, QStringLiteral("oz"), QStringLiteral("Back\\slash")},
+    {6, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")},
+    {6, 4.0, QStringLiteral("oz"), QStringLiteral("Soda water")},
+    {7, 2.0, QStringLiteral("oz"), QStringLiteral("Tequila")},
+    {7, 0.5, QStringLiteral("oz"), QStringLiteral("Grenadine")},
+};
+
+// The whole listing of kDrinks, in the list's order.
+inline const QStringList kAllSorted = {
+    QStringLiteral("Crème de Menthe Frappé"),
+    kGinFizz,
+    kGinFizz,
+    QStringLiteral("margarita"),
+    QStringLiteral("Odd \"Quote\" Punch"),
+    QStringLiteral("Secret Sour"),
+    QStringLiteral("Tequila Sunrise"),
 };
 
 // The caption of Num_Drink for count drinks and the words shown under "Selections:".

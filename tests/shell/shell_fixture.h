@@ -1,6 +1,7 @@
 #pragma once
 // A private current directory and data folder for each test, strict scripted message boxes,
-// and a program opened on a database written there.
+// and a program opened on a database written there; the drinks several tests open it on, and
+// what the file holds once the window lets go of it.
 #include "scripted_dialogs.h"
 #include "shell/program.h"
 #include "shell/view_drink.h"
@@ -28,6 +29,36 @@ inline std::vector<TestDrink> drinks_with_a_full_page() {
             {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."),
              true, QStringLiteral("8")},
             {3, QStringLiteral("Sour"), QStringLiteral("Stir."), QVariant(), false, {}}};
+}
+
+// Two drinks, the first untried with three lines (one without a unit), the second tried and
+// rated.
+inline const std::vector<TestDrink> kRecipes = {
+    {1,
+     QStringLiteral("Gin Fizz"),
+     QStringLiteral("Shake hard."),
+     QStringLiteral("Fizzy!"),
+     false,
+     {}},
+    {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."), true,
+     QStringLiteral("8")},
+};
+inline const std::vector<TestLine> kRecipeLines = {
+    {1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")},
+    {1, 1.0, QStringLiteral("tsp"), QStringLiteral("Sugar")},
+    {1, 1.0, QVariant(), QStringLiteral("Egg white")},
+    {2, 1.5, QStringLiteral("oz"), QStringLiteral("Whiskey")},
+};
+
+// The window holds its file exclusively: close the database before reading what it stored.
+inline QVariant stored(shell::view_drink* w, const QString& file, const char* field, int drink) {
+    if (w)
+        w->store().database().Close_Drink_Database();
+    const auto rows =
+        query_file(file, QStringLiteral("SELECT \"%1\" FROM Rolodex WHERE Drink_Index = %2")
+                             .arg(QLatin1String(field))
+                             .arg(drink));
+    return rows.empty() ? QVariant() : rows.front();
 }
 
 class ShellFixture {

@@ -11,6 +11,7 @@
 
 using namespace store;
 using testing_support::bytes_of;
+using testing_support::disk_full_trigger;
 using testing_support::query_file;
 using testing_support::RecordingView;
 using testing_support::TestDrink;
@@ -208,8 +209,7 @@ private Q_SLOTS:
         QVERIFY(write({{1, QStringLiteral("One"), {}, {}, false, {}},
                        {2, QStringLiteral("Two"), {}, {}, false, {}}},
                       {}));
-        query_file(path_, QStringLiteral("CREATE TRIGGER full BEFORE UPDATE ON Rolodex BEGIN "
-                                         "SELECT RAISE(ABORT, 'database or disk is full'); END"));
+        query_file(path_, disk_full_trigger(QStringLiteral("UPDATE ON Rolodex")));
         RecordingView view;
         DrinkStore store(view);
         open(store);

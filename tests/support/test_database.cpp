@@ -97,6 +97,13 @@ bool write_bytes(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+QString disk_full_trigger(const QString& change, const QString& when) {
+    const QString condition = when.isEmpty() ? QString() : QStringLiteral(" WHEN ") + when;
+    return QStringLiteral("CREATE TRIGGER full BEFORE %1%2 BEGIN SELECT RAISE(ABORT, 'database or "
+                          "disk is full'); END")
+        .arg(change, condition);
+}
+
 bool write_numbered_database(const QString& path, int n) {
     std::vector<TestDrink> drinks;
     std::vector<TestLine> lines;

@@ -42,6 +42,11 @@ QByteArray bytes_of(const QString& path);
 // Writes the bytes as the whole file; false when that fails.
 bool write_bytes(const QString& path, const QByteArray& bytes);
 
+// The statement that makes every `change` of a table ("UPDATE ON Rolodex", "INSERT ON
+// Ingredients") whose row meets `when` (any row, if empty) fail as on a full disk, with the
+// engine's own text "database or disk is full". Run it on the file with query_file.
+QString disk_full_trigger(const QString& change, const QString& when = QString());
+
 // A database of n drinks "Drink 1".."Drink n", each with one "2 oz Gin <i>" line.
 bool write_numbered_database(const QString& path, int n);
 

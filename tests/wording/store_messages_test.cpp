@@ -15,6 +15,7 @@
 #include <map>
 
 using namespace store;
+using testing_support::disk_full_trigger;
 using testing_support::query_file;
 using testing_support::RecordingView;
 using wording::StoreMessages;
@@ -113,15 +114,13 @@ private:
             {"marks not written",
              [this] {
                  const QString path = numbered("full.ROL");
-                 query_file(path, "CREATE TRIGGER full BEFORE UPDATE ON Rolodex BEGIN SELECT "
-                                  "RAISE(ABORT, 'database or disk is full'); END");
+                 query_file(path, disk_full_trigger(QStringLiteral("UPDATE ON Rolodex")));
                  mark_and_step(path);
              }},
             {"drink not saved",
              [this] {
                  const QString path = numbered("nosave.ROL");
-                 query_file(path, "CREATE TRIGGER full BEFORE INSERT ON Ingredients BEGIN "
-                                  "SELECT RAISE(ABORT, 'database or disk is full'); END");
+                 query_file(path, disk_full_trigger(QStringLiteral("INSERT ON Ingredients")));
                  DrinkStore store;
                  store.database().Open_Drink_Database(path);
                  DrinkEdit edit;
