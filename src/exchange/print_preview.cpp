@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/window.h"
 
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -120,6 +121,9 @@ Print_Preview::Print_Preview(const printing::RecipeText& recipe, QWidget* parent
     const QSizeF paper = layout_.fullRect(QPageLayout::Point).size();
     resize(int(height * paper.width() / paper.height()) + 40, height);
     platform::Centre_Window(this);
+    // The keys that scroll the page go to the view that holds it.
+    if (auto* view = pages->findChild<QGraphicsView*>())
+        pages->setFocusProxy(view);
     pages->setFocus();
 }
 

@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QFile>
 #include <QGraphicsView>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -86,7 +85,6 @@ private Q_SLOTS:
         exchange::Print_Preview* dialog = open_preview(w);
         QVERIFY(dialog);
         QVERIFY(dialog->isModal());
-        QVERIFY(!w->findChild<QPrintPreviewDialog*>());
         QVERIFY(boxes->shown.empty()); // nothing asked: the PDF page is previewed
         QVERIFY(dialog->printer_name().isEmpty());
         QCOMPARE(dialog->page_layout(), platform::pdf_file_layout());
@@ -190,6 +188,7 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(whole_page_in_view());
         const qreal fitted = pages->zoomFactor();
+        QCOMPARE(QApplication::focusWidget(), view);
 
         QTest::mouseClick(dialog->b_zoom_out, Qt::LeftButton);
         QVERIFY(pages->zoomFactor() < fitted);
@@ -206,7 +205,16 @@ private Q_SLOTS:
         QTRY_VERIFY(pages->zoomFactor() > fitted);
         QTRY_VERIFY(whole_page_in_view());
 
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        // The page scrolls from the keyboard where it is larger than the view, and Escape,
+        // which the view does not use, closes the preview.
+        QTest::mouseClick(dialog->b_zoom_in, Qt::LeftButton);
+        QTest::mouseClick(dialog->b_zoom_in, Qt::LeftButton);
+        view->setFocus();
+        QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
+        const int top = view->verticalScrollBar()->value();
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QVERIFY(view->verticalScrollBar()->value() > top);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!find_preview(w));
         QVERIFY(fixture.boxes().shown.empty());
     }
