@@ -1,72 +1,194 @@
 #include "exchange/print_preview.h"
 
-#include "platform/cups_printer.h"
 #include "platform/dialogs.h"
-#include "platform/painter_surface.h"
 #include "platform/printer.h"
+#include "platform/window.h"
 
-#include <QPrintPreviewDialog>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPdfWriter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <memory>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace exchange {
 
 namespace {
 
-// Keeps the previewed printer as long as the dialog that draws on it.
-class PrinterHolder : public QObject {
-public:
-    PrinterHolder(std::unique_ptr<QPrinter> printer, QObject* owner)
-        : QObject(owner), printer_(std::move(printer)) {}
-    QPrinter* printer() const { return printer_.get(); }
-    QString last_error;
+constexpr double kZoomStep = 1.25;
 
-private:
-    std::unique_ptr<QPrinter> printer_;
-};
+QToolButton* tool_button(QWidget* parent, const char* name, const QString& text,
+                         const QString& accessible_name) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(accessible_name);
+    button->setAccessibleName(accessible_name);
+    button->setAutoRaise(true);
+    return button;
+}
 
-// Without a default printer nothing is asked here: the page is shown as its PDF would be, and
-// printing from the preview offers Qt's own choice of printer or file.
-std::unique_ptr<QPrinter> preview_printer(const QString& document_name) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printer->setDocName(document_name);
-        return printer;
-    }
+QPushButton* push_button(QWidget* parent, const char* name, const QString& caption,
+                         const QString& accessible_name) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(accessible_name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A printer that only ever draws as a PDF, so it is laid out on exactly the paper given and
+// never reaches a print queue by itself.
+std::unique_ptr<QPrinter> preview_printer(const QString& document_name, const QPageLayout& layout) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setPageLayout(platform::pdf_file_layout());
+    printer->setPageLayout(layout);
     printer->setDocName(document_name);
     return printer;
 }
 
 } // namespace
 
-QPrintPreviewDialog* open_print_preview(QWidget* parent, const printing::RecipeText& recipe) {
-    auto* holder = new PrinterHolder(preview_printer(recipe.name), nullptr);
-    auto* dialog = new QPrintPreviewDialog(holder->printer(), parent);
-    // Made after the dialog's own parts, the printer goes after them too.
-    holder->setParent(dialog);
-    dialog->setObjectName(QStringLiteral("print_preview"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+Print_Preview::Print_Preview(const printing::RecipeText& recipe, QWidget* parent)
+    : QDialog(parent), recipe_(recipe), drawing_(printing::recipe_drawing(recipe)) {
+    setObjectName(QStringLiteral("print_preview"));
+    setWindowTitle(QStringLiteral("Print Preview"));
 
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, holder,
-                     [holder, recipe](QPrinter* printer) {
-                         platform::PainterSurface surface(*printer);
-                         const bool printed =
-                             surface.ok() && printing::RecipePrinter(surface).Print_Recipe(recipe);
-                         holder->last_error = printed ? QString() : surface.error();
-                     });
-    // The dialog is accepted once it printed; the last drawing was then the printed one.
-    QObject::connect(dialog, &QDialog::finished, holder, [holder, parent](int result) {
-        if (result == QDialog::Accepted && !holder->last_error.isEmpty())
-            platform::dialogs().inform(
-                parent, platform::kPrintTitle,
-                QStringLiteral("The page was not printed.\r\r%1").arg(holder->last_error),
-                platform::MessageIcon::Warning);
-    });
+    layout_ = platform::print_page_layout(&printer_name_);
+    printer_ = preview_printer(recipe_.name, layout_);
+
+    pages = new QPrintPreviewWidget(printer_.get(), this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setAccessibleName(printer_name_.isEmpty()
+                                 ? QStringLiteral("Pages as saved in a PDF file")
+                                 : QStringLiteral("Pages as printed on %1").arg(printer_name_));
+    connect(pages, &QPrintPreviewWidget::paintRequested, this, &Print_Preview::draw_pages);
+    // Drawn now rather than when first shown, so a page that cannot be drawn is known before
+    // the window opens, and the page count is there for the buttons.
+    pages->updatePreview();
+    pages->fitInView();
+
+    b_zoom_out =
+        tool_button(this, "b_zoom_out", QStringLiteral("\u2212"), QStringLiteral("Zoom out"));
+    b_zoom_out->setShortcut(QKeySequence::ZoomOut);
+    b_zoom_in = tool_button(this, "b_zoom_in", QStringLiteral("+"), QStringLiteral("Zoom in"));
+    b_zoom_in->setShortcut(QKeySequence::ZoomIn);
+    b_fit = tool_button(this, "b_fit", QStringLiteral("Fit"), QStringLiteral("Fit the page"));
+    b_previous_page = tool_button(this, "b_previous_page", QStringLiteral("\u25C0"),
+                                  QStringLiteral("Previous page"));
+    b_next_page =
+        tool_button(this, "b_next_page", QStringLiteral("\u25B6"), QStringLiteral("Next page"));
+    b_print = push_button(this, "b_print", QStringLiteral("&Print"), QStringLiteral("Print"));
+    b_close = push_button(this, "b_close", QStringLiteral("&Close"), QStringLiteral("Close"));
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(b_zoom_out);
+    tools->addWidget(b_zoom_in);
+    tools->addWidget(b_fit);
+    tools->addSpacing(12);
+    tools->addWidget(b_previous_page);
+    tools->addWidget(b_next_page);
+    tools->addStretch();
+    tools->addWidget(b_print);
+    tools->addWidget(b_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tools);
+    layout->addWidget(pages, 1);
+
+    // Several pages are stepped through; one page needs no steps.
+    const bool several = page_count() > 1;
+    b_previous_page->setVisible(several);
+    b_next_page->setVisible(several);
+
+    connect(b_zoom_out, &QToolButton::clicked, this, &Print_Preview::zoom_out);
+    connect(b_zoom_in, &QToolButton::clicked, this, &Print_Preview::zoom_in);
+    connect(b_fit, &QToolButton::clicked, this, &Print_Preview::fit_page);
+    connect(b_previous_page, &QToolButton::clicked, this, &Print_Preview::previous_page);
+    connect(b_next_page, &QToolButton::clicked, this, &Print_Preview::next_page);
+    connect(b_print, &QPushButton::clicked, this, &Print_Preview::print);
+    connect(b_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pages, &QPrintPreviewWidget::previewChanged, this, &Print_Preview::show_page_state);
+    show_page_state();
+
+    // A page as tall as most of the screen, at the paper's proportions.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int height = screen ? screen->availableGeometry().height() * 4 / 5 : 800;
+    const QSizeF paper = layout_.fullRect(QPageLayout::Point).size();
+    resize(int(height * paper.width() / paper.height()) + 40, height);
+    platform::Centre_Window(this);
+    // The keys that scroll the page go to the view that holds it.
+    if (auto* view = pages->findChild<QGraphicsView*>())
+        pages->setFocusProxy(view);
+    pages->setFocus();
+}
+
+// The preview widget draws on the printer to its end, so it goes first.
+Print_Preview::~Print_Preview() {
+    delete pages;
+}
+
+void Print_Preview::draw_pages(QPrinter* printer) {
+    error_ = drawing_(*printer);
+}
+
+int Print_Preview::page_count() const {
+    return pages->pageCount();
+}
+
+int Print_Preview::current_page() const {
+    return pages->currentPage();
+}
+
+void Print_Preview::zoom_in() {
+    pages->zoomIn(kZoomStep);
+}
+
+void Print_Preview::zoom_out() {
+    pages->zoomOut(kZoomStep);
+}
+
+void Print_Preview::fit_page() {
+    pages->fitInView();
+}
+
+// The widget tells a page change only when the user scrolls to another page, not when it is set.
+void Print_Preview::previous_page() {
+    pages->setCurrentPage(current_page() - 1);
+    show_page_state();
+}
+
+void Print_Preview::next_page() {
+    pages->setCurrentPage(current_page() + 1);
+    show_page_state();
+}
+
+void Print_Preview::show_page_state() {
+    const int page = current_page();
+    b_previous_page->setEnabled(page > 1);
+    b_next_page->setEnabled(page < page_count());
+}
+
+void Print_Preview::print() {
+    if (platform::print_document(this, recipe_.name, drawing_))
+        accept();
+}
+
+Print_Preview* open_print_preview(QWidget* parent, const printing::RecipeText& recipe) {
+    auto* dialog = new Print_Preview(recipe, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!dialog->error().isEmpty()) {
+        platform::dialogs().inform(
+            parent, platform::kPrintTitle,
+            QStringLiteral("The page could not be shown.\r\r%1").arg(dialog->error()),
+            platform::MessageIcon::Warning);
+        delete dialog;
+        return nullptr;
+    }
     dialog->open();
     return dialog;
 }

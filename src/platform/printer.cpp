@@ -170,7 +170,16 @@ QString drawing_error() {
     return QStringLiteral("The page could not be drawn.");
 }
 
-void print_document(QWidget* parent, const QString& document_name, const DrawDocument& draw) {
+QPageLayout print_page_layout(QString* printer_name) {
+    PrinterLookup lookup = PrinterLookup::NoPrinter;
+    WaitCursor hourglass;
+    const std::unique_ptr<CupsPrinter> printer = CupsPrinter::find_default(&lookup);
+    if (printer_name)
+        *printer_name = printer ? printer->name() : QString();
+    return printer ? printer->page_layout() : pdf_file_layout();
+}
+
+bool print_document(QWidget* parent, const QString& document_name, const DrawDocument& draw) {
     PrinterLookup lookup = PrinterLookup::NoPrinter;
     std::unique_ptr<CupsPrinter> printer;
     {
@@ -184,12 +193,12 @@ void print_document(QWidget* parent, const QString& document_name, const DrawDoc
                                   lookup_failure(lookup) +
                                       QStringLiteral(", so nothing can be printed.\r\rSave the "
                                                      "page as a PDF file instead?")))
-            return;
+            return false;
         path = dialogs().ask_save_file(parent, QStringLiteral("Save as PDF"),
                                        suggested_pdf_path(document_name),
                                        QStringLiteral("PDF files (*.pdf)"));
         if (path.isEmpty())
-            return;
+            return false;
     }
     QString error;
     {
@@ -200,10 +209,12 @@ void print_document(QWidget* parent, const QString& document_name, const DrawDoc
         if (error.isEmpty())
             error = printer ? printer->print_pdf(document_name, pdf) : write_pdf_file(path, pdf);
     }
-    if (!error.isEmpty())
-        dialogs().inform(parent, kPrintTitle,
-                         QStringLiteral("The page was not printed.\r\r%1").arg(error),
-                         MessageIcon::Warning);
+    if (error.isEmpty())
+        return true;
+    dialogs().inform(parent, kPrintTitle,
+                     QStringLiteral("The page was not printed.\r\r%1").arg(error),
+                     MessageIcon::Warning);
+    return false;
 }
 
 } // namespace platform

@@ -38,9 +38,14 @@ QString suggested_pdf_path(const QString& document_name);
 // Why QPainter::begin() failed on a PDF writer.
 QString drawing_error();
 
+// The paper a print started now would be drawn on: the default printer's, or a PDF file's where
+// there is none. *printer_name, where given, gets the printer's name, or is emptied for a file.
+QPageLayout print_page_layout(QString* printer_name = nullptr);
+
 // One print job from start to end: finds the default printer (or, with none, offers a PDF file
 // in its place), draws the document under the hourglass, hands it over, and tells the user why
-// when it did not arrive.
-void print_document(QWidget* parent, const QString& document_name, const DrawDocument& draw);
+// when it did not arrive. True when the document reached the printer or the file; false when it
+// failed (and was told) or the user chose not to save it.
+bool print_document(QWidget* parent, const QString& document_name, const DrawDocument& draw);
 
 } // namespace platform

@@ -178,13 +178,17 @@ bool RecipePrinter::Print_Recipe(const RecipeText& recipe) {
     return surface_.end_document();
 }
 
-void print_recipe(QWidget* parent, const RecipeText& recipe) {
-    platform::print_document(parent, recipe.name, [&recipe](QPdfWriter& writer) {
-        platform::PainterSurface surface(writer);
+PageDrawing recipe_drawing(const RecipeText& recipe) {
+    return [recipe](QPagedPaintDevice& device) {
+        platform::PainterSurface surface(device);
         if (surface.ok() && RecipePrinter(surface).Print_Recipe(recipe))
             return QString();
         return surface.error();
-    });
+    };
+}
+
+void print_recipe(QWidget* parent, const RecipeText& recipe) {
+    platform::print_document(parent, recipe.name, recipe_drawing(recipe));
 }
 
 } // namespace printing

@@ -3,7 +3,9 @@
 // centred, the directions and comments wrapped between the margins, and the three-line footer.
 // It is built from what the main window shows, onto any printing surface.
 #include <QString>
+#include <functional>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace platform {
@@ -47,6 +49,14 @@ private:
     int footer_top_ = 0; // 0 while no footer is reserved
     bool page_full_ = false;
 };
+
+// Draws a document on a paged device (a PDF writer or a preview's printer) and ends it; returns
+// the reason of a failure, empty when the document is complete.
+using PageDrawing = std::function<QString(QPagedPaintDevice&)>;
+
+// The recipe's drawing, the one both Print Drink and Print Preview draw: Print_Recipe on a
+// painter surface over the device. It keeps its own copy of the texts.
+PageDrawing recipe_drawing(const RecipeText& recipe);
 
 // Prints the recipe on the default printer (or, with none, into a PDF file the user names),
 // with the hourglass meanwhile. Failures are told to the user; nothing is thrown.
