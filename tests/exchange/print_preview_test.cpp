@@ -3,7 +3,8 @@
 // printing from the preview gives the very page Print Drink gives.
 #include "pdf_reading.h"
 #include "platform/command3d.h"
-#include "platform/text3d.h"
+#include "platform/multi_line_text3d.h"
+#include "platform/single_line_text3d.h"
 #include "private_cups.h"
 #include "shell_fixture.h"
 

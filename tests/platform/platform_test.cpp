@@ -5,10 +5,11 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
 #include "platform/paths.h"
+#include "platform/single_line_text3d.h"
 #include "platform/style.h"
-#include "platform/text3d.h"
 #include "platform/window.h"
 #include "typing.h"
 
@@ -34,6 +35,8 @@
 #include <memory>
 #include <stdexcept>
 
+using platform::MultiLineText3D;
+using platform::SingleLineText3D;
 using platform::Text3D;
 using testing_support::paste_into;
 using testing_support::type_character;
@@ -41,20 +44,27 @@ using testing_support::type_character;
 namespace {
 
 void put_cursor(Text3D& box, int at) {
-    if (box.is_multi_line()) {
-        auto* editor = static_cast<QPlainTextEdit*>(box.editor());
-        QTextCursor c = editor->textCursor();
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(box.widget())) {
+        QTextCursor c = lines->textCursor();
         c.setPosition(at);
-        editor->setTextCursor(c);
+        lines->setTextCursor(c);
     } else {
-        static_cast<QLineEdit*>(box.editor())->setCursorPosition(at);
+        qobject_cast<QLineEdit*>(box.widget())->setCursorPosition(at);
     }
 }
 
+// What the box shows, as its editor holds it.
 QString shown_in(const Text3D& box) {
-    if (box.is_multi_line())
-        return static_cast<QPlainTextEdit*>(box.editor())->toPlainText();
-    return static_cast<QLineEdit*>(box.editor())->text();
+    if (auto* lines = qobject_cast<const QPlainTextEdit*>(box.widget()))
+        return lines->toPlainText();
+    return qobject_cast<const QLineEdit*>(box.widget())->text();
+}
+
+// A box of either kind, for what both do alike.
+std::unique_ptr<Text3D> make_box(bool multi) {
+    if (multi)
+        return std::make_unique<MultiLineText3D>();
+    return std::make_unique<SingleLineText3D>();
 }
 
 QImage render(QWidget& widget) {
@@ -83,7 +93,7 @@ private Q_SLOTS:
     void text_changed_once_per_change();
     void multi_line_text_keeps_crlf();
     void text_focus_and_keys();
-    void text_font_reaches_editor();
+    void text_font_is_the_mapped_family();
 
     void symbol_caption_draws_check_mark();
     void panel_line_breaks();
@@ -190,27 +200,27 @@ void PlatformTest::text_limit() {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
 
-    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
-    box.set_max_length(5);
-    box.set_text(start);
-    put_cursor(box, cursor);
+    const std::unique_ptr<Text3D> box = make_box(multi);
+    box->set_max_length(5);
+    box->set_text(start);
+    put_cursor(*box, cursor);
     for (QChar ch : typed) {
         if (ch == QLatin1Char('\n'))
-            QTest::keyClick(box.editor(), Qt::Key_Return);
+            QTest::keyClick(box->widget(), Qt::Key_Return);
         else
-            QTest::keyClicks(box.editor(), QString(ch));
+            QTest::keyClicks(box->widget(), QString(ch));
     }
-    QCOMPARE(box.text(), expected);
+    QCOMPARE(box->text(), expected);
 
     // The limit is on typing only: a longer text from the program shows whole, typing into it
     // adds nothing, and deleting from it works.
-    box.set_text(QStringLiteral("123456789"));
-    QCOMPARE(box.text(), QStringLiteral("123456789"));
-    QTest::keyClick(box.editor(), Qt::Key_End);
-    QTest::keyClicks(box.editor(), QStringLiteral("x"));
-    QCOMPARE(box.text(), QStringLiteral("123456789"));
-    QTest::keyClick(box.editor(), Qt::Key_Backspace);
-    QCOMPARE(box.text(), QStringLiteral("12345678"));
+    box->set_text(QStringLiteral("123456789"));
+    QCOMPARE(box->text(), QStringLiteral("123456789"));
+    QTest::keyClick(box->widget(), Qt::Key_End);
+    QTest::keyClicks(box->widget(), QStringLiteral("x"));
+    QCOMPARE(box->text(), QStringLiteral("123456789"));
+    QTest::keyClick(box->widget(), Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("12345678"));
 }
 
 void PlatformTest::text_limit_keeps_whole_characters_data() {
@@ -258,16 +268,16 @@ void PlatformTest::text_limit_keeps_whole_characters() {
     QFETCH(QString, input);
     QFETCH(QString, expected);
 
-    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
-    box.set_max_length(5);
-    box.set_text(start);
-    put_cursor(box, cursor);
+    const std::unique_ptr<Text3D> box = make_box(multi);
+    box->set_max_length(5);
+    box->set_text(start);
+    put_cursor(*box, cursor);
     if (pasted)
-        paste_into(box.editor(), input);
+        paste_into(box->widget(), input);
     else
-        type_character(box.editor(), input);
-    QCOMPARE(box.text(), expected);
-    QVERIFY(box.text().isValidUtf16());
+        type_character(box->widget(), input);
+    QCOMPARE(box->text(), expected);
+    QVERIFY(box->text().isValidUtf16());
 }
 
 void PlatformTest::single_line_text_turns_breaks_into_blanks_data() {
@@ -299,15 +309,15 @@ void PlatformTest::single_line_text_turns_breaks_into_blanks() {
     QFETCH(QString, expected);
     QFETCH(int, cursor_after);
 
-    Text3D box(Text3D::Lines::Single);
+    SingleLineText3D box;
     box.set_max_length(limit);
     box.set_text(start);
     put_cursor(box, cursor);
-    QSignalSpy changed(&box, &Text3D::changed);
-    paste_into(box.editor(), pasted);
+    QSignalSpy changed(&box, &SingleLineText3D::changed);
+    paste_into(&box, pasted);
     QCOMPARE(box.text(), expected);
     QCOMPARE(shown_in(box), expected);
-    QCOMPARE(static_cast<QLineEdit*>(box.editor())->cursorPosition(), cursor_after);
+    QCOMPARE(box.cursorPosition(), cursor_after);
     // The window hears of the text it keeps, once.
     QCOMPARE(changed.count(), 1);
 }
@@ -343,23 +353,23 @@ void PlatformTest::program_text_comes_back_as_given() {
     QFETCH(QString, typed_x);
     QFETCH(QString, alike);
 
-    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
-    box.set_text(given);
-    QCOMPARE(shown_in(box), shown);
-    QCOMPARE(box.text(), given);
+    const std::unique_ptr<Text3D> box = make_box(multi);
+    box->set_text(given);
+    QCOMPARE(shown_in(*box), shown);
+    QCOMPARE(box->text(), given);
 
     // Changed, the box gives what it shows; changed back, what it was given.
-    QTest::keyClick(box.editor(), Qt::Key_End, multi ? Qt::ControlModifier : Qt::NoModifier);
-    QTest::keyClicks(box.editor(), QStringLiteral("x"));
-    QCOMPARE(box.text(), typed_x);
-    QTest::keyClick(box.editor(), Qt::Key_Backspace);
-    QCOMPARE(box.text(), given);
+    QTest::keyClick(box->widget(), Qt::Key_End, multi ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClicks(box->widget(), QStringLiteral("x"));
+    QCOMPARE(box->text(), typed_x);
+    QTest::keyClick(box->widget(), Qt::Key_Backspace);
+    QCOMPARE(box->text(), given);
 
     // A text shown alike changes nothing on screen, but it is the one the box gives now.
-    QSignalSpy changed(&box, &Text3D::changed);
-    box.set_text(alike);
+    QSignalSpy changed(box->widget(), SIGNAL(changed()));
+    box->set_text(alike);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(box.text(), alike);
+    QCOMPARE(box->text(), alike);
 }
 
 void PlatformTest::text_changed_once_per_change_data() {
@@ -370,32 +380,32 @@ void PlatformTest::text_changed_once_per_change_data() {
 
 void PlatformTest::text_changed_once_per_change() {
     QFETCH(bool, multi);
-    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
-    box.set_max_length(4);
-    QSignalSpy changed(&box, &Text3D::changed);
+    const std::unique_ptr<Text3D> box = make_box(multi);
+    box->set_max_length(4);
+    QSignalSpy changed(box->widget(), SIGNAL(changed()));
 
-    QTest::keyClicks(box.editor(), QStringLiteral("abc"));
+    QTest::keyClicks(box->widget(), QStringLiteral("abc"));
     QCOMPARE(changed.count(), 3);
 
-    box.set_text(QStringLiteral("abc"));
+    box->set_text(QStringLiteral("abc"));
     QCOMPARE(changed.count(), 3);
 
-    box.set_text(QStringLiteral("xyz"));
+    box->set_text(QStringLiteral("xyz"));
     QCOMPARE(changed.count(), 4);
 
     // Typing at the limit is refused and changes nothing.
-    QTest::keyClick(box.editor(), Qt::Key_End);
-    QTest::keyClicks(box.editor(), QStringLiteral("12"));
-    QCOMPARE(box.text(), QStringLiteral("xyz1"));
+    QTest::keyClick(box->widget(), Qt::Key_End);
+    QTest::keyClicks(box->widget(), QStringLiteral("12"));
+    QCOMPARE(box->text(), QStringLiteral("xyz1"));
     QCOMPARE(changed.count(), 5);
 
-    QTest::keyClick(box.editor(), Qt::Key_Backspace);
+    QTest::keyClick(box->widget(), Qt::Key_Backspace);
     QCOMPARE(changed.count(), 6);
 }
 
 void PlatformTest::multi_line_text_keeps_crlf() {
-    Text3D box(Text3D::Lines::Multi);
-    QSignalSpy changed(&box, &Text3D::changed);
+    MultiLineText3D box;
+    QSignalSpy changed(&box, &MultiLineText3D::changed);
     box.set_text(QStringLiteral("Shake.\r\nStrain."));
     QCOMPARE(box.text(), QStringLiteral("Shake.\r\nStrain."));
     QCOMPARE(changed.count(), 1);
@@ -405,19 +415,19 @@ void PlatformTest::multi_line_text_keeps_crlf() {
 
 void PlatformTest::text_focus_and_keys() {
     QWidget window;
-    auto* first = new Text3D(Text3D::Lines::Single, &window);
-    auto* second = new Text3D(Text3D::Lines::Multi, &window);
+    auto* first = new SingleLineText3D(&window);
+    auto* second = new MultiLineText3D(&window);
     second->move(0, 40);
-    QSignalSpy first_in(first, &Text3D::got_focus);
-    QSignalSpy first_out(first, &Text3D::lost_focus);
-    QSignalSpy second_in(second, &Text3D::got_focus);
-    QSignalSpy keys(second, &Text3D::key_pressed);
+    QSignalSpy first_in(first, &SingleLineText3D::got_focus);
+    QSignalSpy first_out(first, &SingleLineText3D::lost_focus);
+    QSignalSpy second_in(second, &MultiLineText3D::got_focus);
+    QSignalSpy keys(second, &MultiLineText3D::key_pressed);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     // The window's first focus goes to its first control, which hears of it.
-    QVERIFY(first->editor()->hasFocus());
+    QVERIFY(first->hasFocus());
     QCOMPARE(first_in.count(), 1);
 
     second->setFocus(Qt::TabFocusReason);
@@ -425,12 +435,12 @@ void PlatformTest::text_focus_and_keys() {
     QCOMPARE(first_out.at(0).at(0).value<Qt::FocusReason>(), Qt::TabFocusReason);
     QCOMPARE(second_in.count(), 1);
 
-    QTest::keyClick(second->editor(), Qt::Key_Q);
+    QTest::keyClick(second, Qt::Key_Q);
     QCOMPARE(keys.count(), 1);
     QCOMPARE(keys.at(0).at(0).toInt(), int(Qt::Key_Q));
 
     // Another window taking the keyboard moves no focus between this window's controls.
-    QSignalSpy second_out(second, &Text3D::lost_focus);
+    QSignalSpy second_out(second, &MultiLineText3D::lost_focus);
     QWidget other;
     other.show();
     other.activateWindow();
@@ -439,18 +449,18 @@ void PlatformTest::text_focus_and_keys() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(second_out.count(), 0);
     QCOMPARE(second_in.count(), 1);
-    QVERIFY(second->editor()->hasFocus());
+    QVERIFY(second->hasFocus());
 
     // A click elsewhere says that the mouse took the focus.
-    QTest::mouseClick(first->editor(), Qt::LeftButton);
+    QTest::mouseClick(first, Qt::LeftButton);
     QCOMPARE(second_out.count(), 1);
     QCOMPARE(second_out.at(0).at(0).value<Qt::FocusReason>(), Qt::MouseFocusReason);
 }
 
-void PlatformTest::text_font_reaches_editor() {
-    Text3D box(Text3D::Lines::Single);
+void PlatformTest::text_font_is_the_mapped_family() {
+    SingleLineText3D box;
     box.setFont(platform::design_font(QStringLiteral("Arial"), 10.8, true, true));
-    const QFontInfo info(box.editor()->font());
+    const QFontInfo info(box.font());
     QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
     QVERIFY(info.bold());
     QVERIFY(info.italic());

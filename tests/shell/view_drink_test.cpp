@@ -3,8 +3,9 @@
 #include "editor/edit_drink.h"
 #include "forms/splash_form.h"
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/window.h"
 #include "scripted_dialogs.h"
 #include "shell_fixture.h"
@@ -323,13 +324,13 @@ private Q_SLOTS:
         QVERIFY(w);
         QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
         type_into(w->drink_rating, QString());
-        paste_into(w->drink_rating->editor(), QStringLiteral("Very\r\ngood"));
+        paste_into(w->drink_rating, QStringLiteral("Very\r\ngood"));
         QCOMPARE(w->drink_rating->text(), QStringLiteral("Very good"));
         QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
 
         const QString lemon = QStringLiteral("\U0001F34B");
         type_into(w->drink_rating, QString(19, QLatin1Char('9')));
-        paste_into(w->drink_rating->editor(), lemon + lemon);
+        paste_into(w->drink_rating, lemon + lemon);
         QTest::mouseClick(w->Previous_Rec, Qt::LeftButton);
 
         QCOMPARE(stored(w, f.cwd_file(), "Rating", 1), QVariant(QStringLiteral("Very good")));
@@ -403,7 +404,7 @@ private Q_SLOTS:
         QVERIFY(w);
         // On the panel's own face, and on the disabled box, whose clicks go on to the panel.
         QTest::mouseClick(w->My_Rating, Qt::LeftButton, {}, QPoint(w->My_Rating->width() - 2, 4));
-        QTest::mouseClick(w->drink_rating->editor(), Qt::LeftButton);
+        QTest::mouseClick(w->drink_rating, Qt::LeftButton);
         QCOMPARE(f.boxes().shown.size(), std::size_t(2));
         for (const ShownBox& box : f.boxes().shown) {
             QCOMPARE(box.title, QStringLiteral("Help on I Rate It a..."));
@@ -412,7 +413,7 @@ private Q_SLOTS:
         }
         QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
         QTest::mouseClick(w->My_Rating, Qt::LeftButton, {}, QPoint(w->My_Rating->width() - 2, 4));
-        QTest::mouseClick(w->drink_rating->editor(), Qt::LeftButton);
+        QTest::mouseClick(w->drink_rating, Qt::LeftButton);
         QCOMPARE(f.boxes().shown.size(), std::size_t(2));
     }
 
@@ -461,14 +462,14 @@ private Q_SLOTS:
             QStringLiteral("Gin Fizz\r\n2 Oz Gin\r\n1 Tsp Sugar\r\n1 Egg white\r\nShake hard.\r\n");
 
         int presses = 0;
-        for (platform::Text3D* box :
-             {w->drink_rating, w->d_Tapwright, w->Number_People, w->d_directions}) {
-            box->editor()->setFocus();
-            QVERIFY(box->editor()->hasFocus());
+        for (platform::Text3D* box : testing_support::text_boxes(
+                 w->drink_rating, w->d_Tapwright, w->Number_People, w->d_directions)) {
+            box->widget()->setFocus();
+            QVERIFY(box->widget()->hasFocus());
             QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
-            QTest::keyClick(box->editor(), Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(box->widget(), Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(QGuiApplication::clipboard()->text(), recipe);
-            QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box->widget(), Qt::Key_A, Qt::ControlModifier);
             QCOMPARE(add_drink.count(), ++presses);
             // Add New Drink opened the editor on a blank drink; cancelling it shows the recipe
             // again.
@@ -480,9 +481,9 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(w));
         }
         // Keys that are no menu shortcut still edit the box.
-        w->Number_People->editor()->setFocus();
-        QTest::keyClick(w->Number_People->editor(), Qt::Key_End);
-        QTest::keyClick(w->Number_People->editor(), Qt::Key_5);
+        w->Number_People->setFocus();
+        QTest::keyClick(w->Number_People, Qt::Key_End);
+        QTest::keyClick(w->Number_People, Qt::Key_5);
         QCOMPARE(w->Number_People->text(), QStringLiteral("15"));
     }
 
