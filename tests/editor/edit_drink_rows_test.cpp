@@ -346,10 +346,7 @@ private Q_SLOTS:
         editor::Edit_Drink* e = f.edit();
         auto focused = [] {
             QWidget* w = QApplication::focusWidget();
-            QWidget* box = w && w->parentWidget() && w->parentWidget()->focusProxy() == w
-                               ? w->parentWidget()
-                               : w;
-            return box ? box->objectName() : QStringLiteral("(none)");
+            return w ? w->objectName() : QStringLiteral("(none)");
         };
         QStringList rows;
         for (int r = 0; r < forms::kIngredientRows; ++r)

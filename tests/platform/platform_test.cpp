@@ -53,7 +53,7 @@ void put_cursor(Text3D& box, int at) {
     }
 }
 
-// What the box shows, as its editor holds it.
+// What the box shows, as the line or text edit holds it.
 QString shown_in(const Text3D& box) {
     if (auto* lines = qobject_cast<const QPlainTextEdit*>(box.widget()))
         return lines->toPlainText();
