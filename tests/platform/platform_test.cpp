@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void multi_line_text_keeps_crlf();
     void text_focus_and_keys();
     void text_font_is_the_mapped_family();
+    void text_box_draws_a_sunken_frame_round_its_text_data();
+    void text_box_draws_a_sunken_frame_round_its_text();
 
     void symbol_caption_draws_check_mark();
     void panel_line_breaks();
@@ -464,6 +467,71 @@ void PlatformTest::text_font_is_the_mapped_family() {
     QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
     QVERIFY(info.bold());
     QVERIFY(info.italic());
+}
+
+void PlatformTest::text_box_draws_a_sunken_frame_round_its_text_data() {
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("text");
+    const QString long_text =
+        QStringLiteral("Shake with ice and strain into a chilled glass. ").repeated(8);
+    // Lower than a line edit asks, just as high, and higher by an odd and an even amount.
+    QTest::newRow("single, low") << false << 19 << 7.8 << "1 1/2";
+    QTest::newRow("single, as asked") << false << 25 << 9.6 << "The LRDT Lineup:";
+    QTest::newRow("single, one spare") << false << 29 << 10.8 << "Old Fashioned";
+    QTest::newRow("single, spare") << false << 33 << 7.8 << "10";
+    QTest::newRow("multi, short") << true << 60 << 9.0 << "Stir.\nStrain.";
+    QTest::newRow("multi, with scroll bar") << true << 60 << 9.0 << long_text;
+}
+
+// The look the program's boxes have always had: a one-pixel sunken panel filled with the text
+// background, holding a frameless editor one pixel in.
+void PlatformTest::text_box_draws_a_sunken_frame_round_its_text() {
+    QFETCH(bool, multi);
+    QFETCH(int, height);
+    QFETCH(double, points);
+    QFETCH(QString, text);
+    const QRect place(4, 4, 160, height);
+    const QFont font = platform::design_font(QStringLiteral("Arial"), points, true, true);
+
+    QWidget window;
+    window.resize(2 * place.right(), place.bottom() + 8);
+    std::unique_ptr<Text3D> made = make_box(multi);
+    QWidget* box = made.release()->widget();
+    box->setParent(&window);
+    box->setGeometry(place);
+    box->setFont(font);
+    if (multi)
+        static_cast<MultiLineText3D*>(box)->setPlainText(text);
+    else
+        static_cast<SingleLineText3D*>(box)->setText(text);
+
+    auto* frame = new QFrame(&window);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setBackgroundRole(QPalette::Base);
+    frame->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(1, 1, 1, 1);
+    if (multi) {
+        auto* editor = new QPlainTextEdit(text, frame);
+        editor->setFrameStyle(QFrame::NoFrame);
+        editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->addWidget(editor);
+    } else {
+        auto* editor = new QLineEdit(text, frame);
+        editor->setFrame(false);
+        layout->addWidget(editor);
+    }
+    frame->setGeometry(place.translated(place.right() + 4, 0));
+    frame->setFont(font);
+
+    // Neither has the focus, whose cursor would show in one alone.
+    window.setFocusPolicy(Qt::StrongFocus);
+    window.setFocus();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(render(*box), render(*frame));
 }
 
 void PlatformTest::symbol_caption_draws_check_mark() {
