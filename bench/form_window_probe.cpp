@@ -10,7 +10,8 @@
 #include "platform/app_info.h"
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/multi_line_text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/window.h"
 
 #include <QAction>

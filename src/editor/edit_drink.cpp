@@ -3,7 +3,8 @@
 #include "editor/typed_quantity.h"
 #include "platform/command3d.h"
 #include "platform/dialogs.h"
-#include "platform/text3d.h"
+#include "platform/multi_line_text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/window.h"
 #include "quantities/formatting.h"
 #include "quantities/unit_check.h"
@@ -46,15 +47,16 @@ Edit_Drink::~Edit_Drink() {
         child->disconnect(this);
 }
 
-void Edit_Drink::watch_focus(platform::Text3D* box, const std::function<void()>& gained,
+template <typename Box>
+void Edit_Drink::watch_focus(Box* box, const std::function<void()>& gained,
                              const std::function<void(bool by_mouse)>& left) {
-    connect(box, &platform::Text3D::got_focus, this, [this, box, gained] {
+    connect(box, &Box::got_focus, this, [this, box, gained] {
         if (closing_)
             return;
         focused_box_ = box;
         gained();
     });
-    connect(box, &platform::Text3D::lost_focus, this, [this, box, left](Qt::FocusReason reason) {
+    connect(box, &Box::lost_focus, this, [this, box, left](Qt::FocusReason reason) {
         if (closing_ || focused_box_ != box)
             return;
         focused_box_ = nullptr;
@@ -74,7 +76,7 @@ void Edit_Drink::connect_controls() {
         watch_focus(
             Ingredient[at(r)], [this, r] { row_focus_gained(r, IngredientField); },
             [this, r](bool) { ingredient_left(r); });
-        connect(Ingredient[at(r)], &platform::Text3D::changed, this, [this, r] {
+        connect(Ingredient[at(r)], &platform::SingleLineText3D::changed, this, [this, r] {
             if (!closing_)
                 ingredient_changed(r);
         });
@@ -148,7 +150,7 @@ void Edit_Drink::Refresh_Rows() {
         // ingredient with blanks around it is recorded trimmed.
         ingredient_changed(r);
 
-        for (platform::Text3D* box : {Quantity[at(r)], Unit[at(r)], Ingredient[at(r)]})
+        for (platform::SingleLineText3D* box : {Quantity[at(r)], Unit[at(r)], Ingredient[at(r)]})
             box->set_read_only(!exists);
         name_row_for_screen_reader(r, k);
         numbered = !Ingredient[at(r)]->text().isEmpty();
@@ -159,9 +161,9 @@ void Edit_Drink::name_row_for_screen_reader(int row, int line) {
     // The row's boxes are named after the line they show, as its number label reads.
     const QString which = is_line(line) ? QStringLiteral(", line %1").arg(line)
                                         : QStringLiteral(", after the last line");
-    Quantity[at(row)]->set_accessible_name(QStringLiteral("Quantity") + which);
-    Unit[at(row)]->set_accessible_name(QStringLiteral("Unit") + which);
-    Ingredient[at(row)]->set_accessible_name(QStringLiteral("Ingredient") + which);
+    Quantity[at(row)]->setAccessibleName(QStringLiteral("Quantity") + which);
+    Unit[at(row)]->setAccessibleName(QStringLiteral("Unit") + which);
+    Ingredient[at(row)]->setAccessibleName(QStringLiteral("Ingredient") + which);
 }
 
 void Edit_Drink::row_focus_gained(int row, Field field) {
@@ -195,7 +197,7 @@ void Edit_Drink::quantity_left(int row) {
 }
 
 bool Edit_Drink::unit_left(int row, bool by_mouse) {
-    platform::Text3D* box = Unit[at(row)];
+    platform::SingleLineText3D* box = Unit[at(row)];
     const int k = line_of(row);
     const QString text = box->text();
     if (!is_line(k) || text == recorded_unit_[at(row)])
@@ -246,7 +248,7 @@ void Edit_Drink::ingredient_left(int row) {
     Refresh_Rows();
 }
 
-void Edit_Drink::text_left(platform::Text3D* box, const QString& copied) {
+void Edit_Drink::text_left(const platform::Text3D* box, const QString& copied) {
     if (box->text() != copied)
         edit_.changed = true;
 }

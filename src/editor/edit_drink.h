@@ -63,7 +63,8 @@ private:
     void connect_controls();
     void copy_shown_drink();
     // left hears whether a mouse press took the focus, which a click then follows.
-    void watch_focus(platform::Text3D* box, const std::function<void()>& gained,
+    template <typename Box>
+    void watch_focus(Box* box, const std::function<void()>& gained,
                      const std::function<void(bool by_mouse)>& left);
     void name_row_for_screen_reader(int row, int line);
     void row_focus_gained(int row, Field field);
@@ -73,7 +74,7 @@ private:
     bool unit_left(int row, bool by_mouse);
     void ingredient_left(int row);
     void ingredient_changed(int row);
-    void text_left(platform::Text3D* box, const QString& copied);
+    void text_left(const platform::Text3D* box, const QString& copied);
     // Records what the box with the focus holds, as leaving it would; false when a unit is
     // refused.
     bool record_focused_box();
@@ -111,7 +112,7 @@ private:
     std::array<QString, forms::kIngredientRows> recorded_unit_;
     // The box that last gained the focus and has not lost it: Qt may send a box a focus-out it
     // never had the focus for when a handler moves the focus, and that one is no leaving.
-    platform::Text3D* focused_box_ = nullptr;
+    const QWidget* focused_box_ = nullptr;
     // A unit was refused as a mouse press took the focus from it; the click that press begins
     // is not carried out.
     bool unit_refused_ = false;

@@ -2,8 +2,9 @@
 // for Cancel.
 #include "editor/edit_drink.h"
 #include "platform/dialogs.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/program_info.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
 #include "wording/store_messages.h"
@@ -54,7 +55,7 @@ void Edit_Drink::delete_row_clicked() {
     edit_.changed = true;
     Refresh_Rows();
 
-    platform::Text3D* back = Quantity[at(current_row_)];
+    platform::SingleLineText3D* back = Quantity[at(current_row_)];
     if (current_field_ == UnitField)
         back = Unit[at(current_row_)];
     else if (current_field_ == IngredientField)

@@ -3,9 +3,10 @@
 #include "forms/placing.h"
 #include "forms/reference_fonts.h"
 #include "platform/fonts.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
 #include "platform/pictures.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/window.h"
 
 #include <QLabel>
@@ -46,15 +47,15 @@ void AboutBoxForm::setup_about_box(QWidget* window) {
     Command1->setFont(platform::design_font(ms_sans, 12, true));
     Command1->setDefault(true);
 
-    Mh3dText2 = placed(new platform::Text3D(platform::Text3D::Lines::Single, SSPanel1),
-                       QStringLiteral("Mh3dText2"), 60, 1740, 1752, 372);
+    Mh3dText2 = placed(new platform::SingleLineText3D(SSPanel1), QStringLiteral("Mh3dText2"), 60,
+                       1740, 1752, 372);
     Mh3dText2->set_text(QStringLiteral("The LRDT Lineup:"));
     Mh3dText2->setFont(platform::design_font(ms_sans, 9.6, false, true));
     // Content the reader is not meant to edit; the boxes keep their sunken text-box look.
     Mh3dText2->set_read_only(true);
 
-    Mh3dText1 = placed(new platform::Text3D(platform::Text3D::Lines::Multi, SSPanel1),
-                       QStringLiteral("Mh3dText1"), 120, 120, 6792, 1632);
+    Mh3dText1 = placed(new platform::MultiLineText3D(SSPanel1), QStringLiteral("Mh3dText1"), 120,
+                       120, 6792, 1632);
     Mh3dText1->set_text(kIntroduction);
     Mh3dText1->set_read_only(true);
 
@@ -62,12 +63,15 @@ void AboutBoxForm::setup_about_box(QWidget* window) {
     Image1->setPixmap(platform::svg_pixmap(QStringLiteral(":/team.svg"), Image1->size()));
 
     // What a screen reader says for the boxes and the picture, which show no caption.
-    Mh3dText1->set_accessible_name(QStringLiteral("About the Lantern Row Drinking Team"));
-    Mh3dText2->set_accessible_name(QStringLiteral("The LRDT Lineup"));
+    Mh3dText1->setAccessibleName(QStringLiteral("About the Lantern Row Drinking Team"));
+    Mh3dText2->setAccessibleName(QStringLiteral("The LRDT Lineup"));
     Image1->setAccessibleName(QStringLiteral("The Lantern Row Drinking Team"));
     // Tab reads the window from the top: the introduction, the lineup's heading, then Ok.
     QWidget::setTabOrder(Mh3dText1, Mh3dText2);
     QWidget::setTabOrder(Mh3dText2, Command1);
+    // Qt moves Ok round to the end of that ring but leaves it the window's first stop, so the
+    // window names the one it opens on.
+    Mh3dText1->setFocus(Qt::OtherFocusReason);
 
     platform::make_fixed_window(window,
                                 platform::twips_size(kAboutBoxClientWidth, kAboutBoxClientHeight));

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace platform {
 class Panel3D;
-class Text3D;
+class MultiLineText3D;
+class SingleLineText3D;
 } // namespace platform
 
 namespace forms {
@@ -20,8 +21,8 @@ public:
     platform::Panel3D* SSPanel1 = nullptr;
     platform::Panel3D* LRDT = nullptr;
     QPushButton* Command1 = nullptr;
-    platform::Text3D* Mh3dText2 = nullptr;
-    platform::Text3D* Mh3dText1 = nullptr;
+    platform::SingleLineText3D* Mh3dText2 = nullptr;
+    platform::MultiLineText3D* Mh3dText1 = nullptr;
     QLabel* Image1 = nullptr;
 
     void setup_about_box(QWidget* window);

@@ -3,8 +3,9 @@
 #include "forms/placing.h"
 #include "platform/command3d.h"
 #include "platform/fonts.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
@@ -28,18 +29,18 @@ template <typename Widget> Widget* placed(Widget* widget, std::string_view name)
     return forms::placed(widget, kEditDrinkPlaces, name);
 }
 
-platform::Text3D* text_box(QWidget* parent, std::string_view name, platform::Text3D::Lines lines,
-                           const QString& text, const QFont& font) {
-    auto* box = placed(new platform::Text3D(lines, parent), name);
+template <typename Box>
+Box* text_box(QWidget* parent, std::string_view name, const QString& text, const QFont& font) {
+    auto* box = placed(new Box(parent), name);
     box->set_text(text);
     box->setFont(font);
     return box;
 }
 
-platform::Text3D* row_box(QWidget* panel, const RowColumn& column, int row, const QString& text,
-                          int limit) {
+platform::SingleLineText3D* row_box(QWidget* panel, const RowColumn& column, int row,
+                                    const QString& text, int limit) {
     auto* box =
-        forms::placed(new platform::Text3D(platform::Text3D::Lines::Single, panel),
+        forms::placed(new platform::SingleLineText3D(panel),
                       name_text(column.name) + QLatin1Char('_') + QString::number(row), column.left,
                       kRowBoxTops[std::size_t(row)], column.width, column.height);
     box->set_max_length(limit);
@@ -61,13 +62,13 @@ void EditDrinkForm::setup_edit_drink(QWidget* window) {
     window->setFont(design_font(kMsSans, 7.8, true));
 
     const QString arial = QStringLiteral("Arial");
-    Drink_Name = text_box(window, "Drink_Name", platform::Text3D::Lines::Single,
-                          QStringLiteral("Drink Name"), design_font(arial, 10.8, true, true));
+    Drink_Name = text_box<platform::SingleLineText3D>(
+        window, "Drink_Name", QStringLiteral("Drink Name"), design_font(arial, 10.8, true, true));
     Drink_Name->set_max_length(kDrinkNameLimit);
-    d_Directions = text_box(window, "d_Directions", platform::Text3D::Lines::Multi,
-                            QStringLiteral("Directions"), design_font(arial, 9));
-    d_Tapwright = text_box(window, "d_Tapwright", platform::Text3D::Lines::Multi,
-                           QStringLiteral("Tapwright"), design_font(arial, 9));
+    d_Directions = text_box<platform::MultiLineText3D>(
+        window, "d_Directions", QStringLiteral("Directions"), design_font(arial, 9));
+    d_Tapwright = text_box<platform::MultiLineText3D>(
+        window, "d_Tapwright", QStringLiteral("Tapwright"), design_font(arial, 9));
 
     Panel3D3 = placed(new platform::Panel3D(window), "Panel3D3");
     Ingredient_Scroll = placed(new QScrollBar(Qt::Vertical, Panel3D3), "Ingredient_Scroll");
@@ -97,9 +98,9 @@ void EditDrinkForm::setup_edit_drink(QWidget* window) {
                           "b_Save_Drink");
 
     // What a screen reader says for the boxes, which show no caption of their own.
-    Drink_Name->set_accessible_name(QStringLiteral("Drink name"));
-    d_Directions->set_accessible_name(QStringLiteral("Directions"));
-    d_Tapwright->set_accessible_name(QStringLiteral("Tapwright Tobi Says..."));
+    Drink_Name->setAccessibleName(QStringLiteral("Drink name"));
+    d_Directions->setAccessibleName(QStringLiteral("Directions"));
+    d_Tapwright->setAccessibleName(QStringLiteral("Tapwright Tobi Says..."));
     Ingredient_Scroll->setAccessibleName(QStringLiteral("Ingredient lines"));
 
     // Tab walks the window as it reads: the name, the rows left to right and top to bottom,
@@ -133,9 +134,9 @@ void EditDrinkForm::setup_rows() {
         Unit[i] = row_box(Panel3D3, kUnitColumn, r, QStringLiteral("Unit"), kUnitLimit);
         Quantity[i] = row_box(Panel3D3, kQuantityColumn, r, QStringLiteral("Quantity"), 0);
         const QString row = QStringLiteral(", row %1").arg(r + 1);
-        Quantity[i]->set_accessible_name(QStringLiteral("Quantity") + row);
-        Unit[i]->set_accessible_name(QStringLiteral("Unit") + row);
-        Ingredient[i]->set_accessible_name(QStringLiteral("Ingredient") + row);
+        Quantity[i]->setAccessibleName(QStringLiteral("Quantity") + row);
+        Unit[i]->setAccessibleName(QStringLiteral("Unit") + row);
+        Ingredient[i]->setAccessibleName(QStringLiteral("Ingredient") + row);
 
         auto* number =
             placed(plain_label(QString::number(r + 1), Panel3D3),

@@ -13,7 +13,8 @@ class QWidget;
 namespace platform {
 class Command3D;
 class Panel3D;
-class Text3D;
+class MultiLineText3D;
+class SingleLineText3D;
 } // namespace platform
 
 namespace forms {
@@ -58,15 +59,15 @@ inline constexpr int kUnitLimit = 20;
 
 class EditDrinkForm {
 public:
-    platform::Text3D* Drink_Name = nullptr;
-    platform::Text3D* d_Directions = nullptr;
-    platform::Text3D* d_Tapwright = nullptr;
+    platform::SingleLineText3D* Drink_Name = nullptr;
+    platform::MultiLineText3D* d_Directions = nullptr;
+    platform::MultiLineText3D* d_Tapwright = nullptr;
     platform::Panel3D* Panel3D3 = nullptr;
     QScrollBar* Ingredient_Scroll = nullptr;
     // Ingredient(0) to Ingredient(8) and the other row arrays, by row index.
-    std::array<platform::Text3D*, kIngredientRows> Ingredient{};
-    std::array<platform::Text3D*, kIngredientRows> Unit{};
-    std::array<platform::Text3D*, kIngredientRows> Quantity{};
+    std::array<platform::SingleLineText3D*, kIngredientRows> Ingredient{};
+    std::array<platform::SingleLineText3D*, kIngredientRows> Unit{};
+    std::array<platform::SingleLineText3D*, kIngredientRows> Quantity{};
     std::array<QLabel*, kIngredientRows> Ing_Index{};
     platform::Command3D* Delete_Row = nullptr;
     QLabel* Label1 = nullptr;

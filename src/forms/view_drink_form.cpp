@@ -3,10 +3,11 @@
 #include "forms/placing.h"
 #include "platform/command3d.h"
 #include "platform/fonts.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
 #include "platform/pictures.h"
 #include "platform/program_info.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/twips.h"
 #include "platform/window.h"
 
@@ -108,8 +109,7 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
     const QFont panel_heading = design_font(arial, 7.8, true, true);
 
     My_Rating = container(client, "My_Rating");
-    drink_rating =
-        placed(new platform::Text3D(platform::Text3D::Lines::Single, My_Rating), "drink_rating");
+    drink_rating = placed(new platform::SingleLineText3D(My_Rating), "drink_rating");
     drink_rating->set_max_length(20);
     drink_rating->set_text(QStringLiteral("10"));
     drink_rating->setFont(design_font(ms_sans, 7.8));
@@ -126,8 +126,7 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
     Tried_Drink->set_clickable(true);
     Label4 = label(Panel3D2, "Label4", QStringLiteral("Tried Yet?"), panel_heading);
 
-    d_Tapwright =
-        placed(new platform::Text3D(platform::Text3D::Lines::Multi, client), "d_Tapwright");
+    d_Tapwright = placed(new platform::MultiLineText3D(client), "d_Tapwright");
     d_Tapwright->set_text(QStringLiteral("Tapwright"));
     d_Tapwright->setFont(design_font(arial, 9));
 
@@ -142,8 +141,7 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
     Ingredients->set_alignment(Qt::AlignLeft | Qt::AlignTop);
 
     Panel3D3 = container(client, "Panel3D3");
-    Number_People =
-        placed(new platform::Text3D(platform::Text3D::Lines::Single, Panel3D3), "Number_People");
+    Number_People = placed(new platform::SingleLineText3D(Panel3D3), "Number_People");
     Number_People->set_text(QStringLiteral("1"));
     Number_People->setFont(design_font(ms_sans, 9.6));
     Less_People =
@@ -155,8 +153,7 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
                          "More_People");
     Label2 = label(Panel3D3, "Label2", QStringLiteral("# Servings"), panel_heading);
 
-    d_directions =
-        placed(new platform::Text3D(platform::Text3D::Lines::Multi, client), "d_directions");
+    d_directions = placed(new platform::MultiLineText3D(client), "d_directions");
     d_directions->set_text(QStringLiteral("Directions"));
     d_directions->setFont(design_font(arial, 9));
 
@@ -177,16 +174,16 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
                    design_font(arial, 9, true, true));
 
     // What a screen reader says for the controls that show no caption of their own.
-    drink_rating->set_accessible_name(QStringLiteral("I Rate it a..."));
+    drink_rating->setAccessibleName(QStringLiteral("I Rate it a..."));
     Tried_Drink->setAccessibleName(QStringLiteral("Tried Yet?"));
-    d_Tapwright->set_accessible_name(QStringLiteral("Tapwright Tobi Says..."));
-    Number_People->set_accessible_name(QStringLiteral("Number of servings"));
+    d_Tapwright->setAccessibleName(QStringLiteral("Tapwright Tobi Says..."));
+    Number_People->setAccessibleName(QStringLiteral("Number of servings"));
     Less_People->setAccessibleName(QStringLiteral("Fewer servings"));
     More_People->setAccessibleName(QStringLiteral("More servings"));
-    d_directions->set_accessible_name(QStringLiteral("Directions"));
+    d_directions->setAccessibleName(QStringLiteral("Directions"));
     // The hint a click on the rating panel gives, for those who meet the rating without a mouse.
     My_Rating->setAccessibleDescription(kRatingHint);
-    drink_rating->editor()->setAccessibleDescription(kRatingHint);
+    drink_rating->setAccessibleDescription(kRatingHint);
 
     setup_tab_order();
 }

@@ -16,7 +16,8 @@ class QWidget;
 namespace platform {
 class Command3D;
 class Panel3D;
-class Text3D;
+class MultiLineText3D;
+class SingleLineText3D;
 } // namespace platform
 
 namespace forms {
@@ -46,20 +47,20 @@ inline const QString kRatingHint = QStringLiteral("To rate a drink, check the 'T
 class ViewDrinkForm {
 public:
     platform::Panel3D* My_Rating = nullptr;
-    platform::Text3D* drink_rating = nullptr;
+    platform::SingleLineText3D* drink_rating = nullptr;
     QLabel* drink_rating_label = nullptr;
     platform::Panel3D* Panel3D2 = nullptr;
     platform::Panel3D* Tried_Drink = nullptr;
     QLabel* Label4 = nullptr;
-    platform::Text3D* d_Tapwright = nullptr;
+    platform::MultiLineText3D* d_Tapwright = nullptr;
     platform::Panel3D* drink_name = nullptr;
     platform::Panel3D* Ingredients = nullptr;
     platform::Panel3D* Panel3D3 = nullptr;
-    platform::Text3D* Number_People = nullptr;
+    platform::SingleLineText3D* Number_People = nullptr;
     platform::Command3D* Less_People = nullptr;
     platform::Command3D* More_People = nullptr;
     QLabel* Label2 = nullptr;
-    platform::Text3D* d_directions = nullptr;
+    platform::MultiLineText3D* d_directions = nullptr;
     platform::Command3D* b_Edit_Drink = nullptr;
     platform::Command3D* Exit_Application = nullptr;
     platform::Command3D* Search_Drinks = nullptr;

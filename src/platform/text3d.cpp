@@ -1,23 +1,17 @@
-#include "platform/text3d.h"
-
 #include "platform/line_breaks.h"
+#include "platform/text3d_parts.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
-#include <QTextCursor>
-#include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
-#include <utility>
+#include <qdrawutil.h>
 #include <vector>
 
 namespace platform {
 
 namespace {
-
-constexpr int kEditorMargin = 1;
 
 // A text as the characters a user sees: a letter with its combining marks, a surrogate pair or
 // an emoji sequence is one character.
@@ -85,176 +79,66 @@ std::pair<qsizetype, qsizetype> refused_part(const QString& before, const QStrin
 
 } // namespace
 
-Text3D::Text3D(Lines lines, QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kEditorMargin, kEditorMargin, kEditorMargin, kEditorMargin);
-    layout->setSpacing(0);
-
-    QWidget* inner = nullptr;
-    if (lines == Lines::Single) {
-        single_ = new QLineEdit(this);
-        single_->setFrame(false);
-        connect(single_, &QLineEdit::textChanged, this, &Text3D::on_single_line_edit);
-        inner = single_;
-    } else {
-        multi_ = new QPlainTextEdit(this);
-        multi_->setFrameStyle(QFrame::NoFrame);
-        multi_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // Tab walks the window's controls, as in every other text box.
-        multi_->setTabChangesFocus(true);
-        // The viewport hands the focus to the editor. A focus policy of its own keeps it beside
-        // the editor when a window sets its tab order (Qt moves only the focusable children),
-        // so Shift+Tab finds the box in its place. The policy is set with the proxy off, as Qt
-        // would pass it on to the editor.
-        QWidget* viewport = multi_->viewport();
-        viewport->setFocusProxy(nullptr);
-        viewport->setFocusPolicy(Qt::ClickFocus);
-        viewport->setFocusProxy(multi_);
-        connect(multi_, &QPlainTextEdit::textChanged, this, &Text3D::on_multi_line_edit);
-        inner = multi_;
-    }
-    layout->addWidget(inner);
-    inner->installEventFilter(this);
-    // One stop for Tab as a whole, so that the window's tab order can place the box.
-    setFocusPolicy(inner->focusPolicy());
-    setFocusProxy(inner);
-}
-
-QString Text3D::shown() const {
-    return single_ ? single_->text() : multi_->toPlainText();
-}
-
-QString Text3D::text() const {
-    QString text = shown();
-    // What the box shows is not always what it was given (line breaks; a no-break space,
-    // which the multi-line editor gives back as a blank): unchanged, the given text goes back.
-    if (has_program_text_ && text == program_shown_)
-        return program_text_;
-    if (multi_)
-        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
-}
-
-void Text3D::set_text(const QString& text) {
-    // The limit is on typing only: what the program puts in the box shows whole.
-    const QString showing = single_ ? on_one_line(text) : with_line_feeds(text);
-    program_text_ = text;
-    has_program_text_ = true;
-    if (showing == shown()) {
-        program_shown_ = showing;
-        return;
-    }
-    guard_ = true;
-    if (single_)
-        single_->setText(showing);
-    else
-        multi_->setPlainText(showing);
-    guard_ = false;
-    program_shown_ = shown();
-    accepted_ = program_shown_;
-    Q_EMIT changed();
-}
-
-void Text3D::set_max_length(int characters) {
+void BoxText::set_max_length(int characters) {
     max_length_ = std::max(0, characters);
 }
 
-QWidget* Text3D::editor() const {
-    if (single_)
-        return single_;
-    return multi_;
+QString BoxText::text(const QString& shown) const {
+    // What the box shows is not always what it was given (line breaks; a no-break space,
+    // which the multi-line editor gives back as a blank): unchanged, the given text goes back.
+    if (has_program_text_ && shown == program_shown_)
+        return program_text_;
+    if (!multi_line_)
+        return shown;
+    QString text = shown;
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
 }
 
-void Text3D::set_read_only(bool read_only) {
-    if (single_)
-        single_->setReadOnly(read_only);
-    else
-        multi_->setReadOnly(read_only);
+QString BoxText::to_show(const QString& text) const {
+    return multi_line_ ? with_line_feeds(text) : on_one_line(text);
 }
 
-void Text3D::set_accessible_name(const QString& name) {
-    setAccessibleName(name);
-    editor()->setAccessibleName(name);
+bool BoxText::program_sets(const QString& text, const QString& shown_now) {
+    // The limit is on typing only: what the program puts in the box shows whole.
+    const QString showing = to_show(text);
+    program_text_ = text;
+    has_program_text_ = true;
+    if (showing != shown_now)
+        return true;
+    program_shown_ = showing;
+    return false;
 }
 
-void Text3D::on_single_line_edit() {
-    if (guard_)
-        return;
-    const QString edited = single_->text();
-    QString now = on_one_line(edited);
-    qsizetype cursor = single_->cursorPosition();
-    if (now != edited)
-        cursor = on_one_line(edited.left(cursor)).size();
-    if (max_length_ > 0) {
-        const auto [from, to] = refused_part(accepted_, now, max_length_);
-        now.remove(from, to - from);
-        if (to > from)
-            cursor = from;
-    }
-    if (now != edited) {
-        guard_ = true;
-        single_->setText(now);
-        single_->setCursorPosition(int(std::min(cursor, now.size())));
-        guard_ = false;
-    }
+void BoxText::program_shown(const QString& shown) {
+    program_shown_ = shown;
+    accepted_ = shown;
+}
+
+std::pair<qsizetype, qsizetype> BoxText::refused(const QString& now) const {
+    if (max_length_ <= 0)
+        return {0, 0};
+    return refused_part(accepted_, now, max_length_);
+}
+
+bool BoxText::accept(const QString& now) {
     if (now == accepted_)
-        return;
+        return false;
     accepted_ = now;
-    Q_EMIT changed();
+    return true;
 }
 
-void Text3D::on_multi_line_edit() {
-    if (guard_)
-        return;
-
-    QString now = multi_->toPlainText();
-    const auto [from, to] = max_length_ > 0 ? refused_part(accepted_, now, max_length_)
-                                            : std::pair<qsizetype, qsizetype>();
-    if (to > from) {
-        // Only the refused tail of the insertion is removed, so the undo history stays whole.
-        QTextCursor cursor(multi_->document());
-        cursor.setPosition(int(from));
-        cursor.setPosition(int(to), QTextCursor::KeepAnchor);
-        guard_ = true;
-        cursor.removeSelectedText();
-        guard_ = false;
-        now = multi_->toPlainText();
-        multi_->setTextCursor(cursor);
-    }
-
-    if (now == accepted_)
-        return;
-    accepted_ = now;
-    Q_EMIT changed();
-}
-
-bool Text3D::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor()) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            Q_EMIT key_pressed(static_cast<QKeyEvent*>(event)->key());
-            break;
-        case QEvent::FocusIn:
-            if (focus_moves_.arrives(static_cast<QFocusEvent*>(event)->reason()))
-                Q_EMIT got_focus();
-            break;
-        case QEvent::FocusOut: {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (focus_moves_.leaves(reason))
-                Q_EMIT lost_focus(reason);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
+void paint_text_frame(QWidget& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    QPainter painter(&box);
+    qDrawShadePanel(&painter, option.rect, option.palette, true, 1);
+    const QRect inside = option.rect.adjusted(1, 1, -1, -1);
+    const QBrush& base = option.palette.base();
+    painter.fillRect(QRect(inside.left(), inside.top(), inside.width(), 1), base);
+    painter.fillRect(QRect(inside.left(), inside.bottom(), inside.width(), 1), base);
+    painter.fillRect(QRect(inside.left(), inside.top() + 1, 1, inside.height() - 2), base);
+    painter.fillRect(QRect(inside.right(), inside.top() + 1, 1, inside.height() - 2), base);
 }
 
 } // namespace platform

@@ -5,9 +5,10 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/line_breaks.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
 #include "platform/program_info.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/window.h"
 #include "quantities/servings.h"
 #include "reference/bar_lists.h"
@@ -63,8 +64,9 @@ view_drink::view_drink(store::DrinkStore& store, QWidget* parent)
     connect_commands();
 
     // Menu shortcuts come before the text boxes' own editing keys.
-    for (platform::Text3D* box : {drink_rating, d_Tapwright, Number_People, d_directions})
-        box->editor()->installEventFilter(this);
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{drink_rating, d_Tapwright, Number_People, d_directions})
+        box->installEventFilter(this);
 }
 
 view_drink::~view_drink() = default;
@@ -74,7 +76,8 @@ void view_drink::connect_commands() {
     connect(Previous_Rec, &QAbstractButton::clicked, this, &view_drink::previous_drink);
     connect(More_People, &QAbstractButton::clicked, this, &view_drink::more_people);
     connect(Less_People, &QAbstractButton::clicked, this, &view_drink::less_people);
-    connect(Number_People, &platform::Text3D::changed, this, &view_drink::number_people_changed);
+    connect(Number_People, &platform::SingleLineText3D::changed, this,
+            &view_drink::number_people_changed);
     connect(Tried_Drink, &platform::Panel3D::clicked, this, &view_drink::tried_drink_clicked);
     connect(My_Rating, &platform::Panel3D::clicked, this, &view_drink::rating_panel_clicked);
     connect(Exit_Application, &QAbstractButton::clicked, this, &view_drink::Exit_Program);

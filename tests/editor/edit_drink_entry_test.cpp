@@ -143,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(e->content().changed);
         QCOMPARE(f.dialogs->beeps, 0);
         QVERIFY(f.dialogs->shown.empty());
-        QCOMPARE(QApplication::focusWidget(), e->Ingredient[0]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Ingredient[0]);
         f.click(e->b_Save_Drink);
         QVERIFY(f.editor_closed());
         expected[2] = EditorFixture::dumped_line(1, 1, 7.0, stored, "Gin");
@@ -178,7 +178,7 @@ private Q_SLOTS:
                  QStringLiteral("Please enter a correct unit!\r   oz\tcup\r   dash\tgallon"
                                 "\r   pint\tquart\r   tsp\tcat"));
         QCOMPARE(e->Unit[0]->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]);
         QCOMPARE(e->current_field(), 1);
         // Nothing is recorded for the refused word...
         QCOMPARE(e->content().units[1], QStringLiteral("dash"));
@@ -246,7 +246,7 @@ private Q_SLOTS:
             f.click(button);
             QVERIFY(!f.editor_closed());
             QVERIFY(e->isVisible());
-            QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+            QCOMPARE(QApplication::focusWidget(), e->Unit[0]);
         }
         QCOMPARE(f.dialogs->beeps, 3);
         QCOMPARE(f.dialogs->unanswered, 0);
@@ -274,7 +274,7 @@ private Q_SLOTS:
         };
         tap_save();
         QTRY_COMPARE(f.dialogs->beeps, 1);
-        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]);
         QVERIFY(!f.editor_closed());
 
         // With a unit it accepts, the tap saves.
@@ -294,7 +294,7 @@ private Q_SLOTS:
         f.type_into(e->Unit[0], QStringLiteral("pints"));
         f.tab();
         QCOMPARE(f.dialogs->beeps, 1);
-        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]);
         e->b_Save_Drink->click();
         QVERIFY(f.editor_closed());
         QCOMPARE(f.dialogs->beeps, 1);
@@ -320,11 +320,11 @@ private Q_SLOTS:
         f.type_into(e->Unit[0], QStringLiteral("pints"));
         // The label takes no focus: the press leaves it in the unit box.
         QTest::mousePress(e->Label1, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]);
         e->Ingredient[0]->setFocus(Qt::FocusReason(reason));
         QTest::mouseRelease(e->Label1, Qt::LeftButton);
         QCOMPARE(f.dialogs->beeps, 1);
-        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]);
 
         f.dialogs->answers = {false};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
@@ -336,7 +336,8 @@ private Q_SLOTS:
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(2), {}));
         editor::Edit_Drink* e = f.edit();
-        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->d_Tapwright}) {
+        for (platform::Text3D* box :
+             testing_support::text_boxes(e->Drink_Name, e->d_Directions, e->d_Tapwright)) {
             f.click_into(box);
             f.click_into(e->Drink_Name);
         }
@@ -367,7 +368,8 @@ private Q_SLOTS:
         QCOMPARE(e->Drink_Name->text(), name);
         QCOMPARE(e->Unit[0]->text(), unit);
         QCOMPARE(e->Ingredient[0]->text(), ingredient);
-        for (platform::Text3D* box : {e->Drink_Name, e->Unit[0], e->Ingredient[0]}) {
+        for (platform::Text3D* box :
+             testing_support::text_boxes(e->Drink_Name, e->Unit[0], e->Ingredient[0])) {
             f.click_into(box);
             f.tab();
         }
@@ -400,11 +402,11 @@ private Q_SLOTS:
         editor::Edit_Drink* e = f.edit();
         const QString lemon = QStringLiteral("\U0001F34B");
         f.type_into(e->Drink_Name, QString(49, QLatin1Char('n')));
-        testing_support::type_character(e->Drink_Name->editor(), lemon);
-        testing_support::type_character(e->Drink_Name->editor(), lemon);
+        testing_support::type_character(e->Drink_Name, lemon);
+        testing_support::type_character(e->Drink_Name, lemon);
         QCOMPARE(e->Drink_Name->text(), QString(49, QLatin1Char('n')) + lemon);
         f.type_into(e->Ingredient[0], QString(39, QLatin1Char('i')));
-        testing_support::paste_into(e->Ingredient[0]->editor(), QStringLiteral("e\u0301x"));
+        testing_support::paste_into(e->Ingredient[0], QStringLiteral("e\u0301x"));
         QCOMPARE(e->Ingredient[0]->text(), QString(39, QLatin1Char('i')) + "e\u0301");
         f.click(e->b_Save_Drink);
         QVERIFY(f.editor_closed());
@@ -423,7 +425,7 @@ private Q_SLOTS:
         editor::Edit_Drink* e = f.edit();
         const auto paste_over = [&f](platform::Text3D* box, const QString& text) {
             f.type_into(box, QString());
-            testing_support::paste_into(box->editor(), text);
+            testing_support::paste_into(box->widget(), text);
         };
         paste_over(e->Drink_Name, QStringLiteral("Gin\r\nFizz"));
         paste_over(e->Quantity[0], QStringLiteral("1\r\n1/2"));

@@ -30,7 +30,7 @@ private Q_SLOTS:
         QCOMPARE(e->Ingredient_Scroll->pageStep(), 9);
         QCOMPARE(e->line_count(), 3);
         // The window opens with the focus in the name, which disables Delete Row.
-        QCOMPARE(QApplication::focusWidget(), e->Drink_Name->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Drink_Name);
         QVERIFY(!e->Delete_Row->isEnabled());
         QVERIFY(!e->content().changed);
         QCOMPARE(e->current_row(), 0);
@@ -80,8 +80,8 @@ private Q_SLOTS:
         QCOMPARE(f.rows()[7], QStringLiteral("12|12|oz|Line 12"));
         QCOMPARE(f.rows()[8], QStringLiteral("13|||"));
         // A screen reader names each box after the line it now shows.
-        QCOMPARE(e->Quantity[0]->editor()->accessibleName(), QStringLiteral("Quantity, line 5"));
-        QCOMPARE(e->Unit[8]->editor()->accessibleName(), QStringLiteral("Unit, line 13"));
+        QCOMPARE(e->Quantity[0]->accessibleName(), QStringLiteral("Quantity, line 5"));
+        QCOMPARE(e->Unit[8]->accessibleName(), QStringLiteral("Unit, line 13"));
         QCOMPARE(e->Ingredient[8]->accessibleName(), QStringLiteral("Ingredient, line 13"));
     }
 
@@ -150,17 +150,17 @@ private Q_SLOTS:
         QCOMPARE(e->Ingredient_Scroll->value(), 16);
         QCOMPARE(f.rows()[7], QStringLiteral("24|||Last"));
         QCOMPARE(f.rows()[8], QStringLiteral("|||"));
-        QCOMPARE(e->Ingredient[8]->editor()->accessibleName(),
+        QCOMPARE(e->Ingredient[8]->accessibleName(),
                  QStringLiteral("Ingredient, after the last line"));
-        auto* past = qobject_cast<QLineEdit*>(e->Ingredient[8]->editor());
+        auto* past = qobject_cast<QLineEdit*>(e->Ingredient[8]);
         QVERIFY(past->isReadOnly());
-        QVERIFY(qobject_cast<QLineEdit*>(e->Quantity[8]->editor())->isReadOnly());
-        QVERIFY(!qobject_cast<QLineEdit*>(e->Ingredient[7]->editor())->isReadOnly());
+        QVERIFY(qobject_cast<QLineEdit*>(e->Quantity[8])->isReadOnly());
+        QVERIFY(!qobject_cast<QLineEdit*>(e->Ingredient[7])->isReadOnly());
 
         // Leaving the last row again moves nothing further.
         f.click_into(e->Ingredient[7]);
         f.click_into(e->Ingredient[8]);
-        QTest::keyClicks(e->Ingredient[8]->editor(), QStringLiteral("x"));
+        QTest::keyClicks(e->Ingredient[8], QStringLiteral("x"));
         f.click_into(e->Quantity[7]);
         QCOMPARE(e->Ingredient_Scroll->value(), 16);
         QCOMPARE(e->Ingredient[8]->text(), QString());
@@ -181,17 +181,17 @@ private Q_SLOTS:
         editor::Edit_Drink* e = f.edit();
         f.click_into(e->Ingredient[2]);
         f.tab();
-        QCOMPARE(QApplication::focusWidget(), e->Quantity[2]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Quantity[2]);
         QCOMPARE(e->current_row(), 2);
         QCOMPARE(e->current_field(), 0);
 
         // Also when the click went to another row's box: that box neither gains nor loses.
         f.click_into(e->Ingredient[2]);
         f.type_into(e->Unit[5], QStringLiteral("ozz"));
-        QCOMPARE(QApplication::focusWidget(), e->Quantity[2]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Quantity[2]);
         f.click_into(e->Ingredient[2]);
         f.click_into(e->Ingredient[0]);
-        QCOMPARE(QApplication::focusWidget(), e->Quantity[2]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Quantity[2]);
         QCOMPARE(f.dialogs->beeps, 0);
         QCOMPARE(e->Ingredient_Scroll->value(), 0);
         QVERIFY(!e->content().changed);
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(c.changed);
         QCOMPARE(f.rows()[1], QStringLiteral("2|3|oz|Line 3"));
         // The focus goes back to the box of the current field, on the current row.
-        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]);
         // The main window's own lines are the store's and stay as they were.
         QCOMPARE(f.store().lines.count, 10);
         QCOMPARE(f.store().lines.ingredients[2], QStringLiteral("Line 2"));
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(f.rows()[8], QStringLiteral("9|10|oz|Line 10"));
         QCOMPARE(e->line_count(), 11);
         QCOMPARE(e->current_row(), 7);
-        QCOMPARE(QApplication::focusWidget(), e->Ingredient[7]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Ingredient[7]);
         f.click(e->b_Save_Drink);
         QVERIFY(f.editor_closed());
         // Drink 1's rows 1 to 8 stay, rows 9 to 11 take lines 10 to 12, row 12 goes; drink 2's
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.dialogs->shown.size(), std::size_t(1));
         QCOMPARE(f.dialogs->shown[0].text, QStringLiteral("Delete this Ingredient?"));
         QCOMPARE(f.rows()[1], QStringLiteral("2|3|oz|Line 3"));
-        QCOMPARE(QApplication::focusWidget(), e->Unit[1]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Unit[1]);
         QCOMPARE(f.dialogs->beeps, 0);
 
         // Not from the name, directions or comments, where the button is off.
@@ -346,10 +346,7 @@ private Q_SLOTS:
         editor::Edit_Drink* e = f.edit();
         auto focused = [] {
             QWidget* w = QApplication::focusWidget();
-            QWidget* box = w && w->parentWidget() && w->parentWidget()->focusProxy() == w
-                               ? w->parentWidget()
-                               : w;
-            return box ? box->objectName() : QStringLiteral("(none)");
+            return w ? w->objectName() : QStringLiteral("(none)");
         };
         QStringList rows;
         for (int r = 0; r < forms::kIngredientRows; ++r)
@@ -401,7 +398,8 @@ private Q_SLOTS:
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(1), numbered_lines(1, 3)));
         editor::Edit_Drink* e = f.edit();
-        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->d_Tapwright}) {
+        for (platform::Text3D* box :
+             testing_support::text_boxes(e->Drink_Name, e->d_Directions, e->d_Tapwright)) {
             f.click_into(box);
             QVERIFY(!e->Delete_Row->isEnabled());
             f.click_into(e->Ingredient[1]);

@@ -57,7 +57,8 @@ private Q_SLOTS:
         QStringList expected = f.dump();
         QVERIFY(f.open_written());
         editor::Edit_Drink* e = f.edit();
-        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->d_Tapwright})
+        for (platform::Text3D* box :
+             testing_support::text_boxes(e->Drink_Name, e->d_Directions, e->d_Tapwright))
             f.type_into(box, QString());
         f.click(e->b_Save_Drink);
         QVERIFY(f.editor_closed());
@@ -167,8 +168,9 @@ private Q_SLOTS:
         const QStringList before = f.dump();
         QVERIFY(f.open_written(2));
         editor::Edit_Drink* e = new_drink ? f.add_new() : f.edit();
-        for (platform::Text3D* box : {e->Drink_Name, e->Quantity[0], e->Unit[0], e->Ingredient[0],
-                                      e->d_Directions, e->d_Tapwright})
+        for (platform::Text3D* box :
+             testing_support::text_boxes(e->Drink_Name, e->Quantity[0], e->Unit[0],
+                                         e->Ingredient[0], e->d_Directions, e->d_Tapwright))
             f.click_into(box);
         f.view.name = QStringLiteral("not shown again");
         f.click(e->b_Save_Drink);
@@ -191,11 +193,10 @@ private Q_SLOTS:
         QVERIFY(f.open({{1, name, directions, "Say", false, QVariant()}},
                        {{1, 1.0, "oz", ingredient}}));
         editor::Edit_Drink* e = f.edit();
-        QCOMPARE(static_cast<QLineEdit*>(e->Drink_Name->editor())->text(),
-                 QStringLiteral("Gin Fizz"));
-        QCOMPARE(static_cast<QLineEdit*>(e->Ingredient[0]->editor())->text(),
-                 QStringLiteral("Lime juice"));
-        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->Ingredient[0]})
+        QCOMPARE(static_cast<QLineEdit*>(e->Drink_Name)->text(), QStringLiteral("Gin Fizz"));
+        QCOMPARE(static_cast<QLineEdit*>(e->Ingredient[0])->text(), QStringLiteral("Lime juice"));
+        for (platform::Text3D* box :
+             testing_support::text_boxes(e->Drink_Name, e->d_Directions, e->Ingredient[0]))
             f.click_into(box);
         f.type_into(e->d_Tapwright, QStringLiteral("Better with lime."));
         f.click(e->b_Save_Drink);
@@ -228,8 +229,9 @@ private Q_SLOTS:
         EditorFixture f;
         QVERIFY(f.open(plain_drinks(3), numbered_lines(2, 2), 2));
         editor::Edit_Drink* e = f.edit();
-        for (platform::Text3D* box : {e->Drink_Name, e->d_Directions, e->d_Tapwright,
-                                      e->Quantity[1], e->Unit[1], e->Ingredient[1]})
+        for (platform::Text3D* box :
+             testing_support::text_boxes(e->Drink_Name, e->d_Directions, e->d_Tapwright,
+                                         e->Quantity[1], e->Unit[1], e->Ingredient[1]))
             f.click_into(box);
         f.store().Load_Drink(3);
         f.click(e->Cancel_Button);
@@ -324,7 +326,7 @@ private Q_SLOTS:
         f.type_into(e->Unit[0], QStringLiteral("glug"));
         f.tab();
         QCOMPARE(f.dialogs->beeps, 1);
-        QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Unit[0]);
         f.dialogs->answers = {true};
         e->close();
         QVERIFY(f.editor_closed());

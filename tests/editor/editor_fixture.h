@@ -4,7 +4,8 @@
 // does (a click into a box, Tab, a click on a button), so the handlers see Qt's own order.
 #include "editor/edit_drink.h"
 #include "platform/command3d.h"
-#include "platform/text3d.h"
+#include "platform/multi_line_text3d.h"
+#include "platform/single_line_text3d.h"
 #include "recording_view.h"
 #include "scripted_dialogs.h"
 #include "store/drink_store.h"
@@ -72,7 +73,7 @@ public:
         testing_support::type_into(box, text);
     }
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    static void click_into(platform::Text3D* box) { click(box->editor()); }
+    static void click_into(platform::Text3D* box) { click(box->widget()); }
     static void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
     // What the nine rows show: "number|quantity|unit|ingredient" each.

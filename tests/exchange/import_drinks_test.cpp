@@ -5,9 +5,10 @@
 #include "exchange/import_drinks.h"
 #include "faulty_vfs.h"
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
 #include "platform/progress.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 #include "store/drink_database.h"
 

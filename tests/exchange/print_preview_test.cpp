@@ -7,7 +7,8 @@
 #include "pdf_reading.h"
 #include "platform/command3d.h"
 #include "platform/cups_printer.h"
-#include "platform/text3d.h"
+#include "platform/multi_line_text3d.h"
+#include "platform/single_line_text3d.h"
 #include "private_cups.h"
 #include "shell_fixture.h"
 

@@ -3,8 +3,9 @@
 #include "form_layout.h"
 #include "forms/edit_drink_form.h"
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -181,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(!form_->Cancel_Button->icon().isNull());
         // The multi-line boxes wrap their words; the heading of the comments takes two lines.
         for (platform::Text3D* box : {form_->d_Directions, form_->d_Tapwright}) {
-            auto* lines = qobject_cast<QPlainTextEdit*>(box->editor());
+            auto* lines = qobject_cast<QPlainTextEdit*>(box->widget());
             QVERIFY(lines);
             QCOMPARE(lines->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         }
@@ -193,14 +194,13 @@ private Q_SLOTS:
 
     // Tab walks the name, then each row left to right, then the texts and the buttons.
     void tab_order() {
-        QList<QWidget*> expected{form_->Drink_Name->editor()};
+        QList<QWidget*> expected{form_->Drink_Name};
         for (int r = 0; r < forms::kIngredientRows; ++r) {
             const auto i = std::size_t(r);
-            expected << form_->Quantity[i]->editor() << form_->Unit[i]->editor()
-                     << form_->Ingredient[i]->editor();
+            expected << form_->Quantity[i] << form_->Unit[i] << form_->Ingredient[i];
         }
-        expected << form_->d_Directions->editor() << form_->d_Tapwright->editor()
-                 << form_->b_Save_Drink << form_->Cancel_Button << form_->Delete_Row;
+        expected << form_->d_Directions << form_->d_Tapwright << form_->b_Save_Drink
+                 << form_->Cancel_Button << form_->Delete_Row;
         QList<QWidget*> chain;
         QWidget* w = expected.first();
         do {

@@ -5,8 +5,9 @@
 #include "forms/view_drink_form.h"
 #include "platform/command3d.h"
 #include "platform/fonts.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "svg_drawn.h"
 
 #include <QAction>

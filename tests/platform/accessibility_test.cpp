@@ -3,8 +3,9 @@
 #include "accessibility_walk.h"
 #include "platform/command3d.h"
 #include "platform/gauge.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <QWidget>
 
 using platform::Command3D;
+using platform::MultiLineText3D;
 using platform::Panel3D;
+using platform::SingleLineText3D;
 using platform::Text3D;
 
 namespace {
@@ -31,7 +34,7 @@ private Q_SLOTS:
     void container_panel_is_a_group_named_by_its_heading();
     void clickable_symbol_panel_is_a_check_box();
     void clickable_panel_is_a_button();
-    void text_box_name_reaches_its_editor();
+    void text_box_is_one_named_editable_text();
     void buttons_are_named_by_their_caption();
     void gauge_is_a_progress_bar_with_its_value();
     void walk_finds_unnamed_controls();
@@ -56,7 +59,7 @@ void ControlAccessibilityTest::container_panel_is_a_group_named_by_its_heading()
     lower->move(0, 30);
     auto* heading = new QLabel(QStringLiteral("# Servings"), &panel);
     heading->move(0, 4);
-    new Text3D(Text3D::Lines::Single, &panel);
+    new SingleLineText3D(&panel);
     QCOMPARE(accessible(&panel)->role(), QAccessible::Grouping);
     QCOMPARE(accessible(&panel)->text(QAccessible::Name), QStringLiteral("# Servings"));
     panel.setAccessibleName(QStringLiteral("Servings"));
@@ -113,17 +116,21 @@ void ControlAccessibilityTest::clickable_panel_is_a_button() {
     QCOMPARE(iface->role(), QAccessible::StaticText);
 }
 
-void ControlAccessibilityTest::text_box_name_reaches_its_editor() {
-    for (Text3D::Lines lines : {Text3D::Lines::Single, Text3D::Lines::Multi}) {
-        Text3D box(lines);
-        box.set_accessible_name(QStringLiteral("Directions"));
-        QAccessibleInterface* editor = accessible(box.editor());
-        QCOMPARE(editor->role(), QAccessible::EditableText);
-        QCOMPARE(editor->text(QAccessible::Name), QStringLiteral("Directions"));
-        QCOMPARE(accessible(&box)->text(QAccessible::Name), QStringLiteral("Directions"));
-        // The box is one tab stop that hands the focus to its editor.
-        QVERIFY(box.focusPolicy() & Qt::TabFocus);
-        QCOMPARE(box.focusProxy(), box.editor());
+void ControlAccessibilityTest::text_box_is_one_named_editable_text() {
+    SingleLineText3D line;
+    MultiLineText3D lines;
+    for (Text3D* box : {static_cast<Text3D*>(&line), static_cast<Text3D*>(&lines)}) {
+        QWidget* widget = box->widget();
+        widget->setAccessibleName(QStringLiteral("Directions"));
+        QAccessibleInterface* iface = accessible(widget);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Directions"));
+        // A screen reader meets the box itself, with nothing round it or in it that speaks.
+        for (int i = 0; i < iface->childCount(); ++i)
+            QVERIFY(iface->child(i)->role() != QAccessible::EditableText);
+        // The box is one tab stop and takes the focus itself.
+        QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!widget->focusProxy());
     }
 }
 
@@ -168,20 +175,20 @@ void ControlAccessibilityTest::walk_finds_unnamed_controls() {
     window.setWindowTitle(QStringLiteral("Window"));
     auto* arrow = new Command3D(QString(), QStringLiteral(":/icons/arrow_up.svg"), &window);
     arrow->setObjectName(QStringLiteral("arrow"));
-    auto* box = new Text3D(Text3D::Lines::Single, &window);
+    auto* box = new SingleLineText3D(&window);
     box->setObjectName(QStringLiteral("box"));
     auto* hidden = new Command3D(QString(), QString(), &window);
     hidden->hide();
     window.show();
 
     std::vector<QString> unnamed = testing_support::unnamed_controls(&window);
-    // The hidden button is left out; the box's frame is a bare frame, its editor is what counts.
+    // The hidden button is left out.
     QCOMPARE(unnamed.size(), std::size_t(2));
     QCOMPARE(unnamed[0], QStringLiteral("Button QWidget/arrow"));
-    QCOMPARE(unnamed[1], QStringLiteral("EditableText QWidget/box/QLineEdit"));
+    QCOMPARE(unnamed[1], QStringLiteral("EditableText QWidget/box"));
 
     arrow->setAccessibleName(QStringLiteral("More servings"));
-    box->set_accessible_name(QStringLiteral("Number of servings"));
+    box->setAccessibleName(QStringLiteral("Number of servings"));
     QVERIFY(testing_support::unnamed_controls(&window).empty());
 }
 

@@ -5,9 +5,10 @@
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
 #include "platform/paths.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/window.h"
 #include "svg_drawn.h"
 #include "typing.h"
@@ -29,10 +30,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
+using platform::MultiLineText3D;
+using platform::SingleLineText3D;
 using platform::Text3D;
 using testing_support::paste_into;
 using testing_support::type_character;
@@ -40,20 +44,27 @@ using testing_support::type_character;
 namespace {
 
 void put_cursor(Text3D& box, int at) {
-    if (box.is_multi_line()) {
-        auto* editor = static_cast<QPlainTextEdit*>(box.editor());
-        QTextCursor c = editor->textCursor();
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(box.widget())) {
+        QTextCursor c = lines->textCursor();
         c.setPosition(at);
-        editor->setTextCursor(c);
+        lines->setTextCursor(c);
     } else {
-        static_cast<QLineEdit*>(box.editor())->setCursorPosition(at);
+        qobject_cast<QLineEdit*>(box.widget())->setCursorPosition(at);
     }
 }
 
+// What the box shows, as the line or text edit holds it.
 QString shown_in(const Text3D& box) {
-    if (box.is_multi_line())
-        return static_cast<QPlainTextEdit*>(box.editor())->toPlainText();
-    return static_cast<QLineEdit*>(box.editor())->text();
+    if (auto* lines = qobject_cast<const QPlainTextEdit*>(box.widget()))
+        return lines->toPlainText();
+    return qobject_cast<const QLineEdit*>(box.widget())->text();
+}
+
+// A box of either kind, for what both do alike.
+std::unique_ptr<Text3D> make_box(bool multi) {
+    if (multi)
+        return std::make_unique<MultiLineText3D>();
+    return std::make_unique<SingleLineText3D>();
 }
 
 QImage render(QWidget& widget) {
@@ -84,7 +95,9 @@ private Q_SLOTS:
     void text_changed_once_per_change();
     void multi_line_text_keeps_crlf();
     void text_focus_and_keys();
-    void text_font_reaches_editor();
+    void text_font_is_the_mapped_family();
+    void text_box_draws_a_sunken_frame_round_its_text_data();
+    void text_box_draws_a_sunken_frame_round_its_text();
 
     void symbol_caption_draws_check_mark();
     void panel_line_breaks();
@@ -210,27 +223,27 @@ void PlatformTest::text_limit() {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
 
-    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
-    box.set_max_length(5);
-    box.set_text(start);
-    put_cursor(box, cursor);
+    const std::unique_ptr<Text3D> box = make_box(multi);
+    box->set_max_length(5);
+    box->set_text(start);
+    put_cursor(*box, cursor);
     for (QChar ch : typed) {
         if (ch == QLatin1Char('\n'))
-            QTest::keyClick(box.editor(), Qt::Key_Return);
+            QTest::keyClick(box->widget(), Qt::Key_Return);
         else
-            QTest::keyClicks(box.editor(), QString(ch));
+            QTest::keyClicks(box->widget(), QString(ch));
     }
-    QCOMPARE(box.text(), expected);
+    QCOMPARE(box->text(), expected);
 
     // The limit is on typing only: a longer text from the program shows whole, typing into it
     // adds nothing, and deleting from it works.
-    box.set_text(QStringLiteral("123456789"));
-    QCOMPARE(box.text(), QStringLiteral("123456789"));
-    QTest::keyClick(box.editor(), Qt::Key_End);
-    QTest::keyClicks(box.editor(), QStringLiteral("x"));
-    QCOMPARE(box.text(), QStringLiteral("123456789"));
-    QTest::keyClick(box.editor(), Qt::Key_Backspace);
-    QCOMPARE(box.text(), QStringLiteral("12345678"));
+    box->set_text(QStringLiteral("123456789"));
+    QCOMPARE(box->text(), QStringLiteral("123456789"));
+    QTest::keyClick(box->widget(), Qt::Key_End);
+    QTest::keyClicks(box->widget(), QStringLiteral("x"));
+    QCOMPARE(box->text(), QStringLiteral("123456789"));
+    QTest::keyClick(box->widget(), Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("12345678"));
 }
 
 void PlatformTest::text_limit_keeps_whole_characters_data() {
@@ -278,16 +291,16 @@ void PlatformTest::text_limit_keeps_whole_characters() {
     QFETCH(QString, input);
     QFETCH(QString, expected);
 
-    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
-    box.set_max_length(5);
-    box.set_text(start);
-    put_cursor(box, cursor);
+    const std::unique_ptr<Text3D> box = make_box(multi);
+    box->set_max_length(5);
+    box->set_text(start);
+    put_cursor(*box, cursor);
     if (pasted)
-        paste_into(box.editor(), input);
+        paste_into(box->widget(), input);
     else
-        type_character(box.editor(), input);
-    QCOMPARE(box.text(), expected);
-    QVERIFY(box.text().isValidUtf16());
+        type_character(box->widget(), input);
+    QCOMPARE(box->text(), expected);
+    QVERIFY(box->text().isValidUtf16());
 }
 
 void PlatformTest::single_line_text_turns_breaks_into_blanks_data() {
@@ -319,15 +332,15 @@ void PlatformTest::single_line_text_turns_breaks_into_blanks() {
     QFETCH(QString, expected);
     QFETCH(int, cursor_after);
 
-    Text3D box(Text3D::Lines::Single);
+    SingleLineText3D box;
     box.set_max_length(limit);
     box.set_text(start);
     put_cursor(box, cursor);
-    QSignalSpy changed(&box, &Text3D::changed);
-    paste_into(box.editor(), pasted);
+    QSignalSpy changed(&box, &SingleLineText3D::changed);
+    paste_into(&box, pasted);
     QCOMPARE(box.text(), expected);
     QCOMPARE(shown_in(box), expected);
-    QCOMPARE(static_cast<QLineEdit*>(box.editor())->cursorPosition(), cursor_after);
+    QCOMPARE(box.cursorPosition(), cursor_after);
     // The window hears of the text it keeps, once.
     QCOMPARE(changed.count(), 1);
 }
@@ -363,23 +376,23 @@ void PlatformTest::program_text_comes_back_as_given() {
     QFETCH(QString, typed_x);
     QFETCH(QString, alike);
 
-    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
-    box.set_text(given);
-    QCOMPARE(shown_in(box), shown);
-    QCOMPARE(box.text(), given);
+    const std::unique_ptr<Text3D> box = make_box(multi);
+    box->set_text(given);
+    QCOMPARE(shown_in(*box), shown);
+    QCOMPARE(box->text(), given);
 
     // Changed, the box gives what it shows; changed back, what it was given.
-    QTest::keyClick(box.editor(), Qt::Key_End, multi ? Qt::ControlModifier : Qt::NoModifier);
-    QTest::keyClicks(box.editor(), QStringLiteral("x"));
-    QCOMPARE(box.text(), typed_x);
-    QTest::keyClick(box.editor(), Qt::Key_Backspace);
-    QCOMPARE(box.text(), given);
+    QTest::keyClick(box->widget(), Qt::Key_End, multi ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClicks(box->widget(), QStringLiteral("x"));
+    QCOMPARE(box->text(), typed_x);
+    QTest::keyClick(box->widget(), Qt::Key_Backspace);
+    QCOMPARE(box->text(), given);
 
     // A text shown alike changes nothing on screen, but it is the one the box gives now.
-    QSignalSpy changed(&box, &Text3D::changed);
-    box.set_text(alike);
+    QSignalSpy changed(box->widget(), SIGNAL(changed()));
+    box->set_text(alike);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(box.text(), alike);
+    QCOMPARE(box->text(), alike);
 }
 
 void PlatformTest::text_changed_once_per_change_data() {
@@ -390,32 +403,32 @@ void PlatformTest::text_changed_once_per_change_data() {
 
 void PlatformTest::text_changed_once_per_change() {
     QFETCH(bool, multi);
-    Text3D box(multi ? Text3D::Lines::Multi : Text3D::Lines::Single);
-    box.set_max_length(4);
-    QSignalSpy changed(&box, &Text3D::changed);
+    const std::unique_ptr<Text3D> box = make_box(multi);
+    box->set_max_length(4);
+    QSignalSpy changed(box->widget(), SIGNAL(changed()));
 
-    QTest::keyClicks(box.editor(), QStringLiteral("abc"));
+    QTest::keyClicks(box->widget(), QStringLiteral("abc"));
     QCOMPARE(changed.count(), 3);
 
-    box.set_text(QStringLiteral("abc"));
+    box->set_text(QStringLiteral("abc"));
     QCOMPARE(changed.count(), 3);
 
-    box.set_text(QStringLiteral("xyz"));
+    box->set_text(QStringLiteral("xyz"));
     QCOMPARE(changed.count(), 4);
 
     // Typing at the limit is refused and changes nothing.
-    QTest::keyClick(box.editor(), Qt::Key_End);
-    QTest::keyClicks(box.editor(), QStringLiteral("12"));
-    QCOMPARE(box.text(), QStringLiteral("xyz1"));
+    QTest::keyClick(box->widget(), Qt::Key_End);
+    QTest::keyClicks(box->widget(), QStringLiteral("12"));
+    QCOMPARE(box->text(), QStringLiteral("xyz1"));
     QCOMPARE(changed.count(), 5);
 
-    QTest::keyClick(box.editor(), Qt::Key_Backspace);
+    QTest::keyClick(box->widget(), Qt::Key_Backspace);
     QCOMPARE(changed.count(), 6);
 }
 
 void PlatformTest::multi_line_text_keeps_crlf() {
-    Text3D box(Text3D::Lines::Multi);
-    QSignalSpy changed(&box, &Text3D::changed);
+    MultiLineText3D box;
+    QSignalSpy changed(&box, &MultiLineText3D::changed);
     box.set_text(QStringLiteral("Shake.\r\nStrain."));
     QCOMPARE(box.text(), QStringLiteral("Shake.\r\nStrain."));
     QCOMPARE(changed.count(), 1);
@@ -425,19 +438,19 @@ void PlatformTest::multi_line_text_keeps_crlf() {
 
 void PlatformTest::text_focus_and_keys() {
     QWidget window;
-    auto* first = new Text3D(Text3D::Lines::Single, &window);
-    auto* second = new Text3D(Text3D::Lines::Multi, &window);
+    auto* first = new SingleLineText3D(&window);
+    auto* second = new MultiLineText3D(&window);
     second->move(0, 40);
-    QSignalSpy first_in(first, &Text3D::got_focus);
-    QSignalSpy first_out(first, &Text3D::lost_focus);
-    QSignalSpy second_in(second, &Text3D::got_focus);
-    QSignalSpy keys(second, &Text3D::key_pressed);
+    QSignalSpy first_in(first, &SingleLineText3D::got_focus);
+    QSignalSpy first_out(first, &SingleLineText3D::lost_focus);
+    QSignalSpy second_in(second, &MultiLineText3D::got_focus);
+    QSignalSpy keys(second, &MultiLineText3D::key_pressed);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     // The window's first focus goes to its first control, which hears of it.
-    QVERIFY(first->editor()->hasFocus());
+    QVERIFY(first->hasFocus());
     QCOMPARE(first_in.count(), 1);
 
     second->setFocus(Qt::TabFocusReason);
@@ -445,12 +458,12 @@ void PlatformTest::text_focus_and_keys() {
     QCOMPARE(first_out.at(0).at(0).value<Qt::FocusReason>(), Qt::TabFocusReason);
     QCOMPARE(second_in.count(), 1);
 
-    QTest::keyClick(second->editor(), Qt::Key_Q);
+    QTest::keyClick(second, Qt::Key_Q);
     QCOMPARE(keys.count(), 1);
     QCOMPARE(keys.at(0).at(0).toInt(), int(Qt::Key_Q));
 
     // Another window taking the keyboard moves no focus between this window's controls.
-    QSignalSpy second_out(second, &Text3D::lost_focus);
+    QSignalSpy second_out(second, &MultiLineText3D::lost_focus);
     QWidget other;
     other.show();
     other.activateWindow();
@@ -459,21 +472,86 @@ void PlatformTest::text_focus_and_keys() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(second_out.count(), 0);
     QCOMPARE(second_in.count(), 1);
-    QVERIFY(second->editor()->hasFocus());
+    QVERIFY(second->hasFocus());
 
     // A click elsewhere says that the mouse took the focus.
-    QTest::mouseClick(first->editor(), Qt::LeftButton);
+    QTest::mouseClick(first, Qt::LeftButton);
     QCOMPARE(second_out.count(), 1);
     QCOMPARE(second_out.at(0).at(0).value<Qt::FocusReason>(), Qt::MouseFocusReason);
 }
 
-void PlatformTest::text_font_reaches_editor() {
-    Text3D box(Text3D::Lines::Single);
+void PlatformTest::text_font_is_the_mapped_family() {
+    SingleLineText3D box;
     box.setFont(platform::design_font(QStringLiteral("Arial"), 10.8, true, true));
-    const QFontInfo info(box.editor()->font());
+    const QFontInfo info(box.font());
     QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
     QVERIFY(info.bold());
     QVERIFY(info.italic());
+}
+
+void PlatformTest::text_box_draws_a_sunken_frame_round_its_text_data() {
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("text");
+    const QString long_text =
+        QStringLiteral("Shake with ice and strain into a chilled glass. ").repeated(8);
+    // Lower than a line edit asks, just as high, and higher by an odd and an even amount.
+    QTest::newRow("single, low") << false << 19 << 7.8 << "1 1/2";
+    QTest::newRow("single, as asked") << false << 25 << 9.6 << "The LRDT Lineup:";
+    QTest::newRow("single, one spare") << false << 29 << 10.8 << "Old Fashioned";
+    QTest::newRow("single, spare") << false << 33 << 7.8 << "10";
+    QTest::newRow("multi, short") << true << 60 << 9.0 << "Stir.\nStrain.";
+    QTest::newRow("multi, with scroll bar") << true << 60 << 9.0 << long_text;
+}
+
+// The look the program's boxes have always had: a one-pixel sunken panel filled with the text
+// background, holding a frameless editor one pixel in.
+void PlatformTest::text_box_draws_a_sunken_frame_round_its_text() {
+    QFETCH(bool, multi);
+    QFETCH(int, height);
+    QFETCH(double, points);
+    QFETCH(QString, text);
+    const QRect place(4, 4, 160, height);
+    const QFont font = platform::design_font(QStringLiteral("Arial"), points, true, true);
+
+    QWidget window;
+    window.resize(2 * place.right(), place.bottom() + 8);
+    std::unique_ptr<Text3D> made = make_box(multi);
+    QWidget* box = made.release()->widget();
+    box->setParent(&window);
+    box->setGeometry(place);
+    box->setFont(font);
+    if (multi)
+        static_cast<MultiLineText3D*>(box)->setPlainText(text);
+    else
+        static_cast<SingleLineText3D*>(box)->setText(text);
+
+    auto* frame = new QFrame(&window);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setBackgroundRole(QPalette::Base);
+    frame->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(1, 1, 1, 1);
+    if (multi) {
+        auto* editor = new QPlainTextEdit(text, frame);
+        editor->setFrameStyle(QFrame::NoFrame);
+        editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->addWidget(editor);
+    } else {
+        auto* editor = new QLineEdit(text, frame);
+        editor->setFrame(false);
+        layout->addWidget(editor);
+    }
+    frame->setGeometry(place.translated(place.right() + 4, 0));
+    frame->setFont(font);
+
+    // Neither has the focus, whose cursor would show in one alone.
+    window.setFocusPolicy(Qt::StrongFocus);
+    window.setFocus();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(render(*box), render(*frame));
 }
 
 void PlatformTest::symbol_caption_draws_check_mark() {

@@ -3,8 +3,9 @@
 // with no printer the user is told and nothing is printed unasked.
 #include "pdf_reading.h"
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "printing/recipe_print.h"
 #include "private_cups.h"
 #include "scripted_dialogs.h"
@@ -78,9 +79,9 @@ private Q_SLOTS:
         w->m_units[1]->trigger();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->d_directions->editor()->setFocus();
+        w->d_directions->setFocus();
 
-        QTest::keyClick(w->d_directions->editor(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(w->d_directions, Qt::Key_P, Qt::ControlModifier);
 
         QVERIFY(cups_->wait_for_job());
         const QStringList texts = line_texts(cups_->job_pdf());

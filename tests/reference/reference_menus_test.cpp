@@ -1,9 +1,10 @@
 // The Reference and Help menus of the main window: the texts of their messages, and the windows
 // they open, keep (never two of one) and give up to the exit command.
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
 #include "platform/publisher.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "reference/about_box.h"
 #include "reference/bar_lists.h"
 #include "reference/tobis_thanks.h"
@@ -130,7 +131,7 @@ private Q_SLOTS:
     void when_to_say_opens_once_and_brings_up_the_chart() {
         w_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w_));
-        QTest::keyClick(w_->d_directions->editor(), Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(w_->d_directions, Qt::Key_W, Qt::ControlModifier);
         auto* say = the_only<reference::When_To_Say>(w_);
         QVERIFY(say);
         QVERIFY(say->isVisible());

@@ -2,8 +2,9 @@
 // at a time, that every caption shows whole, and what a screen reader reads from them; and the
 // bar lists' texts.
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "reference/about_box.h"
 #include "reference/bar_lists.h"
 #include "reference/tobis_thanks.h"
@@ -212,7 +213,7 @@ private Q_SLOTS:
             auto* window = new reference::About_Box;
             w = window;
             button = window->Command1;
-            focus = window->Mh3dText1->editor();
+            focus = window->Mh3dText1;
         }
         QSignalSpy pressed(button, &QAbstractButton::clicked);
         w->show();

@@ -4,8 +4,9 @@
 #include "accessibility_walk.h"
 #include "forms/splash_form.h"
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 
 #include <QAccessible>
@@ -65,11 +66,9 @@ void AccessibilityTest::main_window_controls_have_names_and_roles() {
         {w->Tried_Drink, QAccessible::CheckBox, QStringLiteral("Tried Yet?")},
         {w->My_Rating, QAccessible::Grouping, QStringLiteral("I Rate it a...")},
         {w->Panel3D3, QAccessible::Grouping, QStringLiteral("# Servings")},
-        {w->Number_People->editor(), QAccessible::EditableText,
-         QStringLiteral("Number of servings")},
-        {w->d_directions->editor(), QAccessible::EditableText, QStringLiteral("Directions")},
-        {w->d_Tapwright->editor(), QAccessible::EditableText,
-         QStringLiteral("Tapwright Tobi Says...")},
+        {w->Number_People, QAccessible::EditableText, QStringLiteral("Number of servings")},
+        {w->d_directions, QAccessible::EditableText, QStringLiteral("Directions")},
+        {w->d_Tapwright, QAccessible::EditableText, QStringLiteral("Tapwright Tobi Says...")},
     };
     for (const Expected& e : expected) {
         QAccessibleInterface* iface = accessible(e.object);
@@ -79,8 +78,7 @@ void AccessibilityTest::main_window_controls_have_names_and_roles() {
     }
     // The hint a click on the rating panel gives reaches a screen reader without the mouse.
     QCOMPARE(accessible(w->My_Rating)->text(QAccessible::Description), forms::kRatingHint);
-    QCOMPARE(accessible(w->drink_rating->editor())->text(QAccessible::Description),
-             forms::kRatingHint);
+    QCOMPARE(accessible(w->drink_rating)->text(QAccessible::Description), forms::kRatingHint);
 
     // The panels follow the drink on screen.
     QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
@@ -148,9 +146,9 @@ void AccessibilityTest::tried_mark_from_the_keyboard() {
     QVERIFY(accessible(w->Tried_Drink)->state().checked);
 
     // A click with the mouse leaves the keyboard where it was.
-    w->Number_People->editor()->setFocus(Qt::TabFocusReason);
+    w->Number_People->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
-    QVERIFY(w->Number_People->editor()->hasFocus());
+    QVERIFY(w->Number_People->hasFocus());
 }
 
 void AccessibilityTest::menus_open_with_their_access_keys() {

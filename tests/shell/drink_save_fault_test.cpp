@@ -5,7 +5,8 @@
 #include "editor/edit_drink.h"
 #include "faulty_vfs.h"
 #include "platform/command3d.h"
-#include "platform/text3d.h"
+#include "platform/multi_line_text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 #include "typing.h"
 
@@ -103,11 +104,11 @@ private:
             type(e_->Ingredient[3], QStringLiteral("Soda"));
             const QString added =
                 QStringLiteral(" Top with soda and a twist of lemon; serve at once, tall.");
-            QTest::mouseClick(e_->d_Tapwright->editor(), Qt::LeftButton);
-            QTest::keyClick(e_->d_Tapwright->editor(), Qt::Key_End, Qt::ControlModifier);
+            QTest::mouseClick(e_->d_Tapwright, Qt::LeftButton);
+            QTest::keyClick(e_->d_Tapwright, Qt::Key_End, Qt::ControlModifier);
             // Pasted: typed key by key, the long paragraph would be laid out again each time.
             QGuiApplication::clipboard()->setText(added);
-            QTest::keyClick(e_->d_Tapwright->editor(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(e_->d_Tapwright, Qt::Key_V, Qt::ControlModifier);
             typed_.push_back({e_->d_Tapwright, QString(3990, QLatin1Char('z')) + added});
             break;
         }

@@ -3,8 +3,9 @@
 // with unsaved edits.
 #include "editor/edit_drink.h"
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 #include "typing.h"
 
@@ -110,7 +111,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 2"));
         QVERIFY(make_active(e));
-        QCOMPARE(QApplication::focusWidget(), e->Quantity[0]->editor());
+        QCOMPARE(QApplication::focusWidget(), e->Quantity[0]);
         QCOMPARE(e->Quantity[0]->text(), QStringLiteral("1/2"));
 
         QTest::mouseClick(e->b_Save_Drink, Qt::LeftButton);

@@ -4,8 +4,9 @@
 // another try stores them.
 #include "faulty_vfs.h"
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 #include "typing.h"
 

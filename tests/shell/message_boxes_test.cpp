@@ -10,10 +10,11 @@
 #include "platform/command3d.h"
 #include "platform/dialogs.h"
 #include "platform/line_breaks.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
 #include "platform/printer.h"
 #include "platform/program_info.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 
 #include <QAccessible>
@@ -84,14 +85,14 @@ std::vector<ShownBox> the_programs_boxes() {
     if (!QTest::qWaitForWindowActive(e))
         return {};
     // A unit outside the vocabulary, left with Tab.
-    QTest::mouseClick(e->Unit[0]->editor(), Qt::LeftButton);
-    QTest::keyClick(e->Unit[0]->editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(e->Unit[0]->editor(), QStringLiteral("bucket"));
-    QTest::keyClick(e->Unit[0]->editor(), Qt::Key_Tab);
+    QTest::mouseClick(e->Unit[0], Qt::LeftButton);
+    QTest::keyClick(e->Unit[0], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e->Unit[0], QStringLiteral("bucket"));
+    QTest::keyClick(e->Unit[0], Qt::Key_Tab);
     boxes.answers.push_back(false);
     QTest::mouseClick(e->Delete_Row, Qt::LeftButton);
-    QTest::mouseClick(e->Ingredient[0]->editor(), Qt::LeftButton);
-    QTest::keyClicks(e->Ingredient[0]->editor(), QStringLiteral(" and tonic"));
+    QTest::mouseClick(e->Ingredient[0], Qt::LeftButton);
+    QTest::keyClicks(e->Ingredient[0], QStringLiteral(" and tonic"));
     boxes.answers.push_back(false);
     QTest::mouseClick(e->Cancel_Button, Qt::LeftButton);
     return boxes.shown;

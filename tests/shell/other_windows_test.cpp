@@ -14,7 +14,8 @@
 #include "forms/when_to_say_form.h"
 #include "picture_recorder.h"
 #include "platform/command3d.h"
-#include "platform/text3d.h"
+#include "platform/multi_line_text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/twips.h"
 #include "shell_fixture.h"
 
@@ -203,17 +204,17 @@ void OtherWindowsTest::editor_commands_from_the_keyboard() {
     QVERIFY(QTest::qWaitForWindowActive(e));
 
     // Alt+D deletes the row being typed in, and the keyboard stays in the row.
-    e->Unit[0]->editor()->setFocus(Qt::TabFocusReason);
+    e->Unit[0]->setFocus(Qt::TabFocusReason);
     f.boxes().answers.push_back(false);
-    QTest::keyClick(e->Unit[0]->editor(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(e->Unit[0], Qt::Key_D, Qt::AltModifier);
     QTRY_COMPARE(f.boxes().shown.size(), std::size_t(1));
     QCOMPARE(f.boxes().shown.back().text, QStringLiteral("Delete this Ingredient?"));
-    QCOMPARE(QApplication::focusWidget(), e->Unit[0]->editor());
+    QCOMPARE(QApplication::focusWidget(), e->Unit[0]);
 
     // Tab stays in the empty row; Shift+Tab leaves it and goes round to the buttons.
-    e->Ingredient[1]->editor()->setFocus(Qt::TabFocusReason);
+    e->Ingredient[1]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), e->Quantity[1]->editor());
+    QCOMPARE(QApplication::focusWidget(), e->Quantity[1]);
     for (int presses = 0; presses < 12 && QApplication::focusWidget() != e->Cancel_Button;
          ++presses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);

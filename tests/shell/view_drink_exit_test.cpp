@@ -2,8 +2,9 @@
 // and Yes do to the marks, the other windows and the file. No comes first, since the ending that
 // Yes brings (QCoreApplication::exit) leaves later nested event loops quitting.
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 #include "typing.h"
 

@@ -1,8 +1,9 @@
 // The tried mark and the rating in the main window on a real database file: stored when the drink
 // is left, kept whole, told when they cannot be written, and the rating panel's help.
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 #include "typing.h"
 
@@ -86,13 +87,13 @@ private Q_SLOTS:
         QVERIFY(w);
         QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
         type_into(w->drink_rating, QString());
-        paste_into(w->drink_rating->editor(), QStringLiteral("Very\r\ngood"));
+        paste_into(w->drink_rating, QStringLiteral("Very\r\ngood"));
         QCOMPARE(w->drink_rating->text(), QStringLiteral("Very good"));
         QTest::mouseClick(w->Next_Rec, Qt::LeftButton);
 
         const QString lemon = QStringLiteral("\U0001F34B");
         type_into(w->drink_rating, QString(19, QLatin1Char('9')));
-        paste_into(w->drink_rating->editor(), lemon + lemon);
+        paste_into(w->drink_rating, lemon + lemon);
         QTest::mouseClick(w->Previous_Rec, Qt::LeftButton);
 
         QCOMPARE(stored(w, f.cwd_file(), "Rating", 1), QVariant(QStringLiteral("Very good")));
@@ -164,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(w);
         // On the panel's own face, and on the disabled box, whose clicks go on to the panel.
         QTest::mouseClick(w->My_Rating, Qt::LeftButton, {}, QPoint(w->My_Rating->width() - 2, 4));
-        QTest::mouseClick(w->drink_rating->editor(), Qt::LeftButton);
+        QTest::mouseClick(w->drink_rating, Qt::LeftButton);
         QCOMPARE(f.boxes().shown.size(), std::size_t(2));
         for (const ShownBox& box : f.boxes().shown) {
             QCOMPARE(box.title, QStringLiteral("Help on I Rate It a..."));
@@ -173,7 +174,7 @@ private Q_SLOTS:
         }
         QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
         QTest::mouseClick(w->My_Rating, Qt::LeftButton, {}, QPoint(w->My_Rating->width() - 2, 4));
-        QTest::mouseClick(w->drink_rating->editor(), Qt::LeftButton);
+        QTest::mouseClick(w->drink_rating, Qt::LeftButton);
         QCOMPARE(f.boxes().shown.size(), std::size_t(2));
     }
 };

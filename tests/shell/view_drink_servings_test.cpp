@@ -1,8 +1,9 @@
 // Servings and units in the main window on a real database file: the servings buttons and box,
 // the list scaled by them, and the Units menu.
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 #include "typing.h"
 

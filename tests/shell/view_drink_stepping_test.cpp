@@ -1,8 +1,9 @@
 // Next and Previous in the main window on a real database file: where stepping stops, and drink
 // numbers past 16 bits stepped to and recalled.
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 
 #include <QAction>

@@ -2,9 +2,11 @@
 // where the window opens, and the help message.
 #include "editor/edit_drink.h"
 #include "platform/command3d.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
+#include "typing.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -31,14 +33,14 @@ private Q_SLOTS:
             QStringLiteral("Gin Fizz\r\n2 Oz Gin\r\n1 Tsp Sugar\r\n1 Egg white\r\nShake hard.\r\n");
 
         int presses = 0;
-        for (platform::Text3D* box :
-             {w->drink_rating, w->d_Tapwright, w->Number_People, w->d_directions}) {
-            box->editor()->setFocus();
-            QVERIFY(box->editor()->hasFocus());
+        for (platform::Text3D* box : testing_support::text_boxes(
+                 w->drink_rating, w->d_Tapwright, w->Number_People, w->d_directions)) {
+            box->widget()->setFocus();
+            QVERIFY(box->widget()->hasFocus());
             QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
-            QTest::keyClick(box->editor(), Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(box->widget(), Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(QGuiApplication::clipboard()->text(), recipe);
-            QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box->widget(), Qt::Key_A, Qt::ControlModifier);
             QCOMPARE(add_drink.count(), ++presses);
             // Add New Drink opened the editor on a blank drink; cancelling it shows the recipe
             // again.
@@ -50,9 +52,9 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(w));
         }
         // Keys that are no menu shortcut still edit the box.
-        w->Number_People->editor()->setFocus();
-        QTest::keyClick(w->Number_People->editor(), Qt::Key_End);
-        QTest::keyClick(w->Number_People->editor(), Qt::Key_5);
+        w->Number_People->setFocus();
+        QTest::keyClick(w->Number_People, Qt::Key_End);
+        QTest::keyClick(w->Number_People, Qt::Key_5);
         QCOMPARE(w->Number_People->text(), QStringLiteral("15"));
     }
 

@@ -137,11 +137,8 @@ std::vector<QWidget*> back_tab_walk(QWidget* window) {
 
 QStringList names_of(const std::vector<QWidget*>& widgets) {
     QStringList names;
-    for (QWidget* w : widgets) {
-        QWidget* control =
-            w && w->parentWidget() && w->parentWidget()->focusProxy() == w ? w->parentWidget() : w;
-        names << (control ? control->objectName() : QStringLiteral("(none)"));
-    }
+    for (QWidget* w : widgets)
+        names << (w ? w->objectName() : QStringLiteral("(none)"));
     return names;
 }
 

@@ -29,8 +29,7 @@ std::vector<QWidget*> tab_walk(QWidget* window);
 // The same round with Shift+Tab, from the same first stop backwards.
 std::vector<QWidget*> back_tab_walk(QWidget* window);
 
-// The object names of the widgets a walk met; a text box's editor, the box's focus proxy,
-// stands for the box.
+// The object names of the widgets a walk met.
 QStringList names_of(const std::vector<QWidget*>& widgets);
 
 // Tab goes round in a ring: the ring turned to start at `first`, or as it is without `first`.

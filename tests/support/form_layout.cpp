@@ -4,9 +4,10 @@
 #include "platform/fonts.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
+#include "platform/multi_line_text3d.h"
 #include "platform/option3d.h"
 #include "platform/panel3d.h"
-#include "platform/text3d.h"
+#include "platform/single_line_text3d.h"
 #include "platform/text_box.h"
 
 #include <QAbstractButton>
