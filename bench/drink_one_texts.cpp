@@ -4,8 +4,8 @@
 // carries the same texts without a database or store.
 //   drink_one_texts DATABASE HEADER
 #include "platform/command3d.h"
-#include "platform/panel3d.h"
 #include "platform/multi_line_text3d.h"
+#include "platform/panel3d.h"
 #include "platform/single_line_text3d.h"
 #include "shell/program.h"
 #include "shell/view_drink.h"

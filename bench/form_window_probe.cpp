@@ -9,8 +9,8 @@
 #include "forms/view_drink_form.h"
 #include "platform/app_info.h"
 #include "platform/command3d.h"
-#include "platform/panel3d.h"
 #include "platform/multi_line_text3d.h"
+#include "platform/panel3d.h"
 #include "platform/single_line_text3d.h"
 #include "platform/window.h"
 
