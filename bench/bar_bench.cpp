@@ -12,7 +12,6 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,24 +95,6 @@ int drinks_using(const QString& database, const QString& bottle) {
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    Collector() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !ms.count(run.run_name.str())))
-                ms[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double find(const std::string& name) const {
-        auto it = ms.find(name);
-        return it == ms.end() ? -1 : it->second;
-    }
-};
-
 const QString kCommon = QStringLiteral("Lime juice");
 const QString kRare = QStringLiteral("Smoked pear brandy");
 
@@ -139,19 +120,19 @@ int main(int argc, char** argv) {
         RegisterBenchmark(("Tick_Common" + l).c_str(), ticking, path, kCommon)->Unit(ms);
         RegisterBenchmark(("Tick_Rare" + l).c_str(), ticking, path, kRare)->Unit(ms);
     }
-    Collector collector;
+    bench::Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     std::printf("\nSummary (ms; a tick is one tick or untick, views and bar file included)\n");
     std::printf("%-22s %10s %10s %7s %7s | %10s %7s %10s %7s %7s\n", "database", "open", "floor",
                 "ratio", "target", "tick comm", "drinks", "tick rare", "drinks", "target");
     for (const auto& [path, l] : databases) {
-        const double open = collector.find("Open_Window" + l);
-        const double floor = collector.find("Floor_Select" + l);
+        const double open = collector.ms("Open_Window" + l, -1);
+        const double floor = collector.ms("Floor_Select" + l, -1);
         std::printf("%-22s %10.1f %10.1f %7.2f %7.2f | %10.2f %7d %10.2f %7d %7.1f\n",
                     l.c_str() + 1, open, floor, open / floor, 1.5,
-                    collector.find("Tick_Common" + l), drinks_using(path, kCommon),
-                    collector.find("Tick_Rare" + l), drinks_using(path, kRare), 16.0);
+                    collector.ms("Tick_Common" + l, -1), drinks_using(path, kCommon),
+                    collector.ms("Tick_Rare" + l, -1), drinks_using(path, kRare), 16.0);
     }
     benchmark::Shutdown();
     return 0;

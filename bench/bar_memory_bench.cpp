@@ -38,20 +38,6 @@ Sample run_once(const std::string& probe, const std::filesystem::path& folder, c
     return s;
 }
 
-long median_rss(const std::vector<Sample>& samples) {
-    std::vector<long> values;
-    for (const Sample& s : samples)
-        values.push_back(s.rss);
-    return bench::median_of(values);
-}
-
-long median_hwm(const std::vector<Sample>& samples) {
-    std::vector<long> values;
-    for (const Sample& s : samples)
-        values.push_back(s.hwm);
-    return bench::median_of(values);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,11 +64,11 @@ int main(int argc, char** argv) {
             std::filesystem::remove_all(scratch / "config-home");
             bar.push_back(run_once(probe, folder, "bar", database));
         }
-        const long search_rss = median_rss(search);
-        const long bar_rss = median_rss(bar);
+        const long search_rss = bench::median_of(search, &Sample::rss);
+        const long bar_rss = bench::median_of(bar, &Sample::rss);
         std::printf("%-24s %12ld %12ld %12ld %12ld %8.2f %8.2f\n", database.filename().c_str(),
-                    search_rss, median_hwm(search), bar_rss, median_hwm(bar),
-                    double(bar_rss) / double(search_rss), 1.3);
+                    search_rss, bench::median_of(search, &Sample::hwm), bar_rss,
+                    bench::median_of(bar, &Sample::hwm), double(bar_rss) / double(search_rss), 1.3);
     }
     std::filesystem::remove_all(scratch);
     return 0;

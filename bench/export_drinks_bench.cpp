@@ -9,8 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlQuery>
-#include <map>
-#include <set>
 #include <vector>
 
 namespace {
@@ -75,27 +73,6 @@ void floor_select_and_write(benchmark::State& state, const QString& database) {
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 
-// Each case's time per run (ms): the median with repetitions, else its one run.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    Collector() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !medians_.count(name)))
-                ms[name] = run.GetAdjustedRealTime();
-            if (median)
-                medians_.insert(name);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    std::set<std::string> medians_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,13 +93,13 @@ int main(int argc, char** argv) {
                                      floor_select_and_write, database)
             ->Unit(benchmark::kMillisecond);
     }
-    Collector collector;
+    bench::Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     std::printf("\nSummary (ms per run)\n%-24s %10s %10s %6s %6s\n", "database", "export", "floor",
                 "ratio", "target");
     for (const std::string& label : labels) {
-        const double exported = collector.ms["Export_JsonLd/" + label];
-        const double floor = collector.ms["Floor_Select_Write/" + label];
+        const double exported = collector.ms("Export_JsonLd/" + label, 0);
+        const double floor = collector.ms("Floor_Select_Write/" + label, 0);
         std::printf("%-24s %10.1f %10.1f %6.2f %6.2f%s\n", label.c_str(), exported, floor,
                     floor > 0 ? exported / floor : 0.0, kTarget,
                     floor > 0 && exported / floor > kTarget ? "  over" : "");

@@ -38,13 +38,6 @@ Sample run_once(const std::string& program, const std::filesystem::path& folder)
     return s;
 }
 
-long median_of(const std::vector<Sample>& samples, long Sample::*field) {
-    std::vector<long> values;
-    for (const Sample& s : samples)
-        values.push_back(s.*field);
-    return bench::median_of(values);
-}
-
 struct Case {
     std::string label;
     std::filesystem::path folder;
@@ -82,15 +75,15 @@ int main(int argc, char** argv) {
                 argv[1], runs, cases.front().label.c_str());
     std::printf("%-24s %12s %12s %12s %12s %8s %8s\n", "database", "shown RSS", "shown HWM",
                 "listed RSS", "listed HWM", "x shown", "x listed");
-    const long base_shown = median_of(cases.front().samples, &Sample::shown_rss);
-    const long base_listed = median_of(cases.front().samples, &Sample::listed_rss);
+    const long base_shown = bench::median_of(cases.front().samples, &Sample::shown_rss);
+    const long base_listed = bench::median_of(cases.front().samples, &Sample::listed_rss);
     for (Case& c : cases) {
-        const long shown = median_of(c.samples, &Sample::shown_rss);
-        const long listed = median_of(c.samples, &Sample::listed_rss);
+        const long shown = bench::median_of(c.samples, &Sample::shown_rss);
+        const long listed = bench::median_of(c.samples, &Sample::listed_rss);
         std::printf("%-24s %12ld %12ld %12ld %12ld %8.2f %8.2f\n", c.label.c_str(), shown,
-                    median_of(c.samples, &Sample::shown_hwm), listed,
-                    median_of(c.samples, &Sample::listed_hwm), double(shown) / double(base_shown),
-                    double(listed) / double(base_listed));
+                    bench::median_of(c.samples, &Sample::shown_hwm), listed,
+                    bench::median_of(c.samples, &Sample::listed_hwm),
+                    double(shown) / double(base_shown), double(listed) / double(base_listed));
     }
     std::filesystem::remove_all(scratch);
     return 0;

@@ -107,4 +107,13 @@ template <typename T> T median_of(std::vector<T> values) {
     return values[values.size() / 2];
 }
 
+// The median of one field of the samples, as median_of(&Sample::rss).
+template <typename Sample, typename T>
+T median_of(const std::vector<Sample>& samples, T Sample::*field) {
+    std::vector<T> values;
+    for (const Sample& s : samples)
+        values.push_back(s.*field);
+    return median_of(values);
+}
+
 } // namespace bench

@@ -25,9 +25,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -238,45 +236,6 @@ void bare_list_sort(benchmark::State& state, const QString& database) {
     state.counters["drinks"] = double(count);
 }
 
-// Gathers each run's time per iteration (ms) and counters for the summary.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    struct Figure {
-        double ms = 0;
-        std::map<std::string, double> counters;
-    };
-    std::map<std::string, Figure> figures;
-
-    Collector() : ConsoleReporter(OO_Tabular) {}
-
-    // With repetitions, the median of each case; without, its one run.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const std::string name = run.run_name.str();
-            if (!median && (run.run_type != Run::RT_Iteration || medians_.count(name)))
-                continue;
-            Figure f;
-            f.ms = run.GetAdjustedRealTime();
-            for (const auto& [counter_name, counter] : run.counters)
-                f.counters[counter_name] = counter.value;
-            figures[name] = f;
-            if (median)
-                medians_.insert(name);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    const Figure* find(const std::string& name) const {
-        auto it = figures.find(name);
-        return it == figures.end() ? nullptr : &it->second;
-    }
-
-private:
-    // The cases whose median has come, which their single runs no longer replace.
-    std::set<std::string> medians_;
-};
-
 struct Database {
     QString path;
     std::string label; // the file's base name
@@ -284,7 +243,7 @@ struct Database {
     int lines = 0;
 };
 
-void print_summary(const Collector& c, const std::vector<Database>& databases) {
+void print_summary(const bench::Collector& c, const std::vector<Database>& databases) {
     std::printf("\nSummary (ms per run; repaints are not counted against the floor)\n");
     std::printf("%-34s %9s %9s %6s %6s %6s %9s %9s %9s %8s %8s\n", "case", "search", "floor",
                 "ratio", "target", "drinks", "repaints", "each ms", "all ms", "drawn", "us/krow");
@@ -382,7 +341,7 @@ int main(int argc, char** argv) {
                 ->Unit(ms);
         RegisterBenchmark(("Floor_OnHand_TwoWords" + l).c_str(), bare_narrowing, path)->Unit(ms);
     }
-    Collector collector; // plain text, so the figures read the same in a log
+    bench::Collector collector; // plain text, so the figures read the same in a log
     benchmark::RunSpecifiedBenchmarks(&collector);
     print_summary(collector, databases);
     benchmark::Shutdown();

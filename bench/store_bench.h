@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks on the store share: the store opened on a copy of a drink file, a bare
-// SQLite connection to another copy for the floors, and a main that registers cases for each
-// database named on the command line.
+// SQLite connection to another copy for the floors, a reporter that keeps each case's figures for
+// a summary, and a main that registers cases for each database named on the command line.
 #include "recording_view.h"
 #include "store/drink_store.h"
 #include "store/schema.h"
@@ -14,7 +14,10 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -51,6 +54,50 @@ public:
 private:
     static QString name() { return QStringLiteral("floor"); }
     QTemporaryDir dir_;
+};
+
+// Prints the runs as the console does and keeps each case's time per iteration (ms) and
+// counters for a summary: with repetitions its median, without them its one run.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    struct Figure {
+        double ms = 0;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Figure> figures;
+
+    Collector() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const std::string name = run.run_name.str();
+            if (!median && (run.run_type != Run::RT_Iteration || medians_.count(name)))
+                continue;
+            Figure f;
+            f.ms = run.GetAdjustedRealTime();
+            for (const auto& [counter_name, counter] : run.counters)
+                f.counters[counter_name] = counter.value;
+            figures[name] = f;
+            if (median)
+                medians_.insert(name);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    const Figure* find(const std::string& name) const {
+        auto it = figures.find(name);
+        return it == figures.end() ? nullptr : &it->second;
+    }
+    // The case's ms, or `absent` for a case that did not run (filtered out).
+    double ms(const std::string& name, double absent) const {
+        const Figure* figure = find(name);
+        return figure ? figure->ms : absent;
+    }
+
+private:
+    // The cases whose median has come, which their single runs no longer replace.
+    std::set<std::string> medians_;
 };
 
 // Registers the cases for each DATABASE argument (given its path and the file's base name, which

@@ -40,22 +40,6 @@ const std::vector<TestLine> kLines{{1, 2.0, QStringLiteral("oz"), QStringLiteral
                                    {2, 1.5, QStringLiteral("oz"), QStringLiteral("Whisky")},
                                    {1, 1.0, QStringLiteral("oz"), QStringLiteral("Lemon juice")}};
 
-// Every row of both tables, rowid order, or what is wrong with the file.
-QStringList contents(const QString& path) {
-    const QString sound = integrity(path);
-    if (sound != QLatin1String("ok"))
-        return {QStringLiteral("integrity: ") + sound};
-    QStringList all;
-    for (const char* sql :
-         {"SELECT quote(Drink_Index) || quote(Drink_Name) || quote(Instructions) || "
-          "quote(Tapwright) || quote(\"Tried?\") || quote(Rating) FROM Rolodex ORDER BY rowid",
-          "SELECT quote(Drink_Index) || quote(Quantity) || quote(Unit) || quote(Ingredient) "
-          "FROM Ingredients ORDER BY rowid"})
-        for (const QVariant& v : query_file(path, QString::fromLatin1(sql)))
-            all << v.toString();
-    return all;
-}
-
 const QByteArray kThreeRecipes = R"([
     {"@type": "Recipe", "name": "Gin Fizz", "recipeIngredient": ["2 oz Gin", "1 oz Lemon juice"]},
     {"@type": "Recipe", "name": "Negroni",
@@ -81,7 +65,7 @@ class ImportDrinksTest : public QObject {
     QString snapshot() {
         return copy_as_after_a_crash(f_->cwd_file(), f_->spare_path(QStringLiteral("now")));
     }
-    QStringList file_rows() { return contents(snapshot()); }
+    QStringList file_rows() { return table_rows(snapshot(), RowIds::Left_Out); }
     QString recipe_file(const QString& name, const QByteArray& bytes) {
         const QString path = f_->spare_path(name);
         write_bytes(path, bytes);

@@ -221,7 +221,7 @@ private Q_SLOTS:
     }
 
     void the_preview_stands_for_the_default_printer() {
-        start_printer();
+        testing_support::start_printer(cups_);
         ShellFixture fixture;
         shell::view_drink* w = fixture.open(drink_with_comments(QStringLiteral("Fizzy!")), kLines);
         QVERIFY(w);
@@ -262,7 +262,7 @@ private Q_SLOTS:
     // stays open so the user can try again or close it.
     void a_failed_job_is_told_as_print_drink_tells_it() {
         QFETCH(QString, failure);
-        start_printer();
+        testing_support::start_printer(cups_);
         struct Restore {
             PrivateCups& cups;
             ~Restore() {
@@ -325,16 +325,6 @@ private Q_SLOTS:
     }
 
 private:
-    void start_printer() {
-        if (!cups_)
-            cups_ = std::make_unique<PrivateCups>();
-        if (!cups_->ok() && cups_->may_skip())
-            QSKIP(qPrintable(cups_->error()));
-        QVERIFY2(cups_->ok(), qPrintable(cups_->error()));
-        cups_->use();
-        cups_->clear_output();
-    }
-
     QTemporaryDir spare_;
     std::unique_ptr<PrivateCups> cups_;
 };

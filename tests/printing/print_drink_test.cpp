@@ -45,7 +45,7 @@ class PrintDrinkTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void print_button_prints_the_shown_drink_on_the_default_printer() {
-        start_printer();
+        testing_support::start_printer(cups_);
         ShellFixture fixture;
         ScriptedDialogs* boxes = &fixture.boxes();
         shell::view_drink* w = fixture.open(kDrinks, kLines);
@@ -72,7 +72,7 @@ private Q_SLOTS:
     }
 
     void ctrl_p_prints_in_metric_as_shown() {
-        start_printer();
+        testing_support::start_printer(cups_);
         ShellFixture fixture;
         shell::view_drink* w = fixture.open(kDrinks, kLines);
         QVERIFY(w);
@@ -92,7 +92,7 @@ private Q_SLOTS:
     }
 
     void a_printer_that_refuses_the_job_is_told_and_the_window_goes_on() {
-        start_printer();
+        testing_support::start_printer(cups_);
         QVERIFY(cups_->run(QStringLiteral("cupsreject"), {QStringLiteral("TESTPDF")}));
         struct Accept {
             PrivateCups& cups;
@@ -171,16 +171,6 @@ private Q_SLOTS:
     }
 
 private:
-    void start_printer() {
-        if (!cups_)
-            cups_ = std::make_unique<PrivateCups>();
-        if (!cups_->ok() && cups_->may_skip())
-            QSKIP(qPrintable(cups_->error()));
-        QVERIFY2(cups_->ok(), qPrintable(cups_->error()));
-        cups_->use();
-        cups_->clear_output();
-    }
-
     QTemporaryDir spare_;
     std::unique_ptr<PrivateCups> cups_;
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
 #include <cups/cups.h>
 
@@ -104,6 +105,16 @@ bool PrivateCups::run(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
+}
+
+void start_printer(std::unique_ptr<PrivateCups>& cups) {
+    if (!cups)
+        cups = std::make_unique<PrivateCups>();
+    if (!cups->ok() && cups->may_skip())
+        QSKIP(qPrintable(cups->error()));
+    QVERIFY2(cups->ok(), qPrintable(cups->error()));
+    cups->use();
+    cups->clear_output();
 }
 
 } // namespace testing_support

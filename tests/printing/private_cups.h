@@ -51,4 +51,9 @@ private:
     QString error_;
 };
 
+// A test program's printer server, started on the first call and kept in `cups`, made this
+// process's server with its output cleared. Skips the running test where this machine cannot run
+// a server, and fails it where the run provides one that does not answer.
+void start_printer(std::unique_ptr<PrivateCups>& cups);
+
 } // namespace testing_support

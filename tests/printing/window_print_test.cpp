@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cups/cups.h>
 
 using testing_support::ScopedScriptedDialogs;
@@ -105,7 +106,7 @@ private Q_SLOTS:
     }
 
     void prints_the_image_on_the_default_printer() {
-        start_printer();
+        testing_support::start_printer(cups_);
         ScopedScriptedDialogs boxes;
         SampleWindow window;
         window.show();
@@ -124,7 +125,7 @@ private Q_SLOTS:
     }
 
     void a_job_the_printer_refuses_is_told() {
-        start_printer();
+        testing_support::start_printer(cups_);
         QVERIFY(cups_->run(QStringLiteral("cupsreject"), {QStringLiteral("TESTPDF")}));
         struct Accept {
             testing_support::PrivateCups& cups;
@@ -136,10 +137,7 @@ private Q_SLOTS:
 
         printing::print_window(window);
 
-        QCOMPARE(boxes->shown.size(), std::size_t(1));
-        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Warning);
-        QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("did not take the job")),
-                 qPrintable(boxes->shown[0].text));
+        told_one_warning(*boxes, {QStringLiteral("did not take the job")});
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
         // Once the printer takes jobs again, the old refusal is not told again.
@@ -150,7 +148,7 @@ private Q_SLOTS:
     }
 
     void a_stopped_printer_is_told_and_the_job_waits() {
-        start_printer();
+        testing_support::start_printer(cups_);
         QVERIFY(cups_->run(QStringLiteral("cupsdisable"), {QStringLiteral("TESTPDF")}));
         struct Restart {
             testing_support::PrivateCups& cups;
@@ -165,10 +163,7 @@ private Q_SLOTS:
 
         printing::print_window(window);
 
-        QCOMPARE(boxes->shown.size(), std::size_t(1));
-        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Warning);
-        QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("The printer TESTPDF is stopped")),
-                 qPrintable(boxes->shown[0].text));
+        told_one_warning(*boxes, {QStringLiteral("The printer TESTPDF is stopped")});
         QCOMPARE(cups_->active_jobs(), 1);
         QVERIFY(!QFileInfo::exists(cups_->job_pdf()) || QFileInfo(cups_->job_pdf()).size() == 0);
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -177,7 +172,7 @@ private Q_SLOTS:
     // The printer takes the job, its filter fails and nothing comes out: CUPS still ends the
     // job as completed, with errors, which is the answer that counts.
     void a_job_whose_filter_fails_is_told() {
-        start_printer();
+        testing_support::start_printer(cups_);
         qputenv("PRINTER", "FAILING");
         struct Back {
             ~Back() { qunsetenv("PRINTER"); }
@@ -188,15 +183,10 @@ private Q_SLOTS:
 
         printing::print_window(window);
 
-        QCOMPARE(boxes->shown.size(), std::size_t(1));
-        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Warning);
         // Told as not printed or as stopped, as far as the server has come with it.
-        const QString& told = boxes->shown[0].text;
-        QVERIFY2(told.contains(QStringLiteral("The printer FAILING did not print the job: Filter "
-                                              "failed")) ||
-                     told.contains(QStringLiteral("The printer FAILING stopped the job: Filter "
-                                                  "failed")),
-                 qPrintable(told));
+        told_one_warning(
+            *boxes, {QStringLiteral("The printer FAILING did not print the job: Filter failed"),
+                     QStringLiteral("The printer FAILING stopped the job: Filter failed")});
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -213,23 +203,22 @@ private Q_SLOTS:
 
         printing::print_window(window);
 
-        QCOMPARE(boxes->shown.size(), std::size_t(1));
-        QCOMPARE(boxes->shown[0].icon, platform::MessageIcon::Warning);
-        QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("TESTPDF did not take the job")),
-                 qPrintable(boxes->shown[0].text));
+        told_one_warning(*boxes, {QStringLiteral("TESTPDF did not take the job")});
         QCOMPARE(cutting.active_jobs(), 0);
         QVERIFY(!QFileInfo::exists(cutting.job_pdf()) || QFileInfo(cutting.job_pdf()).size() == 0);
     }
 
 private:
-    void start_printer() {
-        if (!cups_)
-            cups_ = std::make_unique<testing_support::PrivateCups>();
-        if (!cups_->ok() && cups_->may_skip())
-            QSKIP(qPrintable(cups_->error()));
-        QVERIFY2(cups_->ok(), qPrintable(cups_->error()));
-        cups_->use();
-        cups_->clear_output();
+    // A print that goes wrong is told in exactly one box, a warning, whose text holds one of
+    // `parts`.
+    static void told_one_warning(const testing_support::ScriptedDialogs& boxes,
+                                 const QStringList& parts) {
+        QCOMPARE(boxes.shown.size(), std::size_t(1));
+        QCOMPARE(boxes.shown[0].icon, platform::MessageIcon::Warning);
+        const QString& text = boxes.shown[0].text;
+        QVERIFY2(std::any_of(parts.begin(), parts.end(),
+                             [&](const QString& part) { return text.contains(part); }),
+                 qPrintable(text));
     }
 
     QTemporaryDir dir_;

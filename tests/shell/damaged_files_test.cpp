@@ -18,17 +18,12 @@ struct Damaged {
     QByteArray bytes;
 };
 
-const std::vector<TestDrink> kDrinks = {
-    {1,
-     QStringLiteral("Gin Fizz"),
-     QStringLiteral("Shake hard."),
-     QStringLiteral("Fizzy!"),
-     false,
-     {}},
-    {2, QStringLiteral("Hot Toddy"), QStringLiteral("Pour hot."), QStringLiteral("Warm."), true,
-     QStringLiteral("8")},
-    {3, QVariant(), QVariant(), QVariant(), true, QVariant()},
-};
+// The two recipes the shell tests share, and a third drink with nothing but its number.
+const std::vector<TestDrink> kDrinks = [] {
+    std::vector<TestDrink> drinks = kRecipes;
+    drinks.push_back({3, QVariant(), QVariant(), QVariant(), true, QVariant()});
+    return drinks;
+}();
 const std::vector<TestLine> kLines = {
     {1, 2.0, QStringLiteral("oz"), QStringLiteral("Gin")},
     {1, 1.0, QStringLiteral("tsp"), QStringLiteral("Sugar")},

@@ -31,25 +31,9 @@ std::vector<TestLine> lines() {
             {2, 4.0, QStringLiteral("oz"), QStringLiteral("Hot water")}};
 }
 
-// Every row of both tables, or what is wrong with the file.
-QStringList contents(const QString& path) {
-    const QString sound = integrity(path);
-    if (sound != QLatin1String("ok"))
-        return {QStringLiteral("integrity: ") + sound};
-    QStringList all;
-    for (const char* sql :
-         {"SELECT rowid || ':' || quote(Drink_Index) || quote(Drink_Name) || quote(Instructions) "
-          "|| quote(Tapwright) || quote(\"Tried?\") || quote(Rating) FROM Rolodex ORDER BY rowid",
-          "SELECT rowid || ':' || quote(Drink_Index) || quote(Quantity) || quote(Unit) || "
-          "quote(Ingredient) FROM Ingredients ORDER BY rowid"})
-        for (const QVariant& v : query_file(path, QString::fromLatin1(sql)))
-            all << v.toString();
-    return all;
-}
-
 // The files as a power cut right now would leave them (the journal with them), opened apart.
 QStringList contents_after_a_crash(const QString& file, const QString& folder) {
-    return contents(copy_as_after_a_crash(file, folder));
+    return table_rows(copy_as_after_a_crash(file, folder), RowIds::Shown);
 }
 
 struct Typed {
@@ -141,12 +125,12 @@ private:
         start(change);
         const QString written = f_->spare_path(QStringLiteral("written.ROL"));
         QVERIFY(write_test_database(written, drinks_with_a_full_page(), lines()));
-        old_contents_ = contents(written);
+        old_contents_ = table_rows(written, RowIds::Shown);
         save();
         QVERIFY(!editor_open());
         QVERIFY(f_->boxes().shown.empty());
         f_->program()->store().database().Close_Drink_Database();
-        new_contents_ = contents(f_->cwd_file());
+        new_contents_ = table_rows(f_->cwd_file(), RowIds::Shown);
         QVERIFY(old_contents_ != new_contents_);
         QVERIFY(!old_contents_.front().startsWith(QLatin1String("integrity")));
         f_.reset();
@@ -166,7 +150,10 @@ private:
             QVERIFY(!editor_open());
         }
         f_->program()->store().database().Close_Drink_Database();
-        compare_file_and_copy(f_->cwd_file(), boxes, contents, new_contents_, old_contents_);
+        compare_file_and_copy(
+            f_->cwd_file(), boxes,
+            [](const QString& path) { return table_rows(path, RowIds::Shown); }, new_contents_,
+            old_contents_);
     }
 
     void fail_every_point(Change change, unsigned kinds, bool disk_full, const char* what) {

@@ -87,6 +87,23 @@ QString integrity(const QString& path) {
     return rows.empty() ? QStringLiteral("(no answer)") : rows.front().toString();
 }
 
+QStringList table_rows(const QString& path, RowIds rowids) {
+    const QString sound = integrity(path);
+    if (sound != QLatin1String("ok"))
+        return {QStringLiteral("integrity: ") + sound};
+    const QString lead = rowids == RowIds::Shown ? QStringLiteral("rowid || ':' || ") : QString();
+    QStringList all;
+    for (const char* fields :
+         {"quote(Drink_Index) || quote(Drink_Name) || quote(Instructions) || quote(Tapwright) || "
+          "quote(\"Tried?\") || quote(Rating) FROM Rolodex",
+          "quote(Drink_Index) || quote(Quantity) || quote(Unit) || quote(Ingredient) "
+          "FROM Ingredients"})
+        for (const QVariant& v : query_file(path, QStringLiteral("SELECT %1%2 ORDER BY rowid")
+                                                      .arg(lead, QString::fromLatin1(fields))))
+            all << v.toString();
+    return all;
+}
+
 QByteArray bytes_of(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

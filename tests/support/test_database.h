@@ -2,6 +2,7 @@
 // Builds small drink database files for tests, with exactly the rows a test needs.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -35,6 +36,13 @@ std::vector<QVariant> query_file(const QString& path, const QString& sql);
 
 // PRAGMA integrity_check on the file: "ok" for a sound one.
 QString integrity(const QString& path);
+
+// Whether table_rows leads every row with its rowid and ':', to see rows that moved.
+enum class RowIds { Left_Out, Shown };
+
+// Every row of both tables in rowid order, each as SQLite quotes its fields, or only
+// "integrity: ..." when the file is not sound: what a test compares to see a file unchanged.
+QStringList table_rows(const QString& path, RowIds rowids);
 
 // The whole file, or nothing when it cannot be read.
 QByteArray bytes_of(const QString& path);

@@ -53,10 +53,8 @@ private:
         const QString path = fresh(name);
         return testing_support::write_bytes(path, bytes) ? path : QString();
     }
-    // The tried mark of drink 1 stored on the step to drink 2, on a file that takes the write.
-    static void mark_and_step(const QString& path) {
-        RecordingView view;
-        DrinkStore store(view);
+    // The tried mark of drink 1 stored on the step to drink 2, by a store opened on the file.
+    static void mark_and_step(DrinkStore& store, RecordingView& view, const QString& path) {
         store.database().Open_Drink_Database(path);
         store.Find_Highest_Index();
         store.Load_Drink(1);
@@ -115,7 +113,9 @@ private:
              [this] {
                  const QString path = numbered("full.ROL");
                  query_file(path, disk_full_trigger(QStringLiteral("UPDATE ON Rolodex")));
-                 mark_and_step(path);
+                 RecordingView view;
+                 DrinkStore store(view);
+                 mark_and_step(store, view, path);
              }},
             {"drink not saved",
              [this] {
@@ -183,11 +183,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(path + QStringLiteral(".bak/kept")));
         RecordingView view;
         DrinkStore store(view);
-        store.database().Open_Drink_Database(path);
-        store.Find_Highest_Index();
-        store.Load_Drink(1);
-        view.tried = true;
-        store.Load_Drink(2);
+        mark_and_step(store, view, path);
         const std::optional<StoreError> problem = store.database().take_backup_problem();
         QVERIFY(problem.has_value());
         QCOMPARE(
