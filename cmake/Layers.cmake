@@ -1,5 +1,6 @@
 # The program's layers and which others each may use; dependencies point one way:
-# quantities <- store <- wording (how a store failure reads); platform <- forms <- printing; store,
+# quantities <- store <- wording (how a store failure reads, and its message box); platform <-
+# wording; platform <- forms <- printing; store,
 # wording, quantities, platform, forms (and, for reference and exchange, printing) <- the windows
 # <- shell <- app.
 # The top CMakeLists checks every layer's links against this table, and the layer_includes test
@@ -8,7 +9,7 @@ set(TAPWRIGHT_LAYERS quantities store wording platform forms printing search edi
   exchange shell)
 set(TAPWRIGHT_LAYER_USES_quantities "")
 set(TAPWRIGHT_LAYER_USES_store quantities)
-set(TAPWRIGHT_LAYER_USES_wording store)
+set(TAPWRIGHT_LAYER_USES_wording store platform)
 set(TAPWRIGHT_LAYER_USES_platform "")
 set(TAPWRIGHT_LAYER_USES_forms platform)
 set(TAPWRIGHT_LAYER_USES_printing platform quantities)

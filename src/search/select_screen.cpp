@@ -1,17 +1,15 @@
 #include "search/select_screen.h"
 
 #include "platform/command3d.h"
-#include "platform/dialogs.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
 #include "platform/option3d.h"
-#include "platform/program_info.h"
 #include "platform/text_box.h"
 #include "platform/window.h"
 #include "store/drink_store.h"
 #include "store/schema.h"
 #include "store/store_error.h"
-#include "wording/store_messages.h"
+#include "wording/store_notices.h"
 
 #include <QEvent>
 
@@ -53,9 +51,7 @@ template <typename Step> bool Select_Screen::guarded(Step&& step) {
         step();
         return true;
     } catch (const store::StoreError& error) {
-        platform::dialogs().inform(this, platform::kProgramTitle,
-                                   wording::StoreMessages::text(error),
-                                   platform::MessageIcon::Critical);
+        wording::tell_store_error(this, error);
         return false;
     }
 }

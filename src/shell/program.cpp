@@ -16,6 +16,7 @@
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "wording/store_messages.h"
+#include "wording/store_notices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,10 +78,10 @@ bool Program::open(const QString& pristine_path) {
         store_.Load_Drink(1);
     } catch (const store::StoreError& error) {
         // Nothing was on screen yet, so nothing can have been lost; the window shows what it can.
-        tell_store_error(main_window_.get(), error);
+        wording::tell_store_error(main_window_.get(), error);
     }
     // An older file takes its indexes as it opens, which is a write like any other.
-    tell_backup_problem(main_window_.get(), store_);
+    wording::tell_backup_problem(main_window_.get(), store_);
     return true;
 }
 
@@ -163,7 +164,7 @@ void Program::open_editor(bool new_drink) {
         try {
             store_.begin_new_drink(view_drink::new_drink_placeholders());
         } catch (const store::StoreError& error) {
-            tell_store_error(main_window_.get(), error);
+            wording::tell_store_error(main_window_.get(), error);
             return;
         }
     } else {
@@ -206,7 +207,7 @@ void Program::import_drinks() {
     try {
         import_window_ = exchange::open_import(main_window_.get(), store_);
     } catch (const store::StoreError& error) {
-        tell_store_error(main_window_.get(), error);
+        wording::tell_store_error(main_window_.get(), error);
     }
 }
 
@@ -230,11 +231,11 @@ bool Program::Exit_Program() {
                 .arg(main_window_->shown_drink_name(), wording::StoreMessages::text(error));
         if (!platform::dialogs().ask_yes_no(main_window_.get(), platform::kProgramTitle,
                                             question)) {
-            tell_backup_problem(main_window_.get(), store_);
+            wording::tell_backup_problem(main_window_.get(), store_);
             return false;
         }
     }
-    tell_backup_problem(main_window_.get(), store_);
+    wording::tell_backup_problem(main_window_.get(), store_);
 
     for (QPointer<QWidget>& window : windows_)
         delete window.data();

@@ -7,7 +7,6 @@
 #include "platform/line_breaks.h"
 #include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
-#include "platform/program_info.h"
 #include "platform/single_line_text3d.h"
 #include "platform/window.h"
 #include "quantities/servings.h"
@@ -16,7 +15,7 @@
 #include "shell/recall_list.h"
 #include "store/drink_text.h"
 #include "store/store_error.h"
-#include "wording/store_messages.h"
+#include "wording/store_notices.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,24 +33,12 @@ template <typename Command> void guarded(view_drink* window, Command&& command) 
     try {
         command();
     } catch (const store::StoreError& error) {
-        tell_store_error(window, error);
+        wording::tell_store_error(window, error);
     }
-    tell_backup_problem(window, window->store());
+    wording::tell_backup_problem(window, window->store());
 }
 
 } // namespace
-
-void tell_store_error(QWidget* window, const store::StoreError& error) {
-    platform::dialogs().inform(window, platform::kProgramTitle, wording::StoreMessages::text(error),
-                               platform::MessageIcon::Critical);
-}
-
-void tell_backup_problem(QWidget* window, store::DrinkStore& store) {
-    if (const std::optional<store::StoreError> problem = store.database().take_backup_problem())
-        platform::dialogs().inform(window, platform::kProgramTitle,
-                                   wording::StoreMessages::backup_problem(*problem),
-                                   platform::MessageIcon::Warning);
-}
 
 store::NewDrinkPlaceholders view_drink::new_drink_placeholders() {
     return {tr("Drink Name"), tr("Ingredients"), tr("Directions")};

@@ -37,13 +37,6 @@ inline constexpr int kOtherWindowCount = 7;
 // The tried mark's caption, which the symbol font draws as a check mark.
 inline const QString kTriedCaption = QStringLiteral("\u00fc");
 
-// Shows a failure of the drink file as the main window's commands do.
-void tell_store_error(QWidget* window, const store::StoreError& error);
-
-// Shows, once in a run, that the copy of the drink file could not be made before its first
-// write; window is the one whose command wrote.
-void tell_backup_problem(QWidget* window, store::DrinkStore& store);
-
 class view_drink : public QMainWindow, public forms::ViewDrinkForm, public store::DrinkView {
     Q_OBJECT
 public:
