@@ -2,6 +2,7 @@
 #include "store/drink_store.h"
 #include "store/schema.h"
 #include "store/store_error.h"
+#include "store/stored_drinks.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -82,29 +83,22 @@ int DrinkStore::append_drinks(const std::vector<NewDrink>& drinks,
 }
 
 std::vector<NewDrink> DrinkStore::drink_contents() {
+    // Read as the export reads the file, on statements of their own, so the record sets the
+    // main window steps through stay where they are.
     std::vector<NewDrink> contents(std::size_t(std::max(Highest_Index, 0)));
-    const auto slot = [&contents](const QVariant& number) -> NewDrink* {
-        const qint64 index = number.toLongLong();
-        return index >= 1 && index <= qint64(contents.size()) ? &contents[std::size_t(index - 1)]
-                                                              : nullptr;
-    };
-    RecordSet& drinks = database_.drinks();
-    const QStringList drink_fields{kIndexField, kNameField};
-    for (drinks.find_first(Criterion::any(), drink_fields); !drinks.no_match();
-         drinks.find_next(Criterion::any(), drink_fields)) {
-        if (NewDrink* drink = slot(drinks.field(kIndexField)))
-            drink->name = drinks.field(kNameField).toString();
-    }
-    RecordSet& rows = database_.ingredients();
-    const QStringList line_fields{kIndexField, kQuantityField, kUnitField, kIngredientField};
-    for (rows.find_first(Criterion::any(), line_fields); !rows.no_match();
-         rows.find_next(Criterion::any(), line_fields)) {
-        NewDrink* drink = slot(rows.field(kIndexField));
-        if (!drink || int(drink->lines.size()) >= DrinkLines::kMaxLines)
+    StoredDrinks drinks(database_);
+    StoredDrink drink;
+    while (drinks.next(drink)) {
+        if (drink.index < 1 || drink.index > int(contents.size()))
             continue;
-        drink->lines.push_back({rows.field(kQuantityField).toDouble(),
-                                rows.field(kUnitField).toString(),
-                                rows.field(kIngredientField).toString()});
+        NewDrink& slot = contents[std::size_t(drink.index - 1)];
+        slot.name = std::move(drink.name);
+        const std::size_t kept = std::min(drink.lines.size(), std::size_t(DrinkLines::kMaxLines));
+        slot.lines.reserve(kept);
+        for (std::size_t l = 0; l < kept; ++l) {
+            StoredLine& line = drink.lines[l];
+            slot.lines.push_back({line.quantity, std::move(line.unit), std::move(line.ingredient)});
+        }
     }
     return contents;
 }
