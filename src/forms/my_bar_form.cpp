@@ -75,10 +75,7 @@ void MyBarForm::setup_my_bar(QWidget* window) {
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 2);
-    QWidget::setTabOrder(Find, Ingredients);
-    QWidget::setTabOrder(Ingredients, Can_Make);
-    QWidget::setTabOrder(Can_Make, One_Short);
-    QWidget::setTabOrder(One_Short, Buy_Next);
+    set_tab_order({Find, Ingredients, Can_Make, One_Short, Buy_Next});
 
     make_sizable_window(window, kMyBarClientWidth, kMyBarClientHeight);
 }
