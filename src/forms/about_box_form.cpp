@@ -67,8 +67,7 @@ void AboutBoxForm::setup_about_box(QWidget* window) {
     Mh3dText2->setAccessibleName(QStringLiteral("The LRDT Lineup"));
     Image1->setAccessibleName(QStringLiteral("The Lantern Row Drinking Team"));
     // Tab reads the window from the top: the introduction, the lineup's heading, then Ok.
-    QWidget::setTabOrder(Mh3dText1, Mh3dText2);
-    QWidget::setTabOrder(Mh3dText2, Command1);
+    set_tab_order({Mh3dText1, Mh3dText2, Command1});
     // Qt moves Ok round to the end of that ring but leaves it the window's first stop, so the
     // window names the one it opens on.
     Mh3dText1->setFocus(Qt::OtherFocusReason);

@@ -51,9 +51,7 @@ void ImportDrinksForm::setup_import_drinks(QWidget* window) {
                                                    QStringLiteral(":/icons/cancel.svg"), window),
                            QStringLiteral("Cancel_Button"), 8268, 4860, 1212, 852);
 
-    QWidget::setTabOrder(Recipe_List, Line_Table);
-    QWidget::setTabOrder(Line_Table, Import_Button);
-    QWidget::setTabOrder(Import_Button, Cancel_Button);
+    set_tab_order({Recipe_List, Line_Table, Import_Button, Cancel_Button});
 
     platform::make_fixed_window(
         window, platform::twips_size(kImportDrinksClientWidth, kImportDrinksClientHeight));

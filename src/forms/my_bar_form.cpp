@@ -1,7 +1,7 @@
 #include "forms/my_bar_form.h"
 
+#include "forms/placing.h"
 #include "platform/fonts.h"
-#include "platform/twips.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -24,7 +24,7 @@ QListView* list_view(QWidget* parent, const char* name, const QString& caption) 
 }
 
 QLabel* caption_label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
-    auto* label = new QLabel(caption, parent);
+    QLabel* label = plain_label(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
     return label;
@@ -75,12 +75,9 @@ void MyBarForm::setup_my_bar(QWidget* window) {
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 2);
-    QWidget::setTabOrder(Find, Ingredients);
-    QWidget::setTabOrder(Ingredients, Can_Make);
-    QWidget::setTabOrder(Can_Make, One_Short);
-    QWidget::setTabOrder(One_Short, Buy_Next);
+    set_tab_order({Find, Ingredients, Can_Make, One_Short, Buy_Next});
 
-    window->resize(platform::twips_size(kMyBarClientWidth, kMyBarClientHeight));
+    make_sizable_window(window, kMyBarClientWidth, kMyBarClientHeight);
 }
 
 } // namespace forms

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace forms {
@@ -39,6 +40,13 @@ inline QLabel* plain_label(const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// Tab moves through the controls in the order given.
+inline void set_tab_order(std::initializer_list<QWidget*> order) {
+    for (auto next = order.begin(); next != order.end(); ++next)
+        if (next != order.begin())
+            QWidget::setTabOrder(*(next - 1), *next);
 }
 
 // A window that the user may resize and close from its caption bar, at its designed client size.

@@ -78,14 +78,8 @@ void SelectScreenForm::setup_select_screen(QWidget* window) {
     PctDone->setAccessibleName(QStringLiteral("Searching Database"));
 
     // Tab goes from the top of the window down: the word, the modes, the list, the buttons.
-    QWidget::setTabOrder(Criterion, Search_What[2]);
-    QWidget::setTabOrder(Search_What[2], Search_What[1]);
-    QWidget::setTabOrder(Search_What[1], Search_What[0]);
-    QWidget::setTabOrder(Search_What[0], Select_Drink);
-    QWidget::setTabOrder(Select_Drink, Search);
-    QWidget::setTabOrder(Search, Search_Data);
-    QWidget::setTabOrder(Search_Data, Select_Button);
-    QWidget::setTabOrder(Select_Button, Cancel_Button);
+    set_tab_order({Criterion, Search_What[2], Search_What[1], Search_What[0], Select_Drink, Search,
+                   Search_Data, Select_Button, Cancel_Button});
 
     platform::make_fixed_window(
         window, platform::twips_size(kSelectScreenClientWidth, kSelectScreenClientHeight));

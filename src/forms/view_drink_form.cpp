@@ -191,15 +191,12 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
 void ViewDrinkForm::setup_tab_order() {
     // Row by row as the window reads, left to right: the buttons, the small panels, then the
     // directions and the comments side by side.
-    const std::array<QWidget*, 13> order{
-        Previous_Rec,     Search_Drinks, Next_Rec,      b_Edit_Drink, Print_Drink,
-        Exit_Application, Less_People,   Number_People, More_People,  Tried_Drink,
-        drink_rating,     d_directions,  d_Tapwright};
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    set_tab_order({Previous_Rec, Search_Drinks, Next_Rec, b_Edit_Drink, Print_Drink,
+                   Exit_Application, Less_People, Number_People, More_People, Tried_Drink,
+                   drink_rating, d_directions, d_Tapwright});
     // The window opens with the keyboard at the start of the round; while Previous is
     // disabled the focus moves on to the next control.
-    order.front()->setFocus();
+    Previous_Rec->setFocus();
 }
 
 void ViewDrinkForm::setup_menu(QMainWindow* window) {

@@ -22,7 +22,7 @@ bool print_image(QPdfWriter& writer, const QImage& image, QString* error) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
     if (!painter.end()) {
-        *error = QStringLiteral("The page could not be finished.");
+        *error = finishing_error();
         return false;
     }
     error->clear();

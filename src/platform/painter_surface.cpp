@@ -68,7 +68,7 @@ bool PainterSurface::end_document() {
     if (!painter_.isActive())
         return false;
     if (!painter_.end() && error_.isEmpty())
-        error_ = QStringLiteral("The page could not be finished.");
+        error_ = finishing_error();
     return error_.isEmpty();
 }
 

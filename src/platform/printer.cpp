@@ -117,7 +117,7 @@ QString render_pdf(const QString& title, const QPageLayout& layout, const DrawDo
         error = draw(writer);
     }
     if (error.isEmpty() && pdf->isEmpty())
-        error = QStringLiteral("The page could not be finished.");
+        error = finishing_error();
     return error;
 }
 
@@ -168,6 +168,10 @@ QString write_pdf_file(const QString& path, const QByteArray& pdf) {
 
 QString drawing_error() {
     return QStringLiteral("The page could not be drawn.");
+}
+
+QString finishing_error() {
+    return QStringLiteral("The page could not be finished.");
 }
 
 QPageLayout print_page_layout(QString* printer_name) {

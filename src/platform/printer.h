@@ -37,6 +37,9 @@ QString suggested_pdf_path(const QString& document_name);
 
 // Why QPainter::begin() failed on a PDF writer.
 QString drawing_error();
+// Why a document drawn on a PDF writer could not be ended (QPainter::end() failed, or nothing
+// was written).
+QString finishing_error();
 
 // The paper a print started now would be drawn on: the default printer's, or a PDF file's where
 // there is none. *printer_name, where given, gets the printer's name, or is emptied for a file.
