@@ -21,7 +21,6 @@ class Text3D;
 namespace store {
 class DrinkStore;
 class DrinkView;
-class StoreError;
 } // namespace store
 
 namespace editor {
@@ -88,8 +87,6 @@ private:
     bool english_units() const;
     // Cancel's question, return to the drink shown before, and closing.
     void cancel();
-    void tell(const store::StoreError& error);
-    void tell_backup_problem();
     void close_editor();
 
     store::DrinkStore& store_;

@@ -3,11 +3,10 @@
 #include "editor/edit_drink.h"
 #include "platform/dialogs.h"
 #include "platform/multi_line_text3d.h"
-#include "platform/program_info.h"
 #include "platform/single_line_text3d.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
-#include "wording/store_messages.h"
+#include "wording/store_notices.h"
 
 #include <QCloseEvent>
 #include <QScrollBar>
@@ -84,7 +83,7 @@ void Edit_Drink::cancel() {
     } catch (const store::StoreError& error) {
         // The marks of the drink the main window moved to could not be stored; it keeps
         // showing that drink. The editor's content was given up already, so it still closes.
-        tell(error);
+        wording::tell_store_error(this, error);
     }
     close_editor();
 }
@@ -103,32 +102,18 @@ void Edit_Drink::save_clicked() {
         shown = store_.Save_Drink(edit_);
     } catch (const store::StoreError& error) {
         // Nothing was written; everything typed is still here to try again.
-        tell(error);
-        tell_backup_problem();
+        wording::tell_store_error(this, error);
+        wording::tell_backup_problem(this, store_);
         return;
     }
     try {
         store_.show_drink(shown);
     } catch (const store::StoreError& error) {
         // The drink is saved; only showing it failed.
-        tell(error);
+        wording::tell_store_error(this, error);
     }
-    tell_backup_problem();
+    wording::tell_backup_problem(this, store_);
     close_editor();
-}
-
-void Edit_Drink::tell_backup_problem() {
-    // A save may be the run's first write, which the copy of the file comes before; a copy that
-    // failed is told here, once, as the main window's commands tell theirs.
-    if (const std::optional<store::StoreError> problem = store_.database().take_backup_problem())
-        platform::dialogs().inform(this, platform::kProgramTitle,
-                                   wording::StoreMessages::backup_problem(*problem),
-                                   platform::MessageIcon::Warning);
-}
-
-void Edit_Drink::tell(const store::StoreError& error) {
-    platform::dialogs().inform(this, platform::kProgramTitle, wording::StoreMessages::text(error),
-                               platform::MessageIcon::Critical);
 }
 
 void Edit_Drink::close_editor() {
