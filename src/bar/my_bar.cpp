@@ -11,7 +11,6 @@
 #include "store/text_matching.h"
 #include "wording/store_messages.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
