@@ -11,7 +11,6 @@
 #include "store/text_matching.h"
 #include "wording/store_messages.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -137,7 +136,9 @@ My_Bar::My_Bar(store::DrinkStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), bar_path_(bar_file_path()) {
     build_controls();
     read_drinks();
+    // The starter bottles are those the drinks use, so the bar file is read after them.
     read_bar_file();
+    apply_stock();
     fill_lists();
     platform::Centre_Window(this);
 }
@@ -204,6 +205,10 @@ void My_Bar::read_drinks() {
     }
     read.finish();
     matching_ = std::move(read);
+}
+
+void My_Bar::apply_stock() {
+    // Freshly read, nothing is on hand: only the bottles held need a tick.
     for (int e = 0; e < matching_.entry_count(); ++e) {
         if (stock_.has(matching_.entry_text(e)))
             matching_.set_on_hand(e, true);
@@ -237,8 +242,6 @@ void My_Bar::read_bar_file() {
                 stock_.add(matching_.entry_text(entry));
         }
     }
-    for (int e = 0; e < matching_.entry_count(); ++e)
-        matching_.set_on_hand(e, stock_.has(matching_.entry_text(e)));
 }
 
 void My_Bar::fill_lists() {
@@ -268,6 +271,7 @@ void My_Bar::refresh() {
     if (store_.drink_changes() == read_changes_)
         return;
     read_drinks();
+    apply_stock();
     fill_lists();
 }
 

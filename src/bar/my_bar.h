@@ -93,6 +93,8 @@ private:
     void build_controls();
     void read_drinks();
     void read_bar_file();
+    // Ticks the entries whose bottles the bar holds.
+    void apply_stock();
     void fill_lists();
     void show_counts();
     void save();

@@ -135,6 +135,7 @@ void add_instructions(const QJsonValue& value, QStringList& out) {
     add_instructions(QJsonValue(text_of(text, property)), out);
 }
 
+// The ingredient lines, made plain: each text of a list, or each paragraph of one text.
 QStringList ingredient_texts(const QJsonObject& recipe) {
     QString property = QStringLiteral("recipeIngredient");
     QJsonValue value = recipe.value(property);
@@ -148,7 +149,7 @@ QStringList ingredient_texts(const QJsonObject& recipe) {
         texts = paragraphs(value.toString()).split(kLineBreak, Qt::SkipEmptyParts);
     } else if (value.isArray()) {
         for (const QJsonValue& item : value.toArray())
-            texts << text_of(item, property);
+            texts << plain(text_of(item, property));
     } else if (!value.isUndefined() && !value.isNull()) {
         throw WrongType{property};
     }
@@ -221,9 +222,9 @@ Recipe read_recipe(const QJsonObject& object) {
         lines = own_lines(stored_lines);
     } else {
         for (const QString& text : ingredient_texts(object)) {
-            const std::string source = plain_line(text.toStdString());
-            if (source.empty())
+            if (text.isEmpty())
                 continue;
+            const std::string source = text.toStdString();
             const ReadLine read = read_plain_line(source);
             lines.push_back({read.quantity, QString::fromStdString(read.unit),
                              QString::fromStdString(read.ingredient),

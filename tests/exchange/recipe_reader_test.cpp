@@ -107,6 +107,23 @@ TEST(RecipeReader, OlderAndSimplerForms) {
     EXPECT_EQ(r.lines[3].ingredient, "Party");
 }
 
+// A reference is decoded once, whether the lines come as a list or as one text: a page that
+// writes "&amp;lt;" means the four characters "&lt;".
+TEST(RecipeReader, IngredientTextsAreMadePlainOnceInEitherForm) {
+    for (const char* ingredients : {R"(["1 oz Gin &amp;amp; &amp;lt;b&amp;gt;tonic"])",
+                                    R"("1 oz Gin &amp;amp; &amp;lt;b&amp;gt;tonic")"}) {
+        SCOPED_TRACE(ingredients);
+        const ReadResult result =
+            json((QByteArray(R"({"@type": "Recipe", "name": "G", "recipeIngredient": )") +
+                  ingredients + "}")
+                     .constData());
+        ASSERT_EQ(result.recipes.size(), 1u);
+        ASSERT_EQ(result.recipes[0].lines.size(), 1u);
+        EXPECT_EQ(result.recipes[0].lines[0].ingredient, "Gin &amp; &lt;b&gt;tonic");
+        EXPECT_EQ(result.recipes[0].lines[0].source, "1 oz Gin &amp; &lt;b&gt;tonic");
+    }
+}
+
 TEST(RecipeReader, TheProgramsOwnPropertiesWinInBothForms) {
     for (const char* prefix : {"tapwright:", "https://example.org/tapwright/"}) {
         SCOPED_TRACE(prefix);
