@@ -10,6 +10,7 @@
 #include "store/store_error.h"
 #include "store/text_matching.h"
 #include "wording/store_messages.h"
+#include "wording/store_notices.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -318,9 +319,7 @@ void My_Bar::drink_chosen(const QModelIndex& index) {
     try {
         store_.Load_Drink(drink);
     } catch (const store::StoreError& error) {
-        platform::dialogs().inform(this, platform::kProgramTitle,
-                                   wording::StoreMessages::text(error),
-                                   platform::MessageIcon::Critical);
+        wording::tell_store_error(this, error);
         return;
     }
     hide();

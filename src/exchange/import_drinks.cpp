@@ -8,7 +8,7 @@
 #include "platform/window.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
-#include "wording/store_messages.h"
+#include "wording/store_notices.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,12 +118,6 @@ void tell(QWidget* parent, const QString& text, platform::MessageIcon icon) {
     platform::dialogs().inform(parent, platform::kProgramTitle, text, icon);
 }
 
-void tell_backup_problem(QWidget* parent, store::DrinkStore& store) {
-    if (const std::optional<store::StoreError> problem = store.database().take_backup_problem())
-        tell(parent, wording::StoreMessages::backup_problem(*problem),
-             platform::MessageIcon::Warning);
-}
-
 } // namespace
 
 QString problems_text(const QString& name, const std::vector<ReadProblem>& problems) {
@@ -222,16 +216,16 @@ void Import_Drinks::import_clicked() {
                 store_.append_drinks(drinks, [&progress](int done) { return progress.step(done); });
         }
         if (first == 0) {
-            tell_backup_problem(this, store_);
+            wording::tell_backup_problem(this, store_);
             return; // cancelled: nothing was written, the window stays for another try
         }
         store_.Load_Drink(first);
     } catch (const store::StoreError& error) {
-        tell(this, wording::StoreMessages::text(error), platform::MessageIcon::Critical);
-        tell_backup_problem(this, store_);
+        wording::tell_store_error(this, error);
+        wording::tell_backup_problem(this, store_);
         return;
     }
-    tell_backup_problem(this, store_);
+    wording::tell_backup_problem(this, store_);
     close();
 }
 
