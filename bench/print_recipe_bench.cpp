@@ -4,8 +4,8 @@
 #include "platform/cups_printer.h"
 #include "platform/painter_surface.h"
 #include "platform/printer.h"
-#include "platform/whole_file.h"
 #include "platform/recording_surface.h"
+#include "platform/whole_file.h"
 #include "printing/recipe_print.h"
 
 #include <QApplication>
