@@ -68,13 +68,12 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
         store::StoredDrinks drinks(database, only);
         RecipeWriter writer(format, settings);
         store::StoredDrink drink;
-        QByteArray chunk;
         auto write = [&](bool all) {
-            chunk += writer.take();
+            const QByteArray& chunk = writer.pending();
             if ((!all && chunk.size() < kWriteChunk) || chunk.isEmpty())
                 return true;
             const bool written = file.write(chunk);
-            chunk.clear();
+            writer.written_out();
             return written;
         };
         while (drinks.next(drink)) {
