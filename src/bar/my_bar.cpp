@@ -10,7 +10,6 @@
 #include "store/store_error.h"
 #include "store/text_matching.h"
 #include "wording/file_messages.h"
-#include "wording/store_messages.h"
 #include "wording/store_notices.h"
 
 #include <QDir>
@@ -197,11 +196,11 @@ void My_Bar::read_drinks() {
              [&](int drink, std::string_view unit, std::string_view ingredient) {
                  read.add_line(drink, unit, ingredient);
              }});
-    } catch (const store::StoreError& error) {
+    } catch (...) {
         // The window stays, empty, and the bar file keeps every name it holds.
         platform::dialogs().inform(this, platform::kProgramTitle,
                                    QStringLiteral("The drinks could not be read for your bar: %1")
-                                       .arg(wording::StoreMessages::text(error)),
+                                       .arg(wording::failure_text(std::current_exception())),
                                    platform::MessageIcon::Critical);
         read = BarMatching();
     }
@@ -324,8 +323,8 @@ void My_Bar::drink_chosen(const QModelIndex& index) {
     const int drink = matching_.drink_index(list->row(index.row()).item);
     try {
         store_.Load_Drink(drink);
-    } catch (const store::StoreError& error) {
-        wording::tell_store_error(this, error);
+    } catch (...) {
+        wording::tell_failure(this);
         return;
     }
     hide();

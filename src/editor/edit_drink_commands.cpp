@@ -80,10 +80,10 @@ void Edit_Drink::cancel() {
         return;
     try {
         store_.show_drink(store_.Saved_Index);
-    } catch (const store::StoreError& error) {
+    } catch (...) {
         // The marks of the drink the main window moved to could not be stored; it keeps
         // showing that drink. The editor's content was given up already, so it still closes.
-        wording::tell_store_error(this, error);
+        wording::tell_failure(this);
     }
     close_editor();
 }
@@ -100,17 +100,17 @@ void Edit_Drink::save_clicked() {
     int shown = 0;
     try {
         shown = store_.Save_Drink(edit_);
-    } catch (const store::StoreError& error) {
+    } catch (...) {
         // Nothing was written; everything typed is still here to try again.
-        wording::tell_store_error(this, error);
+        wording::tell_failure(this);
         wording::tell_backup_problem(this, store_);
         return;
     }
     try {
         store_.show_drink(shown);
-    } catch (const store::StoreError& error) {
+    } catch (...) {
         // The drink is saved; only showing it failed.
-        wording::tell_store_error(this, error);
+        wording::tell_failure(this);
     }
     wording::tell_backup_problem(this, store_);
     close_editor();

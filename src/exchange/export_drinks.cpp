@@ -6,7 +6,7 @@
 #include "store/store_error.h"
 #include "store/stored_drinks.h"
 #include "wording/file_messages.h"
-#include "wording/store_messages.h"
+#include "wording/store_notices.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -90,8 +90,8 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
         writer.end();
         if (!write(true))
             return failed(wording::FileMessages::not_written(file.problem()));
-    } catch (const store::StoreError& error) {
-        return failed(wording::StoreMessages::text(error));
+    } catch (...) {
+        return failed(wording::failure_text(std::current_exception()));
     }
     const platform::FileProblem problem = file.commit();
     if (!problem.ok())
@@ -154,9 +154,9 @@ void Export_Drinks::export_chosen() {
     try {
         // The marks on screen go out with the drink, so they are stored first, as Next does.
         store_.Save_Tried_Rating();
-    } catch (const store::StoreError& error) {
+    } catch (...) {
         outcome.result = ExportOutcome::Result::Failed;
-        outcome.error = wording::StoreMessages::text(error);
+        outcome.error = wording::failure_text(std::current_exception());
     }
     if (outcome.result != ExportOutcome::Result::Failed) {
         QProgressDialog progress(QStringLiteral("Exporting drinks..."), QStringLiteral("Cancel"), 0,

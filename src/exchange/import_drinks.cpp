@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace exchange {
 
@@ -139,9 +140,10 @@ Import_Drinks::Import_Drinks(store::DrinkStore& store, std::vector<Recipe> recip
     platform::Centre_Window(this);
 
     QHash<QString, int> guide;
-    const std::vector<store::NewDrink> contents = store_.drink_contents();
-    for (std::size_t k = 0; k < contents.size(); ++k)
-        guide.insert(signature(contents[k].name, contents[k].lines), int(k + 1));
+    for (const auto& [index, drink] : store_.drink_contents()) {
+        const QString key = signature(drink.name, drink.lines);
+        guide.insert(key, std::max(guide.value(key, 0), index));
+    }
 
     equal_drinks_.reserve(recipes_.size());
     for (const Recipe& recipe : recipes_) {
@@ -207,6 +209,8 @@ void Import_Drinks::import_clicked() {
     if (drinks.empty())
         return;
     try {
+        // Refused before anything is stored, the marks on screen included.
+        store_.check_numbers_left(drinks.size());
         // The marks on screen go into their drink first, as stepping to another drink does;
         // if they cannot be stored, nothing is imported.
         store_.Save_Tried_Rating();
@@ -222,8 +226,8 @@ void Import_Drinks::import_clicked() {
             return; // cancelled: nothing was written, the window stays for another try
         }
         store_.Load_Drink(first);
-    } catch (const store::StoreError& error) {
-        wording::tell_store_error(this, error);
+    } catch (...) {
+        wording::tell_failure(this);
         wording::tell_backup_problem(this, store_);
         return;
     }

@@ -50,8 +50,8 @@ template <typename Step> bool Select_Screen::guarded(Step&& step) {
     try {
         step();
         return true;
-    } catch (const store::StoreError& error) {
-        wording::tell_store_error(this, error);
+    } catch (...) {
+        wording::tell_failure(this);
         return false;
     }
 }

@@ -76,9 +76,9 @@ bool Program::open(const QString& pristine_path) {
     }
     try {
         store_.Load_Drink(1);
-    } catch (const store::StoreError& error) {
+    } catch (...) {
         // Nothing was on screen yet, so nothing can have been lost; the window shows what it can.
-        wording::tell_store_error(main_window_.get(), error);
+        wording::tell_failure(main_window_.get());
     }
     // An older file takes its indexes as it opens, which is a write like any other.
     wording::tell_backup_problem(main_window_.get(), store_);
@@ -163,8 +163,8 @@ void Program::open_editor(bool new_drink) {
     if (new_drink) {
         try {
             store_.begin_new_drink(view_drink::new_drink_placeholders());
-        } catch (const store::StoreError& error) {
-            wording::tell_store_error(main_window_.get(), error);
+        } catch (...) {
+            wording::tell_failure(main_window_.get());
             return;
         }
     } else {
@@ -206,8 +206,8 @@ void Program::import_drinks() {
     }
     try {
         import_window_ = exchange::open_import(main_window_.get(), store_);
-    } catch (const store::StoreError& error) {
-        wording::tell_store_error(main_window_.get(), error);
+    } catch (...) {
+        wording::tell_failure(main_window_.get());
     }
 }
 
@@ -224,11 +224,12 @@ bool Program::Exit_Program() {
     // The marks on screen belong to the shown drink; leaving must not lose them unseen.
     try {
         store_.Save_Tried_Rating();
-    } catch (const store::StoreError& error) {
+    } catch (...) {
         const QString question =
             tr("The tried mark and rating of \"%1\" could not be stored:\r\r%2\r\r"
                "Exit anyway and lose them?")
-                .arg(main_window_->shown_drink_name(), wording::StoreMessages::text(error));
+                .arg(main_window_->shown_drink_name(),
+                     wording::failure_text(std::current_exception()));
         if (!platform::dialogs().ask_yes_no(main_window_.get(), platform::kProgramTitle,
                                             question)) {
             wording::tell_backup_problem(main_window_.get(), store_);

@@ -32,8 +32,8 @@ namespace {
 template <typename Command> void guarded(view_drink* window, Command&& command) {
     try {
         command();
-    } catch (const store::StoreError& error) {
-        wording::tell_store_error(window, error);
+    } catch (...) {
+        wording::tell_failure(window);
     }
     wording::tell_backup_problem(window, window->store());
 }

@@ -6,6 +6,8 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <limits>
 
 namespace store {
 
@@ -36,10 +38,19 @@ void run(QSqlQuery& query) {
 
 } // namespace
 
+void DrinkStore::check_numbers_left(std::size_t count) const {
+    // Counted wide: Highest_Index + 1 of the last possible number is no number.
+    if (count > std::size_t(std::numeric_limits<int>::max()) ||
+        qint64(Highest_Index) + qint64(count) > qint64(std::numeric_limits<int>::max()))
+        throw StoreError(StoreError::Kind::NoNumberLeft,
+                         {.path = database_.path(), .drink = Highest_Index});
+}
+
 int DrinkStore::append_drinks(const std::vector<NewDrink>& drinks,
                               const std::function<bool(int done)>& keep_going) {
     if (drinks.empty())
         return 0;
+    check_numbers_left(drinks.size());
     const int first = Highest_Index + 1;
     try {
         DrinkDatabase::Transaction transaction(database_);
@@ -87,16 +98,19 @@ int DrinkStore::append_drinks(const std::vector<NewDrink>& drinks,
     return first;
 }
 
-std::vector<NewDrink> DrinkStore::drink_contents() {
+std::vector<std::pair<int, NewDrink>> DrinkStore::drink_contents() {
     // Read as the export reads the file, on statements of their own, so the record sets the
-    // main window steps through stay where they are.
-    std::vector<NewDrink> contents(std::size_t(std::max(Highest_Index, 0)));
+    // main window steps through stay where they are. Nothing is sized by a drink's number: the
+    // last one may be 2147483647.
+    std::vector<std::pair<int, NewDrink>> contents;
     StoredDrinks drinks(database_);
+    contents.reserve(std::size_t(std::max(drinks.count(), 0)));
     StoredDrink drink;
     while (drinks.next(drink)) {
-        if (drink.index < 1 || drink.index > int(contents.size()))
+        if (drink.index < 1)
             continue;
-        NewDrink& slot = contents[std::size_t(drink.index - 1)];
+        contents.emplace_back(drink.index, NewDrink{});
+        NewDrink& slot = contents.back().second;
         slot.name = std::move(drink.name);
         const std::size_t kept = std::min(drink.lines.size(), std::size_t(DrinkLines::kMaxLines));
         slot.lines.reserve(kept);

@@ -82,7 +82,8 @@ public:
     void begin_editing_shown_drink() { Saved_Index = Current_Index; }
     // Opening the editor on a new drink: stores the marks on screen into their drink, numbers
     // the new drink Highest_Index + 1 and blanks the window to the placeholders. When storing
-    // the marks fails, throws StoreError and nothing has changed.
+    // the marks fails, or the last drink has the highest number a drink can have (NoNumberLeft),
+    // throws StoreError and nothing has changed.
     void begin_new_drink(const NewDrinkPlaceholders& placeholders);
 
     // Writes the editor's drink row and ingredient rows in one transaction and returns the
@@ -99,11 +100,16 @@ public:
     // so far; when it says no, nothing is written and 0 is returned. On failure throws
     // StoreError with the engine's text; the file and Highest_Index are then as before. Lines
     // past the 24th are not stored.
+    // Throws StoreError (NoNumberLeft), before anything is written, when fewer than `count`
+    // numbers follow the last drink's.
     int append_drinks(const std::vector<NewDrink>& drinks,
                       const std::function<bool(int done)>& keep_going = {});
+    // Throws StoreError (NoNumberLeft) when `count` drinks cannot be numbered after the last.
+    void check_numbers_left(std::size_t count) const;
 
-    // The name and the first 24 lines of every drink, drink n at position n - 1.
-    std::vector<NewDrink> drink_contents();
+    // The number, the name and the first 24 lines of every drink numbered 1 or more, in the
+    // file's order: as many as there are drinks, whatever their numbers.
+    std::vector<std::pair<int, NewDrink>> drink_contents();
 
     // Current_Index = index and Load_Drink(index); when that throws, Current_Index is as before.
     void show_drink(int index);

@@ -25,6 +25,7 @@ void set_line(RecordSet& rows, const DrinkEdit& edit, int line) {
 } // namespace
 
 void DrinkStore::begin_new_drink(const NewDrinkPlaceholders& placeholders) {
+    check_numbers_left(1);
     Save_Tried_Rating();
     Saved_Index = Current_Index;
     Current_Index = Highest_Index + 1;

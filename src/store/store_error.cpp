@@ -63,6 +63,8 @@ const char* kind_name(StoreError::Kind kind) {
         return "update without edit";
     case Kind::NoView:
         return "no view";
+    case Kind::NoNumberLeft:
+        return "no number left";
     }
     return "unknown";
 }

@@ -43,6 +43,8 @@ public:
         SetFieldWithoutEdit,
         UpdateWithoutEdit,
         NoView, // no window shows the drinks
+        // Adding drinks; drink is the last drink's number, after which too few are left.
+        NoNumberLeft,
     };
 
     struct Facts {

@@ -1,6 +1,7 @@
 #include "wording/store_messages.h"
 
 #include <QDir>
+#include <limits>
 
 namespace wording {
 
@@ -64,6 +65,11 @@ QString StoreMessages::text(const store::StoreError& error) {
         return tr("Update without edit or add new in %1.").arg(error.table());
     case Kind::NoView:
         return tr("No window shows the drinks.");
+    case Kind::NoNumberLeft:
+        return tr("Nothing was added: the last drink is numbered %1, and drink numbers end at "
+                  "%2, which leaves too few numbers for what was to be added.")
+            .arg(error.drink())
+            .arg(std::numeric_limits<int>::max());
     }
     return error.message();
 }

@@ -4,12 +4,22 @@
 #include "store/drink_store.h"
 #include "store/store_error.h"
 
+#include <QString>
+#include <exception>
+
 class QWidget;
 
 namespace wording {
 
 // The failure as a critical message over window.
 void tell_store_error(QWidget* window, const store::StoreError& error);
+
+// The failure that ended a command, as `catch (...)` caught it: a store failure as
+// StoreMessages words it, no memory left or any other failure in words of their own. A command
+// guarded by it never ends the program.
+QString failure_text(const std::exception_ptr& failure);
+// failure_text() as a critical message over window.
+void tell_failure(QWidget* window, const std::exception_ptr& failure = std::current_exception());
 
 // Shows, once in a run, that the copy of the drink file could not be made before its first
 // write; window is the one whose command wrote.

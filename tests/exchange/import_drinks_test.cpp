@@ -24,6 +24,7 @@
 #include <QProgressDialog>
 #include <QTableWidget>
 #include <QTimer>
+#include <limits>
 
 using namespace testing_support;
 using exchange::ExportFormat;
@@ -243,6 +244,33 @@ private Q_SLOTS:
         QCOMPARE(query_file(path, QStringLiteral("SELECT count(*) FROM Ingredients WHERE "
                                                  "Drink_Index = 3")),
                  std::vector<QVariant>{24});
+    }
+
+    // A guide whose last drink has the highest number a drink can have: the window opens (it
+    // sizes nothing by the numbers) and finds the drink equal to a recipe, and the import is
+    // refused with the reason, nothing written, the marks on screen included.
+    void after_the_last_possible_number_nothing_is_imported() {
+        constexpr int kLast = std::numeric_limits<int>::max();
+        f_ = std::make_unique<ShellFixture>();
+        shell::view_drink* w = f_->open(
+            {kDrinks[0], {kLast, QStringLiteral("Last"), QStringLiteral("Stir."), {}, false, {}}},
+            {kLines[0], {kLast, 1.0, QStringLiteral("oz"), QStringLiteral("Rum")}});
+        QVERIFY(w);
+        w->tried_drink_clicked();
+        const QStringList before = file_rows();
+        Import_Drinks* window = start_import(
+            recipe_file(QStringLiteral("r.json"),
+                        R"([{"@type": "Recipe", "name": "Last", "recipeIngredient": ["1 oz Rum"]},
+                {"@type": "Recipe", "name": "New", "recipeIngredient": ["1 oz Gin"]}])"));
+        QVERIFY(window);
+        QCOMPARE(window->equal_drink(0), kLast);
+        f_->boxes().expect_message();
+        QTest::mouseClick(window->Import_Button, Qt::LeftButton);
+        QVERIFY(told(f_->boxes(), QStringLiteral("the last drink is numbered 2147483647"),
+                     platform::MessageIcon::Critical));
+        QVERIFY(f_->program()->import_window());
+        QCOMPARE(f_->program()->store().Highest_Index, kLast);
+        QCOMPARE(file_rows(), before);
     }
 
     void a_full_disk_leaves_no_part_of_the_import() {

@@ -2,6 +2,7 @@
 // main window of a new drink, opening twice, a mark that cannot be stored, and the exit command
 // with unsaved edits.
 #include "editor/edit_drink.h"
+#include "faulty_vfs.h"
 #include "platform/command3d.h"
 #include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
@@ -188,6 +189,40 @@ private Q_SLOTS:
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Drink 1"));
         QVERIFY(w->is_tried());
         QCOMPARE(p->store().Current_Index, 1);
+    }
+
+    // After the last number a drink can have there is none for a new drink: told, no editor,
+    // nothing stored, where the next number would have been -2147483648.
+    void add_new_drink_after_the_last_possible_number_is_refused() {
+        ShellFixture f;
+        QVERIFY(testing_support::write_test_database(
+            f.cwd_file(),
+            {{1, QStringLiteral("First"), QStringLiteral("Stir."), {}, false, {}},
+             {2147483647, QStringLiteral("Last"), QStringLiteral("Stir."), {}, false, {}}},
+            {{1, 1.0, QStringLiteral("oz"), QStringLiteral("Gin")}}));
+        shell::Program* p = f.make_program();
+        QVERIFY(p->open(QString()));
+        view_drink* w = &p->main_window();
+        w->show();
+        const QStringList before =
+            testing_support::table_rows(testing_support::copy_as_after_a_crash(
+                                            f.cwd_file(), f.spare_path(QStringLiteral("before"))),
+                                        testing_support::RowIds::Shown);
+        QTest::mouseClick(w->Tried_Drink, Qt::LeftButton);
+        f.boxes().expect_message();
+        w->m_add_drink->trigger();
+        QCOMPARE(f.boxes().shown.size(), std::size_t(1));
+        QVERIFY2(f.boxes().shown[0].text.contains("the last drink is numbered 2147483647"),
+                 qPrintable(f.boxes().shown[0].text));
+        QCOMPARE(p->editor_window(), nullptr);
+        QCOMPARE(w->drink_name->caption(), QStringLiteral("First"));
+        QCOMPARE(p->store().Current_Index, 1);
+        QCOMPARE(p->store().Highest_Index, 2147483647);
+        QCOMPARE(
+            testing_support::table_rows(testing_support::copy_as_after_a_crash(
+                                            f.cwd_file(), f.spare_path(QStringLiteral("after"))),
+                                        testing_support::RowIds::Shown),
+            before);
     }
 
     // The editor copies the main window's directions; when only the comments were changed,

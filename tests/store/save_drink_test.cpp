@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 using namespace store;
 using testing_support::query_file;
@@ -241,6 +242,56 @@ private Q_SLOTS:
                  qPrintable(drinks_after[1]));
         QVERIFY2(drinks_after[3].startsWith(QStringLiteral("4:70001:'Seventy':")),
                  qPrintable(drinks_after[3]));
+    }
+
+    // The last number a drink can have has no successor: a new drink or appended drinks after
+    // it are refused before anything is written (the marks on screen included), where
+    // Highest_Index + 1 would have stored -2147483648. Reading every drink sizes nothing by
+    // the numbers.
+    void the_last_possible_number_has_no_successor() {
+        constexpr int kLast = std::numeric_limits<int>::max();
+        std::vector<TestDrink> rows = drinks(1);
+        rows.push_back({kLast - 1, QStringLiteral("Next to last"), QStringLiteral("Stir"),
+                        QStringLiteral("Say"), false, QVariant()});
+        QVERIFY(write(rows, {line(kLast - 1, "a")}));
+        RecordingView view;
+        DrinkStore store(view);
+        open(store);
+        QCOMPARE(store.Highest_Index, kLast - 1);
+        const std::vector<NewDrink> two{{QStringLiteral("A"), {}, {}, false, {}, {}},
+                                        {QStringLiteral("B"), {}, {}, false, {}, {}}};
+        try {
+            store.append_drinks(two);
+            QFAIL("two drinks were numbered after the next to last number");
+        } catch (const StoreError& error) {
+            QCOMPARE(error.kind(), StoreError::Kind::NoNumberLeft);
+            QCOMPARE(error.drink(), kLast - 1);
+        }
+        QCOMPARE(store.Highest_Index, kLast - 1);
+        QCOMPARE(store.append_drinks({two[0]}), kLast);
+        QCOMPARE(store.Highest_Index, kLast);
+
+        const std::vector<std::pair<int, NewDrink>> contents = store.drink_contents();
+        QCOMPARE(contents.size(), std::size_t(3));
+        QCOMPARE(contents.back().first, kLast);
+        QCOMPARE(contents.back().second.name, QStringLiteral("A"));
+
+        store.Load_Drink(kLast - 1);
+        view.tried = true; // a mark on screen that a refused new drink must not store
+        try {
+            store.begin_new_drink(kPlaceholders);
+            QFAIL("a new drink was numbered after the last possible number");
+        } catch (const StoreError& error) {
+            QCOMPARE(error.kind(), StoreError::Kind::NoNumberLeft);
+        }
+        QVERIFY_THROWS_EXCEPTION(StoreError, store.append_drinks({two[1]}));
+        QCOMPARE(store.Current_Index, kLast - 1);
+        QCOMPARE(store.Highest_Index, kLast);
+        close(store);
+        QCOMPARE(drink_rows(),
+                 QStringList({"1:1:'Drink 1':'Stir':'Say':0:NULL",
+                              "2:2147483646:'Next to last':'Stir':'Say':0:NULL",
+                              "3:2147483647:'A':'':'':0:''"}));
     }
 
     void unchanged_writes_nothing() {

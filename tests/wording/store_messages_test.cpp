@@ -6,6 +6,7 @@
 #include "store/store_error.h"
 #include "test_database.h"
 #include "wording/store_messages.h"
+#include "wording/store_notices.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -13,6 +14,8 @@
 #include <QtTest>
 #include <functional>
 #include <map>
+#include <new>
+#include <stdexcept>
 
 using namespace store;
 using testing_support::disk_full_trigger;
@@ -175,6 +178,30 @@ private Q_SLOTS:
             expected.replace(QLatin1String("%E"), engine);
             QCOMPARE(StoreMessages::text(error), expected);
         }
+    }
+
+    // What a command's guard tells for whatever ended the command: a store failure as above,
+    // and also what no store throws (no memory left, a failure of the library, anything).
+    void words_any_failure_that_ends_a_command_data() {
+        QTest::addColumn<std::exception_ptr>("failure");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("store") << std::make_exception_ptr(StoreError(StoreError::Kind::NoNumberLeft,
+                                                                     {.drink = 2147483647}))
+                               << "Nothing was added: the last drink is numbered 2147483647, and "
+                                  "drink numbers end at 2147483647, which leaves too few "
+                                  "numbers for what was to be added.";
+        QTest::newRow("no memory") << std::make_exception_ptr(std::bad_alloc())
+                                   << "There was not enough memory to finish this.";
+        QTest::newRow("library") << std::make_exception_ptr(std::length_error("vector::reserve"))
+                                 << "This could not be finished: vector::reserve";
+        QTest::newRow("anything") << std::make_exception_ptr(42)
+                                  << "This could not be finished because of a failure of an "
+                                     "unknown kind.";
+    }
+    void words_any_failure_that_ends_a_command() {
+        QFETCH(std::exception_ptr, failure);
+        QFETCH(QString, expected);
+        QCOMPARE(wording::failure_text(failure), expected);
     }
 
     void words_a_copy_that_could_not_be_made() {
