@@ -2,6 +2,7 @@
 
 #include "store/backup.h"
 #include "store/schema.h"
+#include "store/sqlite_handle.h"
 #include "store/store_error.h"
 
 #include <QFile>
@@ -151,9 +152,15 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
             url.setQuery(QStringLiteral("mode=rw"));
             db.setDatabaseName(url.toString(QUrl::FullyEncoded));
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
-            if (!db.open())
-                throw StoreError(StoreError::Kind::CannotOpen,
-                                 {.path = file, .engine_text = db.lastError().text()});
+            {
+                const LibraryWatch watch;
+                if (!db.open())
+                    throw StoreError(StoreError::Kind::CannotOpen,
+                                     {.path = file, .engine_text = db.lastError().text()});
+                // The backup and the text matching use SQLite's C API on this handle.
+                if (!watch.opened(sqlite_handle(db)))
+                    throw StoreError(StoreError::Kind::OtherSqliteLibrary, {.path = file});
+            }
             QSqlQuery query(db);
             exec_or_throw(query, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"),
                           StoreError::Kind::CannotHold, file);

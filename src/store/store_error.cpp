@@ -41,6 +41,8 @@ const char* kind_name(StoreError::Kind kind) {
         return "engine";
     case Kind::NotSqlite:
         return "not SQLite";
+    case Kind::OtherSqliteLibrary:
+        return "other SQLite library";
     case Kind::CannotCompareText:
         return "cannot compare text";
     case Kind::NotOpen:

@@ -32,6 +32,7 @@ public:
         // The connection and the record sets; table and field where they apply.
         Engine, // nothing but the engine's (or the system's) own text
         NotSqlite,
+        OtherSqliteLibrary, // Qt's driver runs on an SQLite other than the store's; path
         CannotCompareText,
         NotOpen,
         TableMissing,

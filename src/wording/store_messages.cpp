@@ -42,6 +42,12 @@ QString StoreMessages::text(const store::StoreError& error) {
         return error.engine_text();
     case Kind::NotSqlite:
         return tr("The drink database is not an SQLite connection.");
+    case Kind::OtherSqliteLibrary:
+        return tr("The drink database %1 was not opened: Qt's SQLite driver runs on an SQLite "
+                  "library other than this program's, and the program cannot work on the file "
+                  "safely through it. Install Qt's SQLite driver from the same system as the "
+                  "program.")
+            .arg(path);
     case Kind::CannotCompareText:
         return tr("The drink database cannot compare text: %1").arg(cause);
     case Kind::NotOpen:

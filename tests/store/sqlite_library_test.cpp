@@ -1,8 +1,9 @@
 // The store hands the connection's handle from Qt's SQLite driver to the SQLite library it links
 // itself (the text-matching function, the backup). That is sound only while the driver runs on
 // that very library, which Debian's driver does by linking the system one; a driver with an
-// SQLite of its own built in would fail here.
+// SQLite of its own built in would fail here, and the program refuses the file when it opens it.
 #include "store/drink_database.h"
+#include "store/sqlite_handle.h"
 #include "test_database.h"
 
 #include <QSqlDriver>
@@ -56,6 +57,25 @@ private Q_SLOTS:
         QVERIFY(version.exec(QStringLiteral("SELECT sqlite_version()")) && version.next());
         QCOMPARE(version.value(0).toString(), QString::fromLatin1(sqlite3_libversion()));
         database.Close_Drink_Database();
+    }
+
+    // What the drink file's opening relies on to refuse a driver on another SQLite: the watch
+    // knows the connections this library opened while it was alive, and no other.
+    void the_watch_knows_only_what_this_library_opened_meanwhile() {
+        sqlite3* before = nullptr;
+        QCOMPARE(sqlite3_open(":memory:", &before), SQLITE_OK);
+        sqlite3* during = nullptr;
+        {
+            const store::LibraryWatch watch;
+            QCOMPARE(sqlite3_open(":memory:", &during), SQLITE_OK);
+            QVERIFY(watch.opened(during));
+            QVERIFY(!watch.opened(before));
+            QVERIFY(!watch.opened(nullptr));
+        }
+        const store::LibraryWatch later;
+        QVERIFY(!later.opened(during));
+        sqlite3_close(before);
+        sqlite3_close(during);
     }
 };
 
