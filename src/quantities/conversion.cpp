@@ -22,10 +22,12 @@ float to_single(double value) {
 void convert_metric(float volume, double& amount, std::string& unit) {
     if (volume < 1000.0f) {
         amount = volume;
-        unit = "ml";
+        // Moved in whole: GCC 12 at -O3 takes a literal copied into `unit` for an overlapping
+        // copy (-Wrestrict).
+        unit = std::string("ml");
     } else {
         amount = volume / 1000.0f;
-        unit = "l";
+        unit = std::string("l");
     }
 }
 

@@ -12,13 +12,6 @@ using Rows = std::vector<ResultList::Row>;
 
 namespace {
 
-Rows rows_of(std::initializer_list<int> items) {
-    Rows rows;
-    for (int item : items)
-        rows.push_back({item, item * 10});
-    return rows;
-}
-
 QList<int> items_of(const ResultList& list) {
     QList<int> items;
     for (int r = 0; r < list.rowCount(); ++r) {
