@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -175,7 +176,9 @@ void Print_Preview::show_page_state() {
 }
 
 void Print_Preview::print() {
-    if (printing::print_document(this, recipe_.name, drawing_))
+    // The window may be closed while the printer's answer is awaited.
+    const QPointer<Print_Preview> self(this);
+    if (printing::print_document(this, recipe_.name, drawing_) && self)
         accept();
 }
 

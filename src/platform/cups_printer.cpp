@@ -1,11 +1,12 @@
 #include "platform/cups_printer.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLocale>
 #include <QPageSize>
 #include <QSizeF>
 #include <QStringList>
-#include <QThread>
+#include <QTimer>
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <optional>
@@ -51,6 +52,14 @@ struct CupsApi {
     decltype(&::ippGetCount) ipp_get_count;
     decltype(&::ippDelete) ipp_delete;
 };
+
+// Waits while the windows go on drawing: the event loop runs, but no click or key reaches a
+// window meanwhile, so nothing starts in the middle of the print.
+void wait_drawing(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 template <typename Function> bool resolve(void* library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(dlsym(library, name));
@@ -344,7 +353,7 @@ QString CupsPrinter::await_job(int job_id) {
         // A job still waiting behind others, or printing, when the wait ends is on its way.
         if (deadline.hasExpired())
             return {};
-        QThread::msleep(kPollMs);
+        wait_drawing(kPollMs);
     }
 }
 

@@ -33,7 +33,9 @@ public:
     QPageLayout page_layout() const;
 
     // Sends the PDF as one job and waits for its outcome: empty when the job was printed, or is
-    // still printing when the wait ends; otherwise why the page did not come out.
+    // still printing when the wait ends; otherwise why the page did not come out. The windows
+    // go on drawing while it waits (the event loop runs, without the user's input), so one may
+    // be closed meanwhile.
     QString print_pdf(const QString& title, const QByteArray& pdf);
 
 private:

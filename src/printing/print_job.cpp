@@ -7,6 +7,8 @@
 #include "wording/file_messages.h"
 
 #include <QPageLayout>
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 namespace printing {
@@ -32,8 +34,12 @@ QString lookup_failure(PrinterLookup lookup) {
 
 } // namespace
 
-bool print_document(QWidget* parent, const QString& document_name,
+bool print_document(QWidget* parent_widget, const QString& name,
                     const platform::DrawDocument& draw) {
+    // The window may be closed, and gone, while the printer's answer is awaited: the answer is
+    // told all the same.
+    const QPointer<QWidget> parent(parent_widget);
+    const QString document_name = name;
     PrinterLookup lookup = PrinterLookup::NoPrinter;
     std::unique_ptr<platform::CupsPrinter> printer;
     {

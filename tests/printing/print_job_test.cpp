@@ -1,20 +1,27 @@
 // A print that goes to a PDF file, as it does with no printer: the file holds every byte of the
 // page, and one that cannot be written (no room left, a size limit, a device, a pipe or a
-// folder in its place) is told by name and leaves whatever was there as it was.
+// folder in its place) is told by name and leaves whatever was there as it was. A print to a
+// printer keeps the window drawing while the printer's answer is awaited.
 #include "full_disks.h"
+#include "paint_counter.h"
 #include "platform/cups_printer.h"
 #include "printing/print_job.h"
 #include "private_cups.h"
 #include "scripted_dialogs.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -69,10 +76,9 @@ class PrintJobTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        PrivateCups::use_none(dir_.filePath(QStringLiteral("none.sock")));
-    }
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+    // No printer, unless a test starts one.
+    void init() { PrivateCups::use_none(dir_.filePath(QStringLiteral("none.sock"))); }
 
     void the_file_holds_every_byte_and_replaces_an_older_one() {
         const QString path = dir_.filePath(QStringLiteral("whole.pdf"));
@@ -153,8 +159,61 @@ private Q_SLOTS:
         QCOMPARE(everything_in(folder), listed);
     }
 
+    // The printer takes its time (its file is a FIFO that nobody drains, so the job stays
+    // printing once the pipe is full): meanwhile the window goes on drawing under the
+    // hourglass, and when it is closed and gone before the printer answers, the answer is told
+    // all the same.
+    void the_window_draws_while_the_printer_answers_and_its_answer_outlives_it() {
+        start_printer(cups_);
+        QVERIFY(make_fifo(cups_->job_pdf()));
+        // Open for reading first: the server opens the printer's file itself, and would wait.
+        const int reader =
+            ::open(QFile::encodeName(cups_->job_pdf()).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        struct Unblock {
+            PrivateCups& cups;
+            int reader;
+            ~Unblock() {
+                cups.cancel_jobs();
+                ::close(reader);
+                cups.clear_output();
+            }
+        } unblock{*cups_, reader};
+        ScopedScriptedDialogs scripted;
+        auto window = std::make_unique<QWidget>();
+        window->resize(200, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const PaintCounter counter(window.get());
+        bool drawn = false;
+        bool hourglass = false;
+        QTimer::singleShot(1500, this, [&] {
+            window->update();
+            QTimer::singleShot(300, this, [&] {
+                drawn = counter.paints > 0;
+                hourglass = QApplication::overrideCursor() &&
+                            QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                window.reset(); // closed and gone
+                cups_->cancel_jobs();
+            });
+        });
+        QElapsedTimer clock;
+        clock.start();
+        // Far more than a pipe holds.
+        QVERIFY(!printing::print_document(window.get(), QStringLiteral("Sample"), sample(200)));
+        QVERIFY(clock.elapsed() < 15000);
+        QVERIFY(drawn);
+        QVERIFY(hourglass);
+        QVERIFY(!window);
+        QCOMPARE(scripted->shown.size(), std::size_t(1));
+        QVERIFY2(scripted->shown[0].text.contains(QStringLiteral("did not print the job")),
+                 qPrintable(scripted->shown[0].text));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
 private:
     QTemporaryDir dir_;
+    std::unique_ptr<PrivateCups> cups_;
 };
 
 QTEST_MAIN(PrintJobTest)
