@@ -8,6 +8,7 @@
 #include "platform/panel3d.h"
 #include "platform/paths.h"
 #include "platform/program_info.h"
+#include "platform/whole_file.h"
 #include "reference/about_box.h"
 #include "reference/tobis_thanks.h"
 #include "reference/when_chart.h"
@@ -15,6 +16,7 @@
 #include "search/select_screen.h"
 #include "store/schema.h"
 #include "store/store_error.h"
+#include "wording/file_messages.h"
 #include "wording/store_messages.h"
 #include "wording/store_notices.h"
 
@@ -24,6 +26,13 @@
 #include <QFileInfo>
 
 namespace shell {
+
+namespace {
+
+// The bundled drinks take about 100 KB; a file far larger is not the one the program ships.
+constexpr qint64 kMostBundledBytes = qint64(256) << 20;
+
+} // namespace
 
 Program::Program() : main_window_(std::make_unique<view_drink>(store_)) {
     store_.set_view(*main_window_);
@@ -47,11 +56,24 @@ bool Program::open(const QString& pristine_path) {
     const QString& name = store::kDatabaseFileName;
     if (!QFileInfo::exists(name) && !QFileInfo::exists(second_folder + name) &&
         !pristine_path.isEmpty() && QFileInfo(pristine_path).isFile()) {
-        // The user's own copy: their marks and edits never touch the bundled file.
+        // The user's own copy: their marks and edits never touch the bundled file. Written whole,
+        // so a full disk leaves no cut copy to be taken for a damaged file; why is told, and
+        // the opening below says what that leaves.
         QDir().mkpath(second_folder);
         const QString copy = second_folder + name;
-        if (QFile::copy(pristine_path, copy))
+        const platform::FileRead bundled =
+            platform::read_outside_file(pristine_path, kMostBundledBytes);
+        const platform::FileProblem written = bundled.problem.ok()
+                                                  ? platform::write_file_whole(copy, bundled.bytes)
+                                                  : platform::FileProblem{};
+        if (bundled.problem.ok() && written.ok())
             QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        else
+            platform::dialogs().inform(nullptr, platform::kProgramTitle,
+                                       written.ok()
+                                           ? wording::FileMessages::not_read(bundled.problem)
+                                           : wording::FileMessages::not_written(written),
+                                       platform::MessageIcon::Warning);
     }
 
     Database_Folder = QString();

@@ -1,5 +1,6 @@
 // Where the main window finds its database: the current directory, then the user's data
 // folder, a first start that copies the bundled database there, and the failure of both.
+#include "full_disks.h"
 #include "platform/command3d.h"
 #include "platform/panel3d.h"
 #include "shell_fixture.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 
 using namespace testing_support;
@@ -103,6 +105,32 @@ private Q_SLOTS:
                             QStringLiteral("SELECT \"Tried?\" FROM Rolodex WHERE Drink_Index = 1")),
                  std::vector<QVariant>{QVariant(1)});
         QCOMPARE(digest(pristine), before);
+    }
+
+    // On a full disk the copy is not left cut (to be called damaged at every later start): the
+    // user is told why, and then that no drink file could be opened.
+    void a_first_start_on_a_full_disk_is_told_and_leaves_no_cut_copy() {
+        SmallFileSystem full(512);
+        if (!full.ok())
+            QSKIP("no tmpfs can be mounted here");
+        ShellFixture f;
+        qputenv("XDG_DATA_HOME", full.path().toLocal8Bit());
+        const QString pristine = f.spare_path(QStringLiteral("pristine.ROL"));
+        QVERIFY(testing_support::write_numbered_database(pristine, 300));
+        QVERIFY(full.fill());
+        const QString copy = full.file(QStringLiteral("pourbook/TPW77.ROL"));
+        f.boxes().expect_message(2);
+        shell::Program* p = f.make_program();
+        QVERIFY(!p->open(pristine));
+        QCOMPARE(f.boxes().shown.size(), std::size_t(2));
+        QCOMPARE(f.boxes().shown[0].icon, platform::MessageIcon::Warning);
+        QVERIFY2(f.boxes().shown[0].text.contains(
+                     QStringLiteral("The file %1 could not be written: the disk is full")
+                         .arg(QDir::toNativeSeparators(copy))),
+                 qPrintable(f.boxes().shown[0].text));
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(QDir(full.file(QStringLiteral("pourbook"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     void a_file_in_either_place_is_never_replaced() {
