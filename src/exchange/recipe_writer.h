@@ -35,7 +35,7 @@ QString drink_copy_text(const store::StoredDrink& drink, const ShownSettings& se
 enum class ExportFormat { JsonLd, PlainText };
 
 // Builds the file's bytes one drink at a time, so that a large export never holds the whole
-// file: begin(), then add() for each drink, then end(); take() hands out what was built so far.
+// file: add() for each drink, then end(); take() hands out what was built so far.
 class RecipeWriter {
 public:
     RecipeWriter(ExportFormat format, const ShownSettings& settings);
