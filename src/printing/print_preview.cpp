@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/window.h"
+#include "printing/print_job.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -189,7 +190,7 @@ void PrintPreview::show_page_state() {
 }
 
 void PrintPreview::print() {
-    if (platform::print_document(this, recipe_.name, drawing_))
+    if (print_document(this, recipe_.name, drawing_))
         accept();
 }
 
