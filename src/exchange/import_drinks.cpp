@@ -212,8 +212,8 @@ void Import_Drinks::import_clicked() {
         store_.Save_Tried_Rating();
         int first = 0;
         {
-            platform::Progress progress(this, QStringLiteral("Importing drinks..."),
-                                        int(drinks.size()));
+            platform::Progress progress(this, platform::kProgramTitle,
+                                        QStringLiteral("Importing drinks..."), int(drinks.size()));
             first =
                 store_.append_drinks(drinks, [&progress](int done) { return progress.step(done); });
         }
@@ -256,7 +256,7 @@ Import_Drinks* open_import(QWidget* parent, store::DrinkStore& store) {
         result = read_recipe_file(path, [&](int done, int total) {
             if (!progress)
                 progress = std::make_unique<platform::Progress>(
-                    parent, QStringLiteral("Reading recipes..."), total);
+                    parent, platform::kProgramTitle, QStringLiteral("Reading recipes..."), total);
             return progress->step(done);
         });
     }
