@@ -23,6 +23,7 @@ namespace exchange {
 
 namespace {
 
+constexpr qint64 kMegabyte = qint64{1024} * 1024;
 const QString kFileFilter = QStringLiteral("Recipes (*.html *.htm *.json *.jsonld);;All files (*)");
 
 // Name and lines as one text, for finding a drink of the guide that equals a recipe.
@@ -89,8 +90,8 @@ QString problem_text(const QString& name, const ReadProblem& p) {
     case Problem::TooLarge:
         return QStringLiteral("The file %1 is %2 MB. Files of at most %3 MB can be imported.")
             .arg(name)
-            .arg(double(p.detail.toLongLong()) / (1024 * 1024), 0, 'f', 1)
-            .arg(kMaxImportBytes / (1024 * 1024));
+            .arg(double(p.detail.toLongLong()) / double(kMegabyte), 0, 'f', 1)
+            .arg(kMaxImportBytes / kMegabyte);
     case Problem::Unreadable:
         return QStringLiteral("The file %1 could not be read: %2")
             .arg(name, wording::FileMessages::reason(p.file));
