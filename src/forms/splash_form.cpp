@@ -11,7 +11,7 @@ namespace forms {
 
 void SplashForm::setup_splash(QWidget* window) {
     window->setObjectName(QStringLiteral("Splash"));
-    window->setWindowTitle(platform::kProgramTitle);
+    window->setWindowTitle(platform::program_title());
     // Shown before the program's own icon is set for every window, and without a parent.
     window->setWindowIcon(platform::program_icon());
     window->setBackgroundRole(QPalette::Base);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -84,9 +85,14 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
 
 } // namespace
 
+QString rating_hint() {
+    return QCoreApplication::translate("forms::ViewDrinkForm",
+                                       "To rate a drink, check the 'Tried Yet?' box.");
+}
+
 void ViewDrinkForm::setup_view_drink(QMainWindow* window) {
     window->setObjectName(QStringLiteral("view_drink"));
-    window->setWindowTitle(platform::kProgramTitle);
+    window->setWindowTitle(platform::program_title());
     window->setWindowIcon(platform::program_icon());
     window->setFont(platform::design_font(QStringLiteral("Arial"), 7.8, true));
 
@@ -182,8 +188,8 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
     More_People->setAccessibleName(QStringLiteral("More servings"));
     d_directions->setAccessibleName(QStringLiteral("Directions"));
     // The hint a click on the rating panel gives, for those who meet the rating without a mouse.
-    My_Rating->setAccessibleDescription(kRatingHint);
-    drink_rating->setAccessibleDescription(kRatingHint);
+    My_Rating->setAccessibleDescription(rating_hint());
+    drink_rating->setAccessibleDescription(rating_hint());
 
     setup_tab_order();
 }

@@ -42,7 +42,7 @@ inline constexpr std::array<ControlPlace, 22> kViewDrinkPlaces{{
 inline constexpr int kRecallItems = 9;
 
 // What a click on the rating panel tells while the drink is not marked tried.
-inline const QString kRatingHint = QStringLiteral("To rate a drink, check the 'Tried Yet?' box.");
+QString rating_hint();
 
 class ViewDrinkForm {
 public:

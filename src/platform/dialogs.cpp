@@ -126,7 +126,7 @@ std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& tit
         // Qt fills an empty title bar with the application name, the executable's. The program's
         // title stands there instead; made the display name, X11 would add it to every other
         // window's title as well. A screen reader still names the box by its text.
-        box->setWindowTitle(kProgramTitle);
+        box->setWindowTitle(program_title());
         box->setAccessibleName(with_line_feeds(text));
     }
     // The icon is a picture without a text of its own; a screen reader says what kind it is.

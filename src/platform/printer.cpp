@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,10 @@
 #include <unistd.h>
 
 namespace platform {
+
+QString print_title() {
+    return QCoreApplication::translate("platform", "Print");
+}
 
 namespace {
 
@@ -193,7 +198,7 @@ bool print_document(QWidget* parent, const QString& document_name, const DrawDoc
     QString path;
     if (!printer) {
         // Printers without a default: we do not guess which one the user meant.
-        if (!dialogs().ask_yes_no(parent, kPrintTitle,
+        if (!dialogs().ask_yes_no(parent, print_title(),
                                   lookup_failure(lookup) +
                                       QStringLiteral(", so nothing can be printed.\r\rSave the "
                                                      "page as a PDF file instead?")))
@@ -215,7 +220,7 @@ bool print_document(QWidget* parent, const QString& document_name, const DrawDoc
     }
     if (error.isEmpty())
         return true;
-    dialogs().inform(parent, kPrintTitle,
+    dialogs().inform(parent, print_title(),
                      QStringLiteral("The page was not printed.\r\r%1").arg(error),
                      MessageIcon::Warning);
     return false;

@@ -20,7 +20,7 @@ Progress::Progress(QWidget* parent, const QString& label, int total)
     : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0,
                                                 std::max(total, 1), parent)) {
     dialog_->setObjectName(QStringLiteral("Progress"));
-    dialog_->setWindowTitle(kProgramTitle);
+    dialog_->setWindowTitle(program_title());
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setMinimumDuration(g_delay);
     dialog_->setAutoReset(false);
