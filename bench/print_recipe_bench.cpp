@@ -5,6 +5,7 @@
 #include "platform/painter_surface.h"
 #include "platform/printer.h"
 #include "platform/recording_surface.h"
+#include "platform/whole_file.h"
 #include "printing/recipe_print.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ void into_pdf(benchmark::State& state) {
                                                                            : surface.error();
             },
             &pdf);
-        if (!error.isEmpty() || !platform::write_pdf_file(path, pdf).isEmpty())
+        if (!error.isEmpty() || !platform::write_file_whole(path, pdf).ok())
             state.SkipWithError("the PDF was not written");
     }
 }

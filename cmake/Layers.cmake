@@ -1,6 +1,6 @@
 # The program's layers and which others each may use; dependencies point one way:
 # quantities <- store <- wording (how a store failure reads, and its message box); platform <-
-# wording; platform <- forms <- printing; store,
+# wording; platform <- forms <- printing (which words a file not written through wording); store,
 # wording, quantities, platform, forms (and, for reference and exchange, printing) <- the windows
 # <- shell <- app.
 # The top CMakeLists checks every layer's links against this table, and the layer_includes test
@@ -12,7 +12,7 @@ set(TAPWRIGHT_LAYER_USES_store quantities)
 set(TAPWRIGHT_LAYER_USES_wording store platform)
 set(TAPWRIGHT_LAYER_USES_platform "")
 set(TAPWRIGHT_LAYER_USES_forms platform)
-set(TAPWRIGHT_LAYER_USES_printing platform quantities)
+set(TAPWRIGHT_LAYER_USES_printing platform quantities wording)
 set(TAPWRIGHT_LAYER_USES_search store wording quantities platform forms)
 set(TAPWRIGHT_LAYER_USES_editor store wording quantities platform forms)
 set(TAPWRIGHT_LAYER_USES_reference store wording quantities platform forms printing)

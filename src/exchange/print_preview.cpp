@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/window.h"
+#include "printing/print_job.h"
 
 #include <QGraphicsView>
 #include <QGuiApplication>
@@ -174,7 +175,7 @@ void Print_Preview::show_page_state() {
 }
 
 void Print_Preview::print() {
-    if (platform::print_document(this, recipe_.name, drawing_))
+    if (printing::print_document(this, recipe_.name, drawing_))
         accept();
 }
 
