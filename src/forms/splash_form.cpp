@@ -21,7 +21,7 @@ void SplashForm::setup_splash(QWidget* window) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(platform::twips_rect(0, 0, 8136, 4692));
     Image1->setPixmap(platform::svg_pixmap(QStringLiteral(":/title.svg"), Image1->size()));
-    Image1->setAccessibleName(QStringLiteral("Tapwright Tobi's Drink Guide"));
+    Image1->setAccessibleName(tr("Tapwright Tobi's Drink Guide"));
 
     platform::make_fixed_window(window,
                                 platform::twips_size(kSplashClientWidth, kSplashClientHeight));

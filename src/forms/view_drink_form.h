@@ -3,6 +3,7 @@
 // the main menu. Behaviour lives in shell/view_drink.
 #include "forms/control_place.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <string_view>
@@ -45,6 +46,8 @@ inline constexpr int kRecallItems = 9;
 QString rating_hint();
 
 class ViewDrinkForm {
+    Q_DECLARE_TR_FUNCTIONS(ViewDrinkForm)
+
 public:
     platform::Panel3D* My_Rating = nullptr;
     platform::SingleLineText3D* drink_rating = nullptr;

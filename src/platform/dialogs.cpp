@@ -5,6 +5,7 @@
 #include "platform/program_info.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -45,13 +46,17 @@ struct IconLook {
 IconLook icon_look(QMessageBox::Icon icon) {
     switch (icon) {
     case QMessageBox::Information:
-        return {QStringLiteral(":/icons/information.svg"), QStringLiteral("Information")};
+        return {QStringLiteral(":/icons/information.svg"),
+                QCoreApplication::translate("platform", "Information")};
     case QMessageBox::Question:
-        return {QStringLiteral(":/icons/question.svg"), QStringLiteral("Question")};
+        return {QStringLiteral(":/icons/question.svg"),
+                QCoreApplication::translate("platform", "Question")};
     case QMessageBox::Warning:
-        return {QStringLiteral(":/icons/warning.svg"), QStringLiteral("Warning")};
+        return {QStringLiteral(":/icons/warning.svg"),
+                QCoreApplication::translate("platform", "Warning")};
     case QMessageBox::Critical:
-        return {QStringLiteral(":/icons/critical.svg"), QStringLiteral("Error")};
+        return {QStringLiteral(":/icons/critical.svg"),
+                QCoreApplication::translate("platform", "Error")};
     case QMessageBox::NoIcon:
         break;
     }

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <array>
 
@@ -18,6 +20,12 @@ QString primary_language(const QString& tag) {
     while (end < tag.size() && tag[end].isLetter())
         ++end;
     return tag.left(end).toLower();
+}
+
+// The translators this program installed, so that a second call replaces them.
+QList<QPointer<QTranslator>>& installed() {
+    static QList<QPointer<QTranslator>> translators;
+    return translators;
 }
 
 QTranslator* loaded(const QString& name, const QString& folder) {
@@ -42,19 +50,32 @@ QString chosen_language(const QStringList& ui_languages) {
 }
 
 QString install_translators(const QStringList& ui_languages) {
+    for (const QPointer<QTranslator>& translator : std::as_const(installed())) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    installed().clear();
+
     const QString language = chosen_language(ui_languages);
     // English needs its own plural forms only ("1 more line", "2 more lines"); the source
-    // texts are English already.
-    const QString own = language.isEmpty() ? QStringLiteral("tapwright_en")
-                                           : QStringLiteral("tapwright_") + language;
-    if (QTranslator* translator = loaded(own, QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(translator);
-    if (language.isEmpty())
-        return language;
-    // Qt's own texts come from Debian's translations; without them Qt's dialogs stay English.
-    if (QTranslator* qt = loaded(QStringLiteral("qtbase_") + language,
-                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    // texts are English already, and so are Qt's.
+    QStringList names{language.isEmpty() ? QStringLiteral("tapwright_en")
+                                         : QStringLiteral("tapwright_") + language};
+    QStringList folders{QStringLiteral(":/i18n")};
+    if (!language.isEmpty()) {
+        // Qt's own texts come from Debian's translations; without them Qt's dialogs stay
+        // English.
+        names << QStringLiteral("qtbase_") + language;
+        folders << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (QTranslator* translator = loaded(names[i], folders[i])) {
+            QCoreApplication::installTranslator(translator);
+            installed() << translator;
+        }
+    }
     return language;
 }
 

@@ -12,8 +12,9 @@ namespace shell {
 QString chosen_language(const QStringList& ui_languages);
 
 // Installs the program's own translation and Qt's (message box buttons, file dialog, print
-// preview) for that list, or only the English plural forms. Call once, after the application
-// object exists and before the first window is made. Returns the chosen language.
+// preview) for that list, or only the English plural forms, in place of those it installed
+// before. Call after the application object exists and before the first window is made.
+// Returns the chosen language.
 QString install_translators(const QStringList& ui_languages);
 
 } // namespace shell

@@ -197,8 +197,8 @@ void Program::import_drinks() {
     if (editor::Edit_Drink* editor = editor_window();
         editor && editor->content().target > store_.Highest_Index) {
         platform::dialogs().inform(main_window_.get(), platform::program_title(),
-                                   QStringLiteral("Save or cancel the new drink in the editor "
-                                                  "before importing drinks."),
+                                   tr("Save or cancel the new drink in the editor "
+                                      "before importing drinks."),
                                    platform::MessageIcon::Information);
         editor->raise();
         editor->activateWindow();
@@ -214,8 +214,8 @@ void Program::import_drinks() {
 bool Program::Exit_Program() {
     if (ended_)
         return true;
-    if (!platform::dialogs().ask_yes_no(main_window_.get(), QStringLiteral("Exit..."),
-                                        QStringLiteral("Exit Tapwright Tobi?")))
+    if (!platform::dialogs().ask_yes_no(main_window_.get(), tr("Exit..."),
+                                        tr("Exit Tapwright Tobi?")))
         return false;
     // Unsaved edits are lost only when the editor's own question says so.
     if (editor::Edit_Drink* editor = editor_window(); editor && !editor->confirm_discard())

@@ -220,7 +220,7 @@ void view_drink::tried_drink_clicked() {
 void view_drink::rating_panel_clicked() {
     if (drink_rating->isEnabled())
         return;
-    platform::dialogs().inform(this, QStringLiteral("Help on I Rate It a..."), forms::rating_hint(),
+    platform::dialogs().inform(this, tr("Help on I Rate It a..."), forms::rating_hint(),
                                platform::MessageIcon::Information);
 }
 
@@ -247,9 +247,10 @@ void view_drink::export_drinks() {
 }
 
 void view_drink::help_search() {
-    platform::dialogs().inform(this, QStringLiteral("Help on Drinking"),
-                               QStringLiteral("           -- Hey, this isn't brain surgery!! --\r"
-                                              "Go to search to see a complete list of drinks."),
+    platform::dialogs().inform(this, tr("Help on Drinking"),
+                               //: The blanks centre the first line over the second.
+                               tr("           -- Hey, this isn't brain surgery!! --\r"
+                                  "Go to search to see a complete list of drinks."),
                                platform::MessageIcon::Information);
 }
 
