@@ -118,7 +118,7 @@ QString problem_text(const QString& name, const ReadProblem& p) {
 }
 
 void tell(QWidget* parent, const QString& text, platform::MessageIcon icon) {
-    platform::dialogs().inform(parent, platform::kProgramTitle, text, icon);
+    platform::dialogs().inform(parent, platform::program_title(), text, icon);
 }
 
 } // namespace
@@ -213,7 +213,7 @@ void Import_Drinks::import_clicked() {
         store_.Save_Tried_Rating();
         int first = 0;
         {
-            platform::Progress progress(this, platform::kProgramTitle,
+            platform::Progress progress(this, platform::program_title(),
                                         QStringLiteral("Importing drinks..."), int(drinks.size()));
             first =
                 store_.append_drinks(drinks, [&progress](int done) { return progress.step(done); });
@@ -257,7 +257,7 @@ Import_Drinks* open_import(QWidget* parent, store::DrinkStore& store) {
         result = read_recipe_file(path, [&](int done, int total) {
             if (!progress)
                 progress = std::make_unique<platform::Progress>(
-                    parent, platform::kProgramTitle, QStringLiteral("Reading recipes..."), total);
+                    parent, platform::program_title(), QStringLiteral("Reading recipes..."), total);
             return progress->step(done);
         });
     }

@@ -1,5 +1,6 @@
 #include "platform/progress.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <algorithm>
 
@@ -17,7 +18,8 @@ void set_progress_delay(int milliseconds) {
 }
 
 Progress::Progress(QWidget* parent, const QString& title, const QString& label)
-    : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, 0, parent)) {
+    : dialog_(std::make_unique<QProgressDialog>(
+          label, QCoreApplication::translate("platform", "Cancel"), 0, 0, parent)) {
     dialog_->setObjectName(QStringLiteral("Progress"));
     dialog_->setWindowTitle(title);
     dialog_->setWindowModality(Qt::WindowModal);
