@@ -10,7 +10,7 @@
 namespace wording {
 
 void tell_store_error(QWidget* window, const store::StoreError& error) {
-    platform::dialogs().inform(window, platform::kProgramTitle, StoreMessages::text(error),
+    platform::dialogs().inform(window, platform::program_title(), StoreMessages::text(error),
                                platform::MessageIcon::Critical);
 }
 
@@ -31,13 +31,13 @@ QString failure_text(const std::exception_ptr& failure) {
 }
 
 void tell_failure(QWidget* window, const std::exception_ptr& failure) {
-    platform::dialogs().inform(window, platform::kProgramTitle, failure_text(failure),
+    platform::dialogs().inform(window, platform::program_title(), failure_text(failure),
                                platform::MessageIcon::Critical);
 }
 
 void tell_backup_problem(QWidget* window, store::DrinkStore& store) {
     if (const std::optional<store::StoreError> problem = store.database().take_backup_problem())
-        platform::dialogs().inform(window, platform::kProgramTitle,
+        platform::dialogs().inform(window, platform::program_title(),
                                    StoreMessages::backup_problem(*problem),
                                    platform::MessageIcon::Warning);
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <exception>
+#include <utility>
 
 class QWidget;
 
@@ -20,6 +21,18 @@ void tell_store_error(QWidget* window, const store::StoreError& error);
 QString failure_text(const std::exception_ptr& failure);
 // failure_text() as a critical message over window.
 void tell_failure(QWidget* window, const std::exception_ptr& failure = std::current_exception());
+
+// Runs a command of window on the store; whatever failure ends it there is told over window
+// (tell_failure), so no exception leaves the slot. True when the command ran to its end.
+template <typename Command> bool guarded(QWidget* window, Command&& command) {
+    try {
+        std::forward<Command>(command)();
+        return true;
+    } catch (...) {
+        tell_failure(window);
+        return false;
+    }
+}
 
 // Shows, once in a run, that the copy of the drink file could not be made before its first
 // write; window is the one whose command wrote.
