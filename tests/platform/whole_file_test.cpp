@@ -4,6 +4,7 @@
 // device or a folder is left as it is.
 #include "full_disks.h"
 #include "platform/whole_file.h"
+#include "test_database.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,20 +15,11 @@
 #include <sys/stat.h>
 
 using platform::FileProblem;
+using testing_support::bytes_of;
 using testing_support::payload;
+using testing_support::write_bytes;
 
 namespace {
-
-QByteArray bytes_of(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList everything_in(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -85,7 +77,7 @@ private Q_SLOTS:
         const QString folder = file_system ? full.path() : plain.path();
         const QString kept = QDir(folder).filePath(QStringLiteral("kept.txt"));
         const QString fresh = QDir(folder).filePath(QStringLiteral("fresh.txt"));
-        put(kept, "the user's earlier file");
+        QVERIFY(write_bytes(kept, "the user's earlier file"));
         QStringList before = everything_in(folder);
         FileProblem kept_problem;
         FileProblem fresh_problem;
@@ -112,7 +104,7 @@ private Q_SLOTS:
     void a_cancelled_write_leaves_the_old_file() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kept.txt"));
-        put(path, "earlier");
+        QVERIFY(write_bytes(path, "earlier"));
         {
             platform::WholeFileWriter writer(path);
             QVERIFY(writer.write(payload(5000)));
@@ -170,7 +162,7 @@ private Q_SLOTS:
     void reads_a_regular_file_up_to_its_bound() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("in.json"));
-        put(path, payload(70000));
+        QVERIFY(write_bytes(path, payload(70000)));
         const QString link = dir.filePath(QStringLiteral("link.json"));
         QVERIFY(QFile::link(path, link));
         for (const QString& name : {path, link}) {

@@ -8,6 +8,7 @@
 #include "printing/print_job.h"
 #include "private_cups.h"
 #include "scripted_dialogs.h"
+#include "test_database.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,17 +44,6 @@ platform::DrawDocument sample(int pages) {
     };
 }
 
-QByteArray bytes_of(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QStringList everything_in(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                   QDir::NoDotAndDotDot);
@@ -82,7 +72,7 @@ private Q_SLOTS:
 
     void the_file_holds_every_byte_and_replaces_an_older_one() {
         const QString path = dir_.filePath(QStringLiteral("whole.pdf"));
-        put(path, "an older file");
+        QVERIFY(write_bytes(path, "an older file"));
         for (const int pages : {1, 40}) {
             bool printed = false;
             QCOMPARE(print_to(path, &printed, pages), QString());
@@ -126,7 +116,7 @@ private Q_SLOTS:
         else if (place == QLatin1String("folder"))
             made = QDir().mkdir(path);
         else
-            put(path, "the user's earlier file");
+            QVERIFY(write_bytes(path, "the user's earlier file"));
         if (!made)
             QSKIP("this user cannot make that node");
         if (place == QLatin1String("full"))
