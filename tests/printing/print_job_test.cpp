@@ -20,9 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace testing_support;
 
@@ -149,26 +147,13 @@ private Q_SLOTS:
         QCOMPARE(everything_in(folder), listed);
     }
 
-    // The printer takes its time (its file is a FIFO that nobody drains, so the job stays
-    // printing once the pipe is full): meanwhile the window goes on drawing under the
+    // The printer takes its time (HeldOutput): meanwhile the window goes on drawing under the
     // hourglass, and when it is closed and gone before the printer answers, the answer is told
     // all the same.
     void the_window_draws_while_the_printer_answers_and_its_answer_outlives_it() {
         start_printer(cups_);
-        QVERIFY(make_fifo(cups_->job_pdf()));
-        // Open for reading first: the server opens the printer's file itself, and would wait.
-        const int reader =
-            ::open(QFile::encodeName(cups_->job_pdf()).constData(), O_RDONLY | O_NONBLOCK);
-        QVERIFY(reader >= 0);
-        struct Unblock {
-            PrivateCups& cups;
-            int reader;
-            ~Unblock() {
-                cups.cancel_jobs();
-                ::close(reader);
-                cups.clear_output();
-            }
-        } unblock{*cups_, reader};
+        const HeldOutput held(*cups_);
+        QVERIFY(held.ok());
         ScopedScriptedDialogs scripted;
         auto window = std::make_unique<QWidget>();
         window->resize(200, 100);
@@ -189,8 +174,7 @@ private Q_SLOTS:
         });
         QElapsedTimer clock;
         clock.start();
-        // Far more than a pipe holds.
-        QVERIFY(!printing::print_document(window.get(), QStringLiteral("Sample"), sample(200)));
+        QVERIFY(!printing::print_document(window.get(), QStringLiteral("Sample"), sample(5)));
         QVERIFY(clock.elapsed() < 15000);
         QVERIFY(drawn);
         QVERIFY(hourglass);

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace testing_support;
@@ -337,6 +338,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::newRow("stopped printer") << QStringLiteral("stopped");
         QTest::newRow("failing filter") << QStringLiteral("failing");
+    }
+
+    // Closed while the printer's answer is awaited (the window keeps drawing, so its close
+    // request comes through), the preview is gone before the job ends well: nothing is told
+    // and nothing touches the window that is gone.
+    void closed_while_the_printer_answers_the_preview_is_left_alone() {
+        testing_support::start_printer(cups_);
+        HeldOutput held(*cups_);
+        QVERIFY(held.ok());
+        ShellFixture fixture;
+        ScriptedDialogs* boxes = &fixture.boxes();
+        shell::view_drink* w = fixture.open(drink_with_comments(long_comments()), kLines);
+        QVERIFY(w);
+        printing::PrintPreview* dialog = open_preview(w);
+        QVERIFY(dialog);
+        bool closed = false;
+        QTimer::singleShot(1000, this, [&] {
+            closed = find_preview(w) && find_preview(w)->close();
+            QTimer::singleShot(300, this, [&] { held.release(); });
+        });
+        QTest::mouseClick(dialog->b_print, Qt::LeftButton);
+        QVERIFY(closed);
+        QTRY_VERIFY(!find_preview(w));
+        QVERIFY(boxes->shown.empty());
+        QCOMPARE(cups_->active_jobs(), 0);
+        QVERIFY(w->isVisible());
     }
 
 private:

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QThread>
 #include <cups/cups.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -105,6 +108,35 @@ bool PrivateCups::run(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
+}
+
+HeldOutput::HeldOutput(PrivateCups& cups) : cups_(cups) {
+    cups_.clear_output();
+    const QByteArray path = QFile::encodeName(cups_.job_pdf());
+    if (::mkfifo(path.constData(), 0600) != 0)
+        return;
+    reader_ = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (reader_ >= 0)
+        ::fcntl(reader_, F_SETPIPE_SZ, 4096);
+}
+
+void HeldOutput::release() {
+    if (reader_ < 0 || drain_)
+        return;
+    drain_ = std::make_unique<QSocketNotifier>(reader_, QSocketNotifier::Read);
+    QObject::connect(drain_.get(), &QSocketNotifier::activated, drain_.get(), [this] {
+        char buffer[4096];
+        while (::read(reader_, buffer, sizeof buffer) > 0) {
+        }
+    });
+}
+
+HeldOutput::~HeldOutput() {
+    drain_.reset();
+    cups_.cancel_jobs();
+    if (reader_ >= 0)
+        ::close(reader_);
+    cups_.clear_output();
 }
 
 void start_printer(std::unique_ptr<PrivateCups>& cups) {

@@ -3,6 +3,7 @@
 // one printer writes each job to a PDF file. scripts/test.sh starts one for the whole run and
 // names its folder in TAPWRIGHT_TEST_CUPS; without it the fixture starts its own and stops it
 // when done. Tests that share the server take the "cups" resource lock in CTest.
+#include <QSocketNotifier>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -49,6 +50,27 @@ private:
     bool shared_ = false;
     bool required_ = false; // the run provides a server, so cupsd works here
     QString error_;
+};
+
+// While alive, the printer's file is a FIFO that nobody drains, its pipe a page of memory: a job
+// stays printing once its first few kilobytes are written, until the jobs are cancelled. The
+// server opens the printer's file itself, so it is held open for reading from the start.
+class HeldOutput {
+public:
+    explicit HeldOutput(PrivateCups& cups);
+    // Cancels the jobs, which lets the server go on, and removes the FIFO.
+    ~HeldOutput();
+    HeldOutput(const HeldOutput&) = delete;
+    HeldOutput& operator=(const HeldOutput&) = delete;
+
+    bool ok() const { return reader_ >= 0; }
+    // From now on the FIFO is drained as the event loop runs, so the job comes to its end.
+    void release();
+
+private:
+    PrivateCups& cups_;
+    int reader_ = -1;
+    std::unique_ptr<QSocketNotifier> drain_;
 };
 
 // A test program's printer server, started on the first call and kept in `cups`, made this
