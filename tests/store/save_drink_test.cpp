@@ -288,10 +288,9 @@ private Q_SLOTS:
         QCOMPARE(store.Current_Index, kLast - 1);
         QCOMPARE(store.Highest_Index, kLast);
         close(store);
-        QCOMPARE(drink_rows(),
-                 QStringList({"1:1:'Drink 1':'Stir':'Say':0:NULL",
-                              "2:2147483646:'Next to last':'Stir':'Say':0:NULL",
-                              "3:2147483647:'A':'':'':0:''"}));
+        QCOMPARE(drink_rows(), QStringList({"1:1:'Drink 1':'Stir':'Say':0:NULL",
+                                            "2:2147483646:'Next to last':'Stir':'Say':0:NULL",
+                                            "3:2147483647:'A':'':'':0:''"}));
     }
 
     void unchanged_writes_nothing() {
