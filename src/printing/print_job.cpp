@@ -37,8 +37,9 @@ QString lookup_failure(PrinterLookup lookup) {
 bool print_document(QWidget* parent_widget, const QString& name,
                     const platform::DrawDocument& draw) {
     // The window may be closed, and gone, while the printer's answer is awaited: the answer is
-    // told all the same.
+    // told all the same, and the name, which the window may hold, is kept apart.
     const QPointer<QWidget> parent(parent_widget);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): outlives the window's own.
     const QString document_name = name;
     PrinterLookup lookup = PrinterLookup::NoPrinter;
     std::unique_ptr<platform::CupsPrinter> printer;

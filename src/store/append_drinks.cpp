@@ -94,7 +94,8 @@ int DrinkStore::append_drinks(const std::vector<NewDrink>& drinks,
         throw StoreError(StoreError::Kind::WriteFailed, {.path = database_.path()})
             .because_of(error);
     }
-    Highest_Index = first + int(drinks.size()) - 1;
+    // In this order: the last number may be the last an int holds.
+    Highest_Index = first + (int(drinks.size()) - 1);
     return first;
 }
 
