@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/window.h"
+#include "wording/print_messages.h"
 #include "printing/print_job.h"
 
 #include <QGraphicsView>
@@ -182,10 +183,10 @@ void Print_Preview::print() {
 Print_Preview* open_print_preview(QWidget* parent, const printing::RecipeText& recipe) {
     auto* dialog = new Print_Preview(recipe, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (!dialog->error().isEmpty()) {
+    if (dialog->error() != platform::DrawFailure::None) {
         platform::dialogs().inform(
             parent, platform::print_title(),
-            QStringLiteral("The page could not be shown.\r\r%1").arg(dialog->error()),
+            wording::PrintMessages::not_shown(wording::PrintMessages::drawing(dialog->error())),
             platform::MessageIcon::Warning);
         delete dialog;
         return nullptr;
