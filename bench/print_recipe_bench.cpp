@@ -4,9 +4,9 @@
 #include "platform/cups_printer.h"
 #include "platform/painter_surface.h"
 #include "platform/printer.h"
-#include "platform/recording_surface.h"
 #include "platform/whole_file.h"
 #include "printing/recipe_print.h"
+#include "recording_surface.h"
 
 #include <QApplication>
 #include <QPdfWriter>
@@ -30,7 +30,7 @@ printing::RecipeText recipe(int direction_lines) {
 void layout_only(benchmark::State& state) {
     const printing::RecipeText text = recipe(int(state.range(0)));
     for (auto _ : state) {
-        platform::RecordingSurface surface;
+        testing_support::RecordingSurface surface;
         printing::RecipePrinter(surface).Print_Recipe(text);
         benchmark::DoNotOptimize(surface.lines.data());
     }
