@@ -146,91 +146,91 @@
     <name>PrintMessages</name>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht gezeichnet werden.</translation>
     </message>
     <message>
         <source>A new page could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Seite konnte nicht begonnen werden.</translation>
     </message>
     <message>
         <source>The page could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job: %2</source>
         <extracomment>%2 is the printing service&apos;s own reason, as it gave it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job: the page was cut off on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: Die Seite ist unterwegs abgebrochen</translation>
     </message>
     <message>
         <source>The printer %1 did not tell what became of the job: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat nicht mitgeteilt, was aus dem Auftrag wurde: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not print the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Auftrag nicht gedruckt.</translation>
     </message>
     <message>
         <source>The printer %1 did not print the job: %2</source>
         <extracomment>%2 is what the printer said, such as &quot;Filter failed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Auftrag nicht gedruckt: %2</translation>
     </message>
     <message>
         <source>The printer %1 stopped the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Auftrag angehalten.</translation>
     </message>
     <message>
         <source>The printer %1 stopped the job: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Auftrag angehalten: %2</translation>
     </message>
     <message>
         <source>The printer %1 holds the job until it is released.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hält den Auftrag zurück, bis er freigegeben wird.</translation>
     </message>
     <message>
         <source>The printer %1 is stopped; the job waits in its queue until the printer is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 ist angehalten; der Auftrag wartet in der Warteschlange, bis der Drucker wieder gestartet wird.</translation>
     </message>
     <message>
         <source>The printer %1 is stopped (%2); the job waits in its queue until the printer is started again.</source>
         <extracomment>%2 is why the printer is stopped, as the printer said it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 ist angehalten (%2); der Auftrag wartet in der Warteschlange, bis der Drucker wieder gestartet wird.</translation>
     </message>
     <message>
         <source>The printing library of this computer (libcups.so.2) is missing, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckbibliothek dieses Computers (libcups.so.2) fehlt, daher kann nichts gedruckt werden.<byte value="xd"/><byte value="xd"/>Die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>The printing service (CUPS) does not answer on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckdienst (CUPS) antwortet auf diesem Computer nicht, daher kann nichts gedruckt werden.<byte value="xd"/><byte value="xd"/>Die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>No printer is chosen as the default printer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker als Standarddrucker gewählt, daher kann nichts gedruckt werden.<byte value="xd"/><byte value="xd"/>Die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann nichts gedruckt werden.<byte value="xd"/><byte value="xd"/>Die Seite stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
         <extracomment>A file dialog&apos;s filter: the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The page was not printed.<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite wurde nicht gedruckt.<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The page could not be shown.<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite kann nicht angezeigt werden.<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +746,61 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Pages as saved in a PDF file</source>
+        <translation>Seiten wie in einer PDF-Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>Pages as printed on %1</source>
+        <translation>Seiten wie auf %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>Seite einpassen</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

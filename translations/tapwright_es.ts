@@ -146,91 +146,91 @@
     <name>PrintMessages</name>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo dibujar la página.</translation>
     </message>
     <message>
         <source>A new page could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar una página nueva.</translation>
     </message>
     <message>
         <source>The page could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo terminar la página.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job: %2</source>
         <extracomment>%2 is the printing service&apos;s own reason, as it gave it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no aceptó el trabajo: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job: the page was cut off on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no aceptó el trabajo: la página se cortó por el camino</translation>
     </message>
     <message>
         <source>The printer %1 did not tell what became of the job: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no informó de qué fue del trabajo: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not print the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no imprimió el trabajo.</translation>
     </message>
     <message>
         <source>The printer %1 did not print the job: %2</source>
         <extracomment>%2 is what the printer said, such as &quot;Filter failed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no imprimió el trabajo: %2</translation>
     </message>
     <message>
         <source>The printer %1 stopped the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 detuvo el trabajo.</translation>
     </message>
     <message>
         <source>The printer %1 stopped the job: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 detuvo el trabajo: %2</translation>
     </message>
     <message>
         <source>The printer %1 holds the job until it is released.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 retiene el trabajo hasta que se libere.</translation>
     </message>
     <message>
         <source>The printer %1 is stopped; the job waits in its queue until the printer is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 está detenida; el trabajo espera en la cola hasta que se vuelva a poner en marcha.</translation>
     </message>
     <message>
         <source>The printer %1 is stopped (%2); the job waits in its queue until the printer is started again.</source>
         <extracomment>%2 is why the printer is stopped, as the printer said it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 está detenida (%2); el trabajo espera en la cola hasta que se vuelva a poner en marcha.</translation>
     </message>
     <message>
         <source>The printing library of this computer (libcups.so.2) is missing, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la biblioteca de impresión de este equipo (libcups.so.2), así que no se puede imprimir nada.<byte value="xd"/><byte value="xd"/>¿Guardar la página como archivo PDF?</translation>
     </message>
     <message>
         <source>The printing service (CUPS) does not answer on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de impresión (CUPS) no responde en este equipo, así que no se puede imprimir nada.<byte value="xd"/><byte value="xd"/>¿Guardar la página como archivo PDF?</translation>
     </message>
     <message>
         <source>No printer is chosen as the default printer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora elegida como predeterminada, así que no se puede imprimir nada.<byte value="xd"/><byte value="xd"/>¿Guardar la página como archivo PDF?</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada en este equipo, así que no se puede imprimir nada.<byte value="xd"/><byte value="xd"/>¿Guardar la página como archivo PDF?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
         <extracomment>A file dialog&apos;s filter: the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The page was not printed.<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La página no se imprimió.<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The page could not be shown.<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la página.<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +746,61 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Pages as saved in a PDF file</source>
+        <translation>Páginas tal como se guardan en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Pages as printed on %1</source>
+        <translation>Páginas tal como se imprimen en %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>Ajustar la página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

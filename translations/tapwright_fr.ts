@@ -146,91 +146,91 @@
     <name>PrintMessages</name>
     <message>
         <source>The page could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de dessiner la page.</translation>
     </message>
     <message>
         <source>A new page could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de commencer une nouvelle page.</translation>
     </message>
     <message>
         <source>The page could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer la page.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job: %2</source>
         <extracomment>%2 is the printing service&apos;s own reason, as it gave it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche : %2</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job: the page was cut off on its way</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche : la page a été coupée en route</translation>
     </message>
     <message>
         <source>The printer %1 did not tell what became of the job: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas dit ce qu&apos;il est advenu de la tâche : %2</translation>
     </message>
     <message>
         <source>The printer %1 did not print the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas imprimé la tâche.</translation>
     </message>
     <message>
         <source>The printer %1 did not print the job: %2</source>
         <extracomment>%2 is what the printer said, such as &quot;Filter failed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas imprimé la tâche : %2</translation>
     </message>
     <message>
         <source>The printer %1 stopped the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 a arrêté la tâche.</translation>
     </message>
     <message>
         <source>The printer %1 stopped the job: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 a arrêté la tâche : %2</translation>
     </message>
     <message>
         <source>The printer %1 holds the job until it is released.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 retient la tâche jusqu&apos;à ce qu&apos;elle soit libérée.</translation>
     </message>
     <message>
         <source>The printer %1 is stopped; the job waits in its queue until the printer is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 est arrêtée ; la tâche attend dans la file jusqu&apos;au redémarrage de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>The printer %1 is stopped (%2); the job waits in its queue until the printer is started again.</source>
         <extracomment>%2 is why the printer is stopped, as the printer said it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 est arrêtée (%2) ; la tâche attend dans la file jusqu&apos;au redémarrage de l&apos;imprimante.</translation>
     </message>
     <message>
         <source>The printing library of this computer (libcups.so.2) is missing, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque d&apos;impression de cet ordinateur (libcups.so.2) est absente, rien ne peut donc être imprimé.<byte value="xd"/><byte value="xd"/>Enregistrer plutôt la page dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>The printing service (CUPS) does not answer on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service d&apos;impression (CUPS) ne répond pas sur cet ordinateur, rien ne peut donc être imprimé.<byte value="xd"/><byte value="xd"/>Enregistrer plutôt la page dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>No printer is chosen as the default printer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est choisie comme imprimante par défaut, rien ne peut donc être imprimé.<byte value="xd"/><byte value="xd"/>Enregistrer plutôt la page dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur, rien ne peut donc être imprimé.<byte value="xd"/><byte value="xd"/>Enregistrer plutôt la page dans un fichier PDF ?</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
         <extracomment>A file dialog&apos;s filter: the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The page was not printed.<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas été imprimée.<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>The page could not be shown.<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;afficher la page.<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -746,6 +746,61 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Pages as saved in a PDF file</source>
+        <translation>Pages telles qu&apos;enregistrées dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Pages as printed on %1</source>
+        <translation>Pages telles qu&apos;imprimées sur %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>Ajuster la page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
