@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The LRDT Lineup:</source>
-        <translation>Die Aufstellung des LRDT:</translation>
+        <translation>Das LRDT-Team:</translation>
     </message>
     <message>
         <source>About the Lantern Row Drinking Team</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The LRDT Lineup</source>
-        <translation>Die Aufstellung des LRDT</translation>
+        <translation>Das LRDT-Team</translation>
     </message>
     <message>
         <source>The Lantern Row Drinking Team</source>

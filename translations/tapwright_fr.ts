@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The LRDT Lineup:</source>
-        <translation>La composition de la LRDT :</translation>
+        <translation>L&apos;équipe LRDT :</translation>
     </message>
     <message>
         <source>About the Lantern Row Drinking Team</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The LRDT Lineup</source>
-        <translation>La composition de la LRDT</translation>
+        <translation>L&apos;équipe LRDT</translation>
     </message>
     <message>
         <source>The Lantern Row Drinking Team</source>
