@@ -270,8 +270,7 @@ JobOutcome CupsPrinter::print_pdf(const QString& title, const QByteArray& pdf) {
     if (!sent) {
         // Part of a page must never come out as if it were the page.
         api.cancel_dest_job(handles_->http, handles_->dest, job_id);
-        return reason.isEmpty() ? JobOutcome{JobOutcome::Kind::CutOff, name_, {}}
-                                : refused(reason);
+        return reason.isEmpty() ? JobOutcome{JobOutcome::Kind::CutOff, name_, {}} : refused(reason);
     }
     return await_job(job_id);
 }

@@ -65,7 +65,7 @@ QString suggested_pdf_path(const QString& document_name) {
 }
 
 DrawFailure render_pdf(const QString& title, const QPageLayout& layout, const DrawDocument& draw,
-                   QByteArray* pdf) {
+                       QByteArray* pdf) {
     pdf->clear();
     QBuffer buffer(pdf);
     buffer.open(QIODevice::WriteOnly);

@@ -25,7 +25,7 @@ using DrawDocument = std::function<DrawFailure(QPdfWriter&)>;
 // Draws the document into *pdf on the given paper, at the resolution of a high-resolution
 // printer. Returns what failed, None on success.
 DrawFailure render_pdf(const QString& title, const QPageLayout& layout, const DrawDocument& draw,
-                   QByteArray* pdf);
+                       QByteArray* pdf);
 
 // The file name offered for saving a document as PDF, in the home folder: the document's name
 // without anything the file dialog or the file system reads specially, ending in ".pdf".

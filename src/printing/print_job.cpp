@@ -12,7 +12,6 @@
 
 namespace printing {
 
-
 bool print_document(QWidget* parent, const QString& document_name,
                     const platform::DrawDocument& draw) {
     platform::PrinterLookup lookup = platform::PrinterLookup::NoPrinter;
