@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/whole_file.h"
 #include "wording/file_messages.h"
+#include "wording/print_messages.h"
 
 #include <QPageLayout>
 #include <QPointer>
@@ -13,27 +14,6 @@
 
 namespace printing {
 
-namespace {
-
-using platform::PrinterLookup;
-
-QString lookup_failure(PrinterLookup lookup) {
-    switch (lookup) {
-    case PrinterLookup::NoLibrary:
-        return QStringLiteral("The printing library of this computer (libcups.so.2) is missing");
-    case PrinterLookup::NoService:
-        return QStringLiteral("The printing service (CUPS) does not answer on this computer");
-    case PrinterLookup::NoDefault:
-        return QStringLiteral("No printer is chosen as the default printer");
-    case PrinterLookup::NoPrinter:
-    case PrinterLookup::Found:
-        break;
-    }
-    return QStringLiteral("No printer is set up on this computer");
-}
-
-} // namespace
-
 bool print_document(QWidget* parent_widget, const QString& name,
                     const platform::DrawDocument& draw) {
     // The window may be closed, and gone, while the printer's answer is awaited: the answer is
@@ -41,7 +21,7 @@ bool print_document(QWidget* parent_widget, const QString& name,
     const QPointer<QWidget> parent(parent_widget);
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): outlives the window's own.
     const QString document_name = name;
-    PrinterLookup lookup = PrinterLookup::NoPrinter;
+    platform::PrinterLookup lookup = platform::PrinterLookup::NoPrinter;
     std::unique_ptr<platform::CupsPrinter> printer;
     {
         platform::WaitCursor hourglass;
@@ -50,14 +30,12 @@ bool print_document(QWidget* parent_widget, const QString& name,
     QString path;
     if (!printer) {
         // Printers without a default: we do not guess which one the user meant.
-        if (!platform::dialogs().ask_yes_no(
-                parent, platform::print_title(),
-                lookup_failure(lookup) + QStringLiteral(", so nothing can be printed.\r\rSave the "
-                                                        "page as a PDF file instead?")))
+        if (!platform::dialogs().ask_yes_no(parent, platform::print_title(),
+                                            wording::PrintMessages::save_instead(lookup)))
             return false;
-        path = platform::dialogs().ask_save_file(parent, QStringLiteral("Save as PDF"),
+        path = platform::dialogs().ask_save_file(parent, wording::PrintMessages::save_title(),
                                                  platform::suggested_pdf_path(document_name),
-                                                 QStringLiteral("PDF files (*.pdf)"));
+                                                 wording::PrintMessages::save_filter());
         if (path.isEmpty())
             return false;
     }
@@ -65,12 +43,14 @@ bool print_document(QWidget* parent_widget, const QString& name,
     {
         platform::WaitCursor hourglass;
         QByteArray pdf;
-        error = platform::render_pdf(document_name,
-                                     printer ? printer->page_layout() : platform::pdf_file_layout(),
-                                     draw, &pdf);
-        if (error.isEmpty() && printer) {
-            error = printer->print_pdf(document_name, pdf);
-        } else if (error.isEmpty()) {
+        const platform::DrawFailure drawn = platform::render_pdf(
+            document_name, printer ? printer->page_layout() : platform::pdf_file_layout(), draw,
+            &pdf);
+        if (drawn != platform::DrawFailure::None) {
+            error = wording::PrintMessages::drawing(drawn);
+        } else if (printer) {
+            error = wording::PrintMessages::job(printer->print_pdf(document_name, pdf));
+        } else {
             const platform::FileProblem problem = platform::write_file_whole(path, pdf);
             if (!problem.ok())
                 error = wording::FileMessages::not_written(problem);
@@ -79,7 +59,7 @@ bool print_document(QWidget* parent_widget, const QString& name,
     if (error.isEmpty())
         return true;
     platform::dialogs().inform(parent, platform::print_title(),
-                               QStringLiteral("The page was not printed.\r\r%1").arg(error),
+                               wording::PrintMessages::not_printed(error),
                                platform::MessageIcon::Warning);
     return false;
 }
