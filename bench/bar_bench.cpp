@@ -47,9 +47,9 @@ void floor_select(benchmark::State& state, const QString& database) {
 void opening(benchmark::State& state, const QString& database) {
     PrivateConfig config;
     bench::OpenCopy copy(database);
-    std::unique_ptr<bar::My_Bar> window;
+    std::unique_ptr<bar::MyBar> window;
     for (auto _ : state) {
-        window = std::make_unique<bar::My_Bar>(copy.store);
+        window = std::make_unique<bar::MyBar>(copy.store);
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();
@@ -62,7 +62,7 @@ const QStringList kOnHand{"Gin", "Light rum", "Vodka", "Tequila", "Bourbon", "Or
 void ticking(benchmark::State& state, const QString& database, const QString& bottle) {
     PrivateConfig config;
     bench::OpenCopy copy(database);
-    bar::My_Bar window(copy.store);
+    bar::MyBar window(copy.store);
     window.show();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "bar/bar_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,12 +16,17 @@ namespace {
 
 const QString kOnHand = QStringLiteral("on_hand");
 
+QString tr(const char* text) {
+    return QCoreApplication::translate("bar::BarFile", text);
+}
+
 // The names, or why the bytes are not a bar.
 bool parse(const QByteArray& bytes, QStringList& names, QString& problem) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        problem = error.errorString();
+        // The parser's own words ("illegal value") tell a person nothing.
+        problem = tr("it is not a bar file");
         return false;
     }
     const QJsonValue list = document.object().value(kOnHand);
@@ -87,7 +93,10 @@ BarFileRead read_bar_file(const QString& path) {
     return read;
 }
 
-bool write_bar_file(const QString& path, const QStringList& names, QString* error) {
+namespace {
+
+// The bytes, written whole and atomically, the folder made when it is missing.
+bool write_whole(const QString& path, const QByteArray& bytes, QString* error) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error)
@@ -95,16 +104,57 @@ bool write_bar_file(const QString& path, const QStringList& names, QString* erro
                          .arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    QJsonObject object;
-    object.insert(kOnHand, QJsonArray::fromStringList(names));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool write_bar_file(const QString& path, const QStringList& names, QString* error) {
+    QJsonObject object;
+    object.insert(kOnHand, QJsonArray::fromStringList(names));
+    return write_whole(path, QJsonDocument(object).toJson(QJsonDocument::Indented), error);
+}
+
+QString bar_knowledge_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/pourbook/bar-knowledge.txt");
+}
+
+KnowledgeFileRead read_knowledge_file(const QString& path) {
+    KnowledgeFileRead read;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return read;
+    QFile file(path);
+    if (!info.isFile()) {
+        read.problem = tr("it is not a file");
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        read.problem = file.errorString();
+    } else {
+        const QByteArray bytes = file.read(kMaxKnowledgeFileBytes + 1);
+        if (file.error() != QFileDevice::NoError) {
+            read.problem = file.errorString();
+        } else if (bytes.size() > kMaxKnowledgeFileBytes) {
+            read.problem = tr("it is far longer than a list of ingredients needs");
+        } else {
+            read.text = QString::fromUtf8(bytes);
+            read.found = true;
+        }
+    }
+    return read;
+}
+
+bool write_knowledge_file(const QString& path, const QStringList& lines, QString* error) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    return write_whole(path, bytes, error);
 }
 
 } // namespace bar

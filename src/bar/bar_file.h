@@ -29,4 +29,18 @@ BarFileRead read_bar_file(const QString& path);
 // the folder when it is missing. False, with the reason in *error, when that fails.
 bool write_bar_file(const QString& path, const QStringList& names, QString* error);
 
+// The user's own ingredient knowledge, beside the bar: $XDG_CONFIG_HOME/pourbook/
+// bar-knowledge.txt, in the form of the bundled data/ingredients.txt ("Counts as..." writes
+// its lines there). The bundled file is read by the same function and never written.
+QString bar_knowledge_path();
+inline constexpr qint64 kMaxKnowledgeFileBytes = 4 * 1024 * 1024;
+struct KnowledgeFileRead {
+    bool found = false; // false with no problem: there is no such file
+    QString text;
+    QString problem;
+};
+KnowledgeFileRead read_knowledge_file(const QString& path);
+// Writes the lines whole and atomically, as the bar is written.
+bool write_knowledge_file(const QString& path, const QStringList& lines, QString* error);
+
 } // namespace bar

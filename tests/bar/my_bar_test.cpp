@@ -49,7 +49,7 @@ QStringList shown(const QAbstractItemView* view) {
     return texts;
 }
 
-QStringList ticked(const bar::My_Bar* w) {
+QStringList ticked(const bar::MyBar* w) {
     QStringList names;
     const QAbstractItemModel* model = w->Ingredients->model();
     for (int r = 0; r < model->rowCount(); ++r) {
@@ -90,9 +90,9 @@ public:
     QString bar_file() const { return config_.filePath(QStringLiteral("pourbook/bar.json")); }
     QStringList stored() const { return bar::read_bar_file(bar_file()).names; }
 
-    bar::My_Bar* open_bar() {
+    bar::MyBar* open_bar() {
         window()->m_my_bar->trigger();
-        auto* w = qobject_cast<bar::My_Bar*>(program()->window(OtherWindow::My_Bar));
+        auto* w = qobject_cast<bar::MyBar*>(program()->window(OtherWindow::MyBar));
         return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
     }
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
         BarFixture f;
         QVERIFY(f.open(bar_drinks(), bar_lines()));
         QCOMPARE(f.window()->m_reference_header->actions().back(), f.window()->m_my_bar);
-        bar::My_Bar* w = f.open_bar();
+        bar::MyBar* w = f.open_bar();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Tapwright Tobi's Bar"));
         QCOMPARE(shown(w->Ingredients),
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(f.open(bar_drinks(), bar_lines()));
         // Names no drink uses stay in the file, shown nowhere.
         QVERIFY(bar::write_bar_file(f.bar_file(), {"Unicorn tears", "ice"}, nullptr));
-        bar::My_Bar* w = f.open_bar();
+        bar::MyBar* w = f.open_bar();
         QVERIFY(w);
         QCOMPARE(ticked(w), QStringList{"Ice"});
 
@@ -177,7 +177,7 @@ private Q_SLOTS:
     void find_keeps_the_entries_holding_the_word() {
         BarFixture f;
         QVERIFY(f.open(bar_drinks(), bar_lines()));
-        bar::My_Bar* w = f.open_bar();
+        bar::MyBar* w = f.open_bar();
         QVERIFY(w);
         QTest::keyClicks(w->Find, QStringLiteral("CRÈME"));
         QCOMPARE(shown(w->Ingredients), QStringList{"Crème de cassis"});
@@ -195,7 +195,7 @@ private Q_SLOTS:
         FaultyVfs& vfs = FaultyVfs::install();
         QVERIFY(f.open(bar_drinks(), bar_lines()));
         QVERIFY(bar::write_bar_file(f.bar_file(), {"Light rum", "Gin", "Lime juice"}, nullptr));
-        bar::My_Bar* w = f.open_bar();
+        bar::MyBar* w = f.open_bar();
         QVERIFY(w);
         // The marks of the drink left are stored first; when that fails, the user is told and
         // the window stays.
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(QFileInfo(f.bar_file()).absolutePath()));
         QVERIFY(write_bytes(f.bar_file(), "{\"on_hand\": [\"G\xff\"]}"));
         f.boxes().expect_message();
-        bar::My_Bar* w = f.open_bar();
+        bar::MyBar* w = f.open_bar();
         QVERIFY(w);
         const QString aside = f.bar_file() + QStringLiteral(".damaged");
         QVERIFY(told(f.boxes(), QDir::toNativeSeparators(aside), platform::MessageIcon::Warning));
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(f.open(bar_drinks(), bar_lines()));
         // A file where the bar's folder should be.
         QVERIFY(write_bytes(QFileInfo(f.bar_file()).absolutePath(), "not a folder"));
-        bar::My_Bar* w = f.open_bar();
+        bar::MyBar* w = f.open_bar();
         QVERIFY(w);
         f.boxes().expect_message();
         click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Gin")));
@@ -264,7 +264,7 @@ private Q_SLOTS:
     void drinks_saved_while_open_show_at_the_next_tick_or_opening() {
         BarFixture f;
         QVERIFY(f.open(bar_drinks(), bar_lines()));
-        bar::My_Bar* w = f.open_bar();
+        bar::MyBar* w = f.open_bar();
         QVERIFY(w);
         store::DrinkStore& store = f.program()->store();
         store::DrinkEdit renamed;
