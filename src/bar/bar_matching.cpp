@@ -551,7 +551,8 @@ std::vector<BarMatching::Buy> BarMatching::buy_next() const {
         if (buy_[std::size_t(e)] > 0)
             buys.push_back({e, buy_[std::size_t(e)], buy_twos_[std::size_t(e)]});
     }
-    std::sort(buys.begin(), buys.end(), [this](const Buy& a, const Buy& b) { return buy_before(a, b); });
+    std::sort(buys.begin(), buys.end(),
+              [this](const Buy& a, const Buy& b) { return buy_before(a, b); });
     return buys;
 }
 

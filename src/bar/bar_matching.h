@@ -10,10 +10,10 @@
 // the drinks of those: each drink keeps the count of its lines that must be on hand and are not.
 #include "bar/ingredient_knowledge.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QHash>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -134,27 +134,27 @@ private:
     std::vector<QString> entry_text_;
     std::vector<Group> entry_group_;
     std::vector<Role> entry_role_;
-    std::vector<int> name_rank_; // per entry: its place among all entries by name
-    QHash<QString, int> entry_of_key_;  // texts the knowledge does not know
-    QHash<int, int> entry_of_known_;    // the knowledge's entries
+    std::vector<int> name_rank_;       // per entry: its place among all entries by name
+    QHash<QString, int> entry_of_key_; // texts the knowledge does not know
+    QHash<int, int> entry_of_known_;   // the knowledge's entries
     std::vector<char> entry_on_;
     std::vector<char> available_;
-    Rows provides_;                     // per entry: the kinds it stands for, all the way up
-    Rows parts_;                        // per entry: the parts of a house mix
-    std::vector<int> mixes_;            // the entries that are house mixes, parts first
+    Rows provides_;          // per entry: the kinds it stands for, all the way up
+    Rows parts_;             // per entry: the parts of a house mix
+    std::vector<int> mixes_; // the entries that are house mixes, parts first
     std::vector<std::vector<int>> counts_as_;
-    std::vector<int> buy_;              // per entry: the one-short drinks it would complete
-    std::vector<int> buy_twos_;         // per entry: the two-short drinks it would bring to one
-    Rows entry_requirements_;           // per entry
-    Rows requirement_entries_;          // per requirement: its alternatives in the text's order
-    std::vector<int> requirement_on_;   // per requirement: its alternatives available
-    Rows requirement_drinks_;           // per requirement: drink * 2 + 1 when it never blocks
+    std::vector<int> buy_;            // per entry: the one-short drinks it would complete
+    std::vector<int> buy_twos_;       // per entry: the two-short drinks it would bring to one
+    Rows entry_requirements_;         // per entry
+    Rows requirement_entries_;        // per requirement: its alternatives in the text's order
+    std::vector<int> requirement_on_; // per requirement: its alternatives available
+    Rows requirement_drinks_;         // per requirement: drink * 2 + 1 when it never blocks
     std::vector<QString> drink_name_;
     std::vector<int> drink_index_;
-    Rows drink_lines_;                  // per drink: requirement * 2 + 1 when it never blocks
-    std::vector<int> missing_;          // per drink: its blocking lines not on hand
-    std::vector<char> blocking_;        // per drink: whether it has a blocking line
-    std::vector<Short> short_of_;       // per drink missing one or two lines: those lines
+    Rows drink_lines_;            // per drink: requirement * 2 + 1 when it never blocks
+    std::vector<int> missing_;    // per drink: its blocking lines not on hand
+    std::vector<char> blocking_;  // per drink: whether it has a blocking line
+    std::vector<Short> short_of_; // per drink missing one or two lines: those lines
     // Which drinks and entries the tick under way has seen already.
     std::vector<std::uint32_t> drink_mark_;
     std::vector<int> touched_slot_; // per drink seen: its place among those touched

@@ -70,7 +70,8 @@ bool take_out(QString& text, const QString& marker) {
 QString tidy(QString text) {
     text.replace(QLatin1String("()"), QString());
     text = text.simplified();
-    while (!text.isEmpty() && (text.front() == QLatin1Char(',') || text.front() == QLatin1Char(';')))
+    while (!text.isEmpty() &&
+           (text.front() == QLatin1Char(',') || text.front() == QLatin1Char(';')))
         text = text.mid(1).trimmed();
     while (!text.isEmpty() && (text.back() == QLatin1Char(',') || text.back() == QLatin1Char(';') ||
                                text.back() == QLatin1Char('.')))

@@ -16,8 +16,19 @@ namespace bar {
 enum class Role { Bottle, Garnish, Pantry };
 
 // The headings of the Ingredients list, in their order.
-enum class Group { Spirits, Liqueurs, Wines, Bitters, Juices, Syrups, Mixers, Dairy, Garnishes,
-                   Pantry, Other };
+enum class Group {
+    Spirits,
+    Liqueurs,
+    Wines,
+    Bitters,
+    Juices,
+    Syrups,
+    Mixers,
+    Dairy,
+    Garnishes,
+    Pantry,
+    Other
+};
 inline constexpr int kGroupCount = 11;
 
 // What names compare by: letter case, accents and blanks left out.

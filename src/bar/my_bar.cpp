@@ -145,7 +145,8 @@ QVariant EntryList::data(const QModelIndex& index, int role) const {
         QStringList names;
         for (int other : others)
             names.append(matching_->entry_text(other));
-        return tr("%1 (counts as %2)").arg(matching_->entry_text(e), names.join(QStringLiteral(", ")));
+        return tr("%1 (counts as %2)")
+            .arg(matching_->entry_text(e), names.join(QStringLiteral(", ")));
     }
     if (role == Qt::CheckStateRole) {
         if (matching_->on_hand(e))
@@ -282,9 +283,8 @@ void MyBar::build_controls() {
     connect(Ingredients, &QWidget::customContextMenuRequested, this, &MyBar::entry_menu);
     auto* menu_key = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), Ingredients);
     menu_key->setContext(Qt::WidgetShortcut);
-    connect(menu_key, &QShortcut::activated, this, [this] {
-        entry_menu(Ingredients->visualRect(Ingredients->currentIndex()).center());
-    });
+    connect(menu_key, &QShortcut::activated, this,
+            [this] { entry_menu(Ingredients->visualRect(Ingredients->currentIndex()).center()); });
     for (QListView* list : {Can_Make, One_Short, Two_Short})
         connect(list, &QAbstractItemView::doubleClicked, this, &MyBar::drink_chosen);
     connect(Buy_Next, &QAbstractItemView::doubleClicked, this, &MyBar::buy_chosen);
@@ -323,12 +323,12 @@ void MyBar::read_knowledge() {
         problems.append(own.problem);
     }
     if (!problems.isEmpty())
-        platform::dialogs().inform(this, platform::kProgramTitle,
-                                   tr("Your bar knowledge %1 is read without what it does not "
-                                      "say clearly:\r\r%2")
-                                       .arg(QDir::toNativeSeparators(own_path),
-                                            problems.join(QStringLiteral("\r"))),
-                                   platform::MessageIcon::Warning);
+        platform::dialogs().inform(
+            this, platform::kProgramTitle,
+            tr("Your bar knowledge %1 is read without what it does not "
+               "say clearly:\r\r%2")
+                .arg(QDir::toNativeSeparators(own_path), problems.join(QStringLiteral("\r"))),
+            platform::MessageIcon::Warning);
     substitutes_ = knowledge_.substitutes();
 }
 
@@ -483,8 +483,7 @@ void MyBar::count_as(int entry, int other, bool on) {
     const QString other_name = matching_.entry_text(other);
     BarMatching::Changes changes = matching_.set_counts_as(entry, other, on);
     const auto same = [&](const IngredientKnowledge::Substitute& s) {
-        return matching_.find_entry(s.entry) == entry &&
-               matching_.find_entry(s.counts_as) == other;
+        return matching_.find_entry(s.entry) == entry && matching_.find_entry(s.counts_as) == other;
     };
     if (on) {
         substitutes_.push_back({name, other_name});
@@ -533,10 +532,9 @@ void MyBar::choose_counts_as(int entry) {
         others.push_back(e);
     }
     bool chosen = false;
-    const QString name =
-        QInputDialog::getItem(this, tr("Counts as"),
-                              tr("%1 counts as:").arg(matching_.entry_text(entry)), names, 0,
-                              false, &chosen);
+    const QString name = QInputDialog::getItem(this, tr("Counts as"),
+                                               tr("%1 counts as:").arg(matching_.entry_text(entry)),
+                                               names, 0, false, &chosen);
     const qsizetype at = names.indexOf(name);
     if (chosen && at >= 0)
         count_as(entry, others[std::size_t(at)], true);

@@ -2,6 +2,7 @@
 
 #include "forms/placing.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStyle>
 #include <QWidget>
 
 namespace forms {
@@ -103,7 +103,7 @@ void MyBarForm::setup_my_bar(QWidget* window) {
     Find->setObjectName(QStringLiteral("Find"));
     Find->setAccessibleName(without_access_keys(find_caption));
     // The clear button is an action of our own, so that it has a name a screen reader reads.
-    Find_Clear = new QAction(window->style()->standardIcon(QStyle::SP_LineEditClearButton),
+    Find_Clear = new QAction(platform::svg_icon(QStringLiteral(":/icons/clear_text.svg"), {16}),
                              tr("Clear Find"), Find);
     Find_Clear->setObjectName(QStringLiteral("Find_Clear"));
     Find_Clear->setVisible(false);
@@ -122,8 +122,8 @@ void MyBarForm::setup_my_bar(QWidget* window) {
     auto* grid = new QGridLayout(window);
     grid->addWidget(caption_label(window, "Find_Label", find_caption, Find), 0, 0);
     grid->addWidget(Find, 1, 0);
-    grid->addWidget(caption_label(window, "Ingredients_Label", ingredients_caption, Ingredients),
-                    2, 0);
+    grid->addWidget(caption_label(window, "Ingredients_Label", ingredients_caption, Ingredients), 2,
+                    0);
     grid->addWidget(Ingredients, 3, 0, 5, 1);
     Can_Make_Label = caption_label(window, "Can_Make_Label", can_make_caption(0), Can_Make);
     grid->addWidget(Can_Make_Label, 0, 1, 2, 1, Qt::AlignBottom);
@@ -134,8 +134,8 @@ void MyBarForm::setup_my_bar(QWidget* window) {
     Two_Short_Label = caption_label(window, "Two_Short_Label", two_short_caption(0), Two_Short);
     grid->addWidget(Two_Short_Label, 6, 1);
     grid->addWidget(Two_Short, 7, 1);
-    grid->addWidget(caption_label(window, "Buy_Next_Label", buy_next_caption(), Buy_Next), 0, 2,
-                    2, 1, Qt::AlignBottom);
+    grid->addWidget(caption_label(window, "Buy_Next_Label", buy_next_caption(), Buy_Next), 0, 2, 2,
+                    1, Qt::AlignBottom);
     grid->addWidget(Buy_Next, 2, 2, 5, 1);
     grid->addWidget(Copy_Buy_Next, 7, 2, Qt::AlignBottom | Qt::AlignRight);
     grid->setRowStretch(3, 1);

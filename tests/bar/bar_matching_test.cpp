@@ -76,9 +76,10 @@ QStringList made_without(const BarMatching& m) {
     QStringList texts;
     for (int d : m.can_make()) {
         const QStringList without = m.without(d);
-        texts << (without.isEmpty() ? m.drink_name(d)
-                                    : QStringLiteral("%1 (without %2)")
-                                          .arg(m.drink_name(d), without.join(QStringLiteral(", "))));
+        texts << (without.isEmpty()
+                      ? m.drink_name(d)
+                      : QStringLiteral("%1 (without %2)")
+                            .arg(m.drink_name(d), without.join(QStringLiteral(", "))));
     }
     return texts;
 }
@@ -207,11 +208,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("optional");
         QTest::newRow("or") << "Bourbon or rye whiskey" << QStringList{"=Bourbon", "rye whiskey"}
                             << false;
-        QTest::newRow("OR, blanks") << "  Gin  OR   Vodka " << QStringList{"=Gin", "=Vodka"} << false;
-        QTest::newRow("comma before or") << "Gin, or vodka" << QStringList{"=Gin", "=Vodka"} << false;
-        QTest::newRow("or inside words")
-            << "Orange juice or Lemon sorbet" << QStringList{"Orange juice", "Lemon sorbet"}
-            << false;
+        QTest::newRow("OR, blanks")
+            << "  Gin  OR   Vodka " << QStringList{"=Gin", "=Vodka"} << false;
+        QTest::newRow("comma before or")
+            << "Gin, or vodka" << QStringList{"=Gin", "=Vodka"} << false;
+        QTest::newRow("or inside words") << "Orange juice or Lemon sorbet"
+                                         << QStringList{"Orange juice", "Lemon sorbet"} << false;
         QTest::newRow("three") << "Rum or gin or vodka" << QStringList{"=Rum", "=Gin", "=Vodka"}
                                << false;
         QTest::newRow("or at the ends") << "or Brandy or" << QStringList{"Brandy"} << false;
@@ -260,7 +262,8 @@ private Q_SLOTS:
         QCOMPARE(k.find(QStringLiteral("gin")), 0);
         QCOMPARE(k.find(QStringLiteral("Rum")), 1);
         // A second file adds to the first: a spelling, a kind, a substitute.
-        k.read(QStringLiteral("bottle Genever < Gin\n= Jenever\nCointreau < Orange liqueur\n"), &problems);
+        k.read(QStringLiteral("bottle Genever < Gin\n= Jenever\nCointreau < Orange liqueur\n"),
+               &problems);
         QCOMPARE(problems.size(), 6);
         QCOMPARE(k.entry(k.find(QStringLiteral("jenever"))).kinds, std::vector<int>{0});
         QCOMPARE(k.substitutes().size(), std::size_t(1));
@@ -277,8 +280,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("buys");
         QTest::newRow("the pantry")
             << QStringList{"Sugar", "Water"} << QStringList{}
-            << QStringList{"Blended Highball (needs Blended Scotch whisky)",
-                           "Rum Cola (needs Rum)", "Whiskey Sour (needs Whiskey)"}
+            << QStringList{"Blended Highball (needs Blended Scotch whisky)", "Rum Cola (needs Rum)",
+                           "Whiskey Sour (needs Whiskey)"}
             << QStringList{"Daiquiri (needs Light rum and Lime juice)",
                            "Gimlet (needs Gin or Vodka and Lime juice)",
                            "Rum Sour (needs Rum and Sour mix)",
@@ -295,8 +298,11 @@ private Q_SLOTS:
             << QStringList{"Sour mix (+1)", "Blended Scotch whisky (+1)", "Whiskey (+1)"};
         QTest::newRow("kinds nest; a mix of a mix")
             << QStringList{"Light rum", "Blended Scotch whisky", "Sugar", "Water", "Lime juice"}
-            << QStringList{"Blended Highball", "Daiquiri (without Lime wedge)", "Rum Cola",
-                           "Rum Sour", "Scotch Sour (without Lime wedge, Maraschino cherry)",
+            << QStringList{"Blended Highball",
+                           "Daiquiri (without Lime wedge)",
+                           "Rum Cola",
+                           "Rum Sour",
+                           "Scotch Sour (without Lime wedge, Maraschino cherry)",
                            "Whiskey Sour"}
             << QStringList{"Gimlet (needs Gin or Vodka)"} << QStringList{}
             << QStringList{"Gin (+1)", "Vodka (+1)"};
@@ -319,7 +325,9 @@ private Q_SLOTS:
                  QStringLiteral("Daiquiri"),
                  {oz(QStringLiteral("White rum")), oz(QStringLiteral("Fresh lime juice")),
                   oz(QStringLiteral("Simple syrup")), oz(QStringLiteral("Lime wedge"))}},
-                {2, QStringLiteral("Rum Cola"), {oz(QStringLiteral("Rum")), oz(QStringLiteral("Sugar cube, if desired"))}},
+                {2,
+                 QStringLiteral("Rum Cola"),
+                 {oz(QStringLiteral("Rum")), oz(QStringLiteral("Sugar cube, if desired"))}},
                 {3,
                  QStringLiteral("Rum Sour"),
                  {oz(QStringLiteral("Rum")), oz(QStringLiteral("Sour mix"))}},
@@ -352,16 +360,17 @@ private Q_SLOTS:
     void entries_are_grouped_and_collated() {
         const bar::IngredientKnowledge k = knowledge();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const BarMatching m = build({{1,
-                                      QStringLiteral("Mix"),
-                                      {oz(QStringLiteral("Cream")), oz(QStringLiteral("Zest of yuzu")),
-                                       oz(QStringLiteral("Crème de cacao")), oz(QStringLiteral("Gin")),
-                                       oz(QStringLiteral("Orange liqueur")), oz(QStringLiteral("ábsinthe blanche")),
-                                       oz(QStringLiteral("Simple syrup"))}}},
-                                    &k);
-        QCOMPARE(entries(m), QStringList({"Gin", "Crème de cacao", "Orange liqueur",
-                                          "Simple syrup", "Cream", "Sugar", "Water",
-                                          "ábsinthe blanche", "Zest of yuzu"}));
+        const BarMatching m =
+            build({{1,
+                    QStringLiteral("Mix"),
+                    {oz(QStringLiteral("Cream")), oz(QStringLiteral("Zest of yuzu")),
+                     oz(QStringLiteral("Crème de cacao")), oz(QStringLiteral("Gin")),
+                     oz(QStringLiteral("Orange liqueur")), oz(QStringLiteral("ábsinthe blanche")),
+                     oz(QStringLiteral("Simple syrup"))}}},
+                  &k);
+        QCOMPARE(entries(m),
+                 QStringList({"Gin", "Crème de cacao", "Orange liqueur", "Simple syrup", "Cream",
+                              "Sugar", "Water", "ábsinthe blanche", "Zest of yuzu"}));
         QCOMPARE(m.entry_group(0), bar::Group::Spirits);
         QCOMPARE(m.entry_role(m.find_entry(QStringLiteral("sugar cube"))), bar::Role::Pantry);
         QCOMPARE(m.entry_group(m.find_entry(QStringLiteral("Zest of yuzu"))), bar::Group::Other);
@@ -370,10 +379,12 @@ private Q_SLOTS:
 
     void substitutes_count_and_uncount() {
         const bar::IngredientKnowledge k = knowledge();
-        BarMatching m = build({{1, QStringLiteral("Margarita"),
-                                {oz(QStringLiteral("Tequila")), oz(QStringLiteral("Orange liqueur"))}},
-                               {2, QStringLiteral("Cointreau neat"), {oz(QStringLiteral("Cointreau"))}}},
-                              &k);
+        BarMatching m =
+            build({{1,
+                    QStringLiteral("Margarita"),
+                    {oz(QStringLiteral("Tequila")), oz(QStringLiteral("Orange liqueur"))}},
+                   {2, QStringLiteral("Cointreau neat"), {oz(QStringLiteral("Cointreau"))}}},
+                  &k);
         const int cointreau = m.find_entry(QStringLiteral("Cointreau"));
         const int orange = m.find_entry(QStringLiteral("Orange liqueur"));
         QVERIFY(tick(m, QStringLiteral("Tequila")));
@@ -502,10 +513,10 @@ private Q_SLOTS:
     // lists before into the lists after.
     void ticks_agree_with_a_fresh_matching() {
         QRandomGenerator random(77);
-        const QStringList bottles{"Gin",       "Rum",         "Vodka",        "Lime juice",
-                                  "Sugar",     "Mint",        "Soda",         "Cola",
-                                  "Light rum", "Simple syrup", "Sour mix",    "Lime wedge",
-                                  "Water",     "Bourbon",     "Whiskey",      "Egg white (optional)"};
+        const QStringList bottles{"Gin",       "Rum",          "Vodka",    "Lime juice",
+                                  "Sugar",     "Mint",         "Soda",     "Cola",
+                                  "Light rum", "Simple syrup", "Sour mix", "Lime wedge",
+                                  "Water",     "Bourbon",      "Whiskey",  "Egg white (optional)"};
         const bar::IngredientKnowledge k = knowledge();
         for (int round = 0; round < 60; ++round) {
             std::vector<Drink> drinks;
@@ -542,9 +553,11 @@ private Q_SLOTS:
                 BarMatching::Changes c;
                 if (random.bounded(5) == 0) {
                     // A substitute said or unsaid.
-                    const int other = (entry + 1 + random.bounded(m.entry_count() - 1)) % m.entry_count();
+                    const int other =
+                        (entry + 1 + random.bounded(m.entry_count() - 1)) % m.entry_count();
                     const std::pair names(m.entry_text(entry), m.entry_text(other));
-                    const bool said = std::find(substitutes.begin(), substitutes.end(), names) != substitutes.end();
+                    const bool said = std::find(substitutes.begin(), substitutes.end(), names) !=
+                                      substitutes.end();
                     c = m.set_counts_as(entry, other, !said);
                     if (said)
                         std::erase(substitutes, names);
@@ -579,9 +592,9 @@ private Q_SLOTS:
                 QCOMPARE(applied(shorts_before, c.short_removed, c.short_added,
                                  BarMatching::short_before),
                          m.one_short());
-                QCOMPARE(applied(twos_before, c.two_removed, c.two_added,
-                                 BarMatching::short_before),
-                         m.two_short());
+                QCOMPARE(
+                    applied(twos_before, c.two_removed, c.two_added, BarMatching::short_before),
+                    m.two_short());
                 QCOMPARE(applied(buys_before, c.buy_removed, c.buy_added, by_buy), m.buy_next());
                 QVERIFY(std::is_sorted(c.made_added.begin(), c.made_added.end()));
                 QVERIFY(std::is_sorted(c.buy_added.begin(), c.buy_added.end(), by_buy));

@@ -115,16 +115,19 @@ private Q_SLOTS:
         QVERIFY(made(matching(pantry + QStringList{"Light rum", "Cola"}))
                     .contains(QStringLiteral("Rum & Coke")));
         QVERIFY(made(matching(pantry + QStringList{"Bourbon", "Aromatic bitters"}))
-                    .contains(QStringLiteral("Old Fashioned (without Orange peel, Maraschino cherry)")));
+                    .contains(
+                        QStringLiteral("Old Fashioned (without Orange peel, Maraschino cherry)")));
         // Egg white ticked makes the White Lady whole.
-        QVERIFY(made(matching(pantry + QStringList{"Gin", "Orange liqueur", "Lemon juice", "Egg white"}))
+        QVERIFY(made(matching(pantry +
+                              QStringList{"Gin", "Orange liqueur", "Lemon juice", "Egg white"}))
                     .contains(QStringLiteral("White Lady")));
     }
 
     void no_garnish_or_optional_line_is_bought() {
         // With the most common bottles on hand, so that many drinks are short of one.
-        const BarMatching m = matching({"Water", "Ice", "Sugar", "Salt", "Gin", "Vodka", "Light rum",
-                                        "Bourbon", "Tequila", "Lime juice", "Lemon juice"});
+        const BarMatching m =
+            matching({"Water", "Ice", "Sugar", "Salt", "Gin", "Vodka", "Light rum", "Bourbon",
+                      "Tequila", "Lime juice", "Lemon juice"});
         QVERIFY(!m.buy_next().empty());
         for (const BarMatching::Buy& buy : m.buy_next())
             QVERIFY2(m.entry_role(buy.entry) != bar::Role::Garnish,
@@ -138,8 +141,10 @@ private Q_SLOTS:
         const BarMatching none = matching({"Water", "Ice", "Sugar", "Salt", "Grapefruit juice"});
         QStringList shorts;
         for (const BarMatching::Short& s : none.one_short())
-            shorts << QStringLiteral("%1 (needs %2)").arg(none.drink_name(s.drink), none.requirement_text(s.first));
-        QVERIFY2(shorts.contains(QStringLiteral("Salty Dog (needs Gin or Vodka)")), qPrintable(shorts.join(u'|')));
+            shorts << QStringLiteral("%1 (needs %2)")
+                          .arg(none.drink_name(s.drink), none.requirement_text(s.first));
+        QVERIFY2(shorts.contains(QStringLiteral("Salty Dog (needs Gin or Vodka)")),
+                 qPrintable(shorts.join(u'|')));
     }
 };
 

@@ -9,18 +9,18 @@
 #include "faulty_vfs.h"
 #include "platform/panel3d.h"
 #include "shell_fixture.h"
+#include "store/new_drink.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPushButton>
-#include "store/new_drink.h"
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QInputDialog>
+#include <QPushButton>
 #include <QStyleHints>
 #include <QTimer>
 
@@ -34,7 +34,7 @@ std::vector<TestDrink> bar_drinks() {
         return TestDrink{index, QString::fromUtf8(name), QStringLiteral("Mix."), QString(), false,
                          {}};
     };
-    return {drink(1, "Gin Fizz"), drink(2, "Gimlet"), drink(3, "Old Fashioned"),
+    return {drink(1, "Gin Fizz"), drink(2, "Gimlet"),       drink(3, "Old Fashioned"),
             drink(4, "Rum Neat"), drink(5, "Crème Cooler"), drink(6, "Spiced Float")};
 }
 
@@ -136,12 +136,28 @@ private Q_SLOTS:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Tapwright Tobi's Bar"));
         // Under their groups, by the knowledge's names; a text it does not know under Other.
-        QCOMPARE(shown(w->Ingredients),
-                 QStringList({"[Spirits]", "Bourbon", "Gin", "Light rum", "Rye whiskey",
-                              "Spiced rum", "[Liqueurs]", "Crème de cacao", "[Juices]",
-                              "Lime juice", "[Mixers]", "Club soda", "[Dairy and eggs]",
-                              "Vanilla ice cream", "[Fruit, herbs and garnishes]", "Orange slice",
-                              "[Pantry]", "Ice", "Sugar", "Water", "[Other]", "Zest of yuzu"}));
+        QCOMPARE(shown(w->Ingredients), QStringList({"[Spirits]",
+                                                     "Bourbon",
+                                                     "Gin",
+                                                     "Light rum",
+                                                     "Rye whiskey",
+                                                     "Spiced rum",
+                                                     "[Liqueurs]",
+                                                     "Crème de cacao",
+                                                     "[Juices]",
+                                                     "Lime juice",
+                                                     "[Mixers]",
+                                                     "Club soda",
+                                                     "[Dairy and eggs]",
+                                                     "Vanilla ice cream",
+                                                     "[Fruit, herbs and garnishes]",
+                                                     "Orange slice",
+                                                     "[Pantry]",
+                                                     "Ice",
+                                                     "Sugar",
+                                                     "Water",
+                                                     "[Other]",
+                                                     "Zest of yuzu"}));
         // Salt is not used by these drinks.
         QCOMPARE(ticked(w), QStringList({"Ice", "Sugar", "Water"}));
         QCOMPARE(shown(w->Can_Make), QStringList{});
@@ -279,7 +295,8 @@ private Q_SLOTS:
         const QString aside = f.bar_file() + QStringLiteral(".damaged");
         QVERIFY(told(f.boxes(), QDir::toNativeSeparators(aside), platform::MessageIcon::Warning));
         // Worded for a person, not in the JSON parser's words.
-        QVERIFY(told(f.boxes(), QStringLiteral("is not a bar file"), platform::MessageIcon::Warning));
+        QVERIFY(
+            told(f.boxes(), QStringLiteral("is not a bar file"), platform::MessageIcon::Warning));
         QCOMPARE(bytes_of(aside), QByteArray("{\"on_hand\": [\"G\xff\"]}"));
         QCOMPARE(ticked(w), QStringList({"Ice", "Sugar", "Water"}));
         // Opening again tells nothing more (the fixture's boxes are strict).
@@ -366,7 +383,8 @@ private Q_SLOTS:
         QVERIFY(f.open(bar_drinks(), bar_lines()));
         bar::MyBar* w = f.open_bar();
         QVERIFY(w);
-        for (QWidget* focus : std::initializer_list<QWidget*>{w->Find, w->Ingredients, w->Buy_Next}) {
+        for (QWidget* focus :
+             std::initializer_list<QWidget*>{w->Find, w->Ingredients, w->Buy_Next}) {
             w = f.open_bar();
             QVERIFY(w);
             focus->setFocus();
@@ -448,19 +466,24 @@ private Q_SLOTS:
             dialog->setTextValue(QStringLiteral("Light rum"));
             dialog->accept();
         });
-        Q_EMIT w->Ingredients->customContextMenuRequested(w->Ingredients->visualRect(yuzu).center());
+        Q_EMIT w->Ingredients->customContextMenuRequested(
+            w->Ingredients->visualRect(yuzu).center());
         QTRY_VERIFY(asked);
-        QVERIFY(shown(w->Ingredients).contains(QStringLiteral("Zest of yuzu (counts as Light rum)")));
-        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Zest of yuzu (counts as Light rum)")));
+        QVERIFY(
+            shown(w->Ingredients).contains(QStringLiteral("Zest of yuzu (counts as Light rum)")));
+        click(w->Ingredients,
+              row_of(w->Ingredients, QStringLiteral("Zest of yuzu (counts as Light rum)")));
         QVERIFY(shown(w->Can_Make).contains(QStringLiteral("Rum Neat")));
         // Light rum reads as stood for, not ticked.
-        QCOMPARE(row_of(w->Ingredients, QStringLiteral("Light rum")).data(Qt::CheckStateRole).toInt(),
-                 int(Qt::PartiallyChecked));
+        QCOMPARE(
+            row_of(w->Ingredients, QStringLiteral("Light rum")).data(Qt::CheckStateRole).toInt(),
+            int(Qt::PartiallyChecked));
         QCOMPARE(bytes_of(f.knowledge_file()), QByteArray("Zest of yuzu < Light rum\n"));
 
         // The next run knows it; a line of the user's own is kept as it stands.
-        QVERIFY(write_bytes(f.knowledge_file(),
-                            "# mine\nZest of yuzu < Light rum\nbottle Smoked pear brandy < Brandy\n"));
+        QVERIFY(
+            write_bytes(f.knowledge_file(),
+                        "# mine\nZest of yuzu < Light rum\nbottle Smoked pear brandy < Brandy\n"));
         shell::Program* next = f.make_program();
         QVERIFY(next->open(QString()));
         next->main_window().show();

@@ -97,7 +97,8 @@ const Expected kWindows[] = {
     {OtherWindow::MyBar,
      "MyBar",
      {QStringLiteral("Find"), QStringLiteral("Ingredients"), QStringLiteral("Can_Make"),
-      QStringLiteral("One_Short"), QStringLiteral("Buy_Next")},
+      QStringLiteral("One_Short"), QStringLiteral("Two_Short"), QStringLiteral("Buy_Next"),
+      QStringLiteral("Copy_Buy_Next")},
      {},
      {forms::kMyBarClientWidth, forms::kMyBarClientHeight}},
 };
