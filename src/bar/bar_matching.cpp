@@ -381,9 +381,31 @@ void BarMatching::finish_drinks() {
         return std::u16string_view(folded.data() + starts[std::size_t(d)],
                                    starts[std::size_t(d) + 1] - starts[std::size_t(d)]);
     };
-    std::vector<int> by_name(static_cast<std::size_t>(drinks));
-    std::iota(by_name.begin(), by_name.end(), 0);
-    std::sort(by_name.begin(), by_name.end(), [&](int x, int y) {
+    // The first sixteen folded letters, a byte each, settle most comparisons without reading the
+    // names: a letter past ASCII is marked by 0x80, above every ASCII letter as in the names'
+    // own order, and ends the key; equal keys compare the names.
+    struct Keyed {
+        std::uint64_t high, low;
+        int drink;
+    };
+    std::vector<Keyed> keyed(static_cast<std::size_t>(drinks));
+    for (int d = 0; d < drinks; ++d) {
+        const std::u16string_view name = folded_name(d);
+        std::uint64_t part[2] = {0, 0};
+        for (std::size_t k = 0; k < 16 && k < name.size(); ++k) {
+            const bool ascii = name[k] < 0x80;
+            part[k / 8] |= std::uint64_t(ascii ? name[k] : 0x80) << (8 * (7 - k % 8));
+            if (!ascii)
+                break;
+        }
+        keyed[std::size_t(d)] = {part[0], part[1], d};
+    }
+    std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        const int x = a.drink, y = b.drink;
         if (const int c = folded_name(x).compare(folded_name(y)); c != 0)
             return c < 0;
         const std::size_t i = std::size_t(x), j = std::size_t(y);
@@ -391,6 +413,10 @@ void BarMatching::finish_drinks() {
             return c < 0;
         return drink_index_[i] < drink_index_[j];
     });
+    std::vector<int> by_name(static_cast<std::size_t>(drinks));
+    for (int s = 0; s < drinks; ++s)
+        by_name[std::size_t(s)] = keyed[std::size_t(s)].drink;
+    keyed = {};
     folded = {};
     starts = {};
     std::vector<int> slot(static_cast<std::size_t>(drinks));
@@ -416,23 +442,23 @@ void BarMatching::finish_drinks() {
     fill_rows(drink_lines_.first, drink_lines_.items, drinks, b.lines);
     b.lines = {};
     std::vector<int>& items = drink_lines_.items;
+    // Per requirement: the drink that last listed it, and where.
+    std::vector<int> listed_by(requirement_entries_.first.size(), -1);
+    std::vector<int> listed_at(requirement_entries_.first.size(), 0);
     std::size_t kept = 0;
     int from = 0;
     for (int d = 0; d < drinks; ++d) {
         const int end = drink_lines_.first[std::size_t(d) + 1];
-        const std::size_t start = kept;
         for (int i = from; i < end; ++i) {
             const int line = items[std::size_t(i)];
-            bool again = false;
-            for (std::size_t k = start; k < kept; ++k) {
-                if (items[k] / 2 == line / 2) {
-                    items[k] &= line | ~1;
-                    again = true;
-                    break;
-                }
+            const std::size_t r = std::size_t(line / 2);
+            if (listed_by[r] == d) {
+                items[std::size_t(listed_at[r])] &= line | ~1;
+                continue;
             }
-            if (!again)
-                items[kept++] = line;
+            listed_by[r] = d;
+            listed_at[r] = int(kept);
+            items[kept++] = line;
         }
         from = end;
         drink_lines_.first[std::size_t(d) + 1] = int(kept);
@@ -440,12 +466,12 @@ void BarMatching::finish_drinks() {
     items.resize(kept);
     items.shrink_to_fit();
 
+    // Made in drink order, so each requirement's drinks come in drink order without a sort.
     std::vector<std::pair<int, int>> pairs;
     pairs.reserve(kept);
     for (int d = 0; d < drinks; ++d)
         for (const int* l = drink_lines_.begin(d); l != drink_lines_.end(d); ++l)
             pairs.emplace_back(*l / 2, d * 2 + (*l & 1));
-    std::sort(pairs.begin(), pairs.end());
     fill_rows(requirement_drinks_.first, requirement_drinks_.items,
               int(requirement_entries_.first.size()) - 1, pairs);
 }
@@ -606,6 +632,18 @@ BarMatching::Changes BarMatching::set_on_hand(int entry, bool on) {
         return {};
     held = on ? 1 : 0;
     return update();
+}
+
+void BarMatching::start_with(const std::vector<int>& on_hand,
+                             const std::vector<std::pair<int, int>>& counts_as) {
+    for (int entry : on_hand)
+        entry_on_[std::size_t(entry)] = 1;
+    for (const auto& [entry, other] : counts_as) {
+        std::vector<int>& list = counts_as_[std::size_t(entry)];
+        if (entry != other && std::find(list.begin(), list.end(), other) == list.end())
+            list.push_back(other);
+    }
+    update();
 }
 
 BarMatching::Changes BarMatching::set_counts_as(int entry, int other, bool on) {

@@ -104,6 +104,10 @@ public:
         }
     };
     Changes set_on_hand(int entry, bool on);
+    // The bar as it is kept, on a matching with nothing on hand: all at once, one count of the
+    // drinks rather than one per bottle.
+    void start_with(const std::vector<int>& on_hand,
+                    const std::vector<std::pair<int, int>>& counts_as);
     // Says, or unsays, that entry counts as other.
     Changes set_counts_as(int entry, int other, bool on);
 

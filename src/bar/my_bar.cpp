@@ -356,17 +356,19 @@ void MyBar::read_drinks() {
 
 void MyBar::apply_stock() {
     // Freshly read, nothing is on hand: only the bottles held need a tick.
+    std::vector<int> on_hand;
     for (const QString& name : stock_.names()) {
-        const int entry = matching_.find_entry(name);
-        if (entry >= 0)
-            matching_.set_on_hand(entry, true);
+        if (const int entry = matching_.find_entry(name); entry >= 0)
+            on_hand.push_back(entry);
     }
+    std::vector<std::pair<int, int>> counts_as;
     for (const IngredientKnowledge::Substitute& s : substitutes_) {
         const int entry = matching_.find_entry(s.entry);
         const int other = matching_.find_entry(s.counts_as);
         if (entry >= 0 && other >= 0)
-            matching_.set_counts_as(entry, other, true);
+            counts_as.emplace_back(entry, other);
     }
+    matching_.start_with(on_hand, counts_as);
 }
 
 void MyBar::read_bar_file() {

@@ -106,8 +106,9 @@ void MyBarForm::setup_my_bar(QWidget* window) {
     Find_Clear = new QAction(platform::svg_icon(QStringLiteral(":/icons/clear_text.svg"), {16}),
                              tr("Clear Find"), Find);
     Find_Clear->setObjectName(QStringLiteral("Find_Clear"));
-    Find_Clear->setVisible(false);
     Find->addAction(Find_Clear, QLineEdit::TrailingPosition);
+    // Shown while there is something to clear.
+    Find_Clear->setVisible(false);
     const QString ingredients_caption = tr("&Ingredients");
     Ingredients = list_view(window, "Ingredients", ingredients_caption);
     Ingredients->setContextMenuPolicy(Qt::CustomContextMenu);

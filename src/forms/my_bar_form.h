@@ -16,7 +16,7 @@ namespace forms {
 
 // The window's size when it opens, in twips; it may be resized.
 inline constexpr int kMyBarClientWidth = 11400;
-inline constexpr int kMyBarClientHeight = 6600;
+inline constexpr int kMyBarClientHeight = 8400;
 
 class MyBarForm {
     Q_DECLARE_TR_FUNCTIONS(MyBarForm)
