@@ -111,7 +111,9 @@ void BarMatching::add_drink(int index, const QString& name) {
         b.drink_of_index.insert(index, drink);
     }
     drink_index_.push_back(index);
-    drink_name_.push_back(name);
+    const auto* chars = reinterpret_cast<const char16_t*>(name.utf16());
+    name_chars_.insert(name_chars_.end(), chars, chars + name.size());
+    name_starts_.push_back(int(name_chars_.size()));
 }
 
 int BarMatching::drink_of(int index) const {
@@ -361,17 +363,18 @@ void BarMatching::finish_drinks() {
     std::vector<char16_t> folded;
     std::vector<std::size_t> starts;
     starts.reserve(std::size_t(drinks) + 1);
-    for (const QString& name : drink_name_) {
+    folded.reserve(name_chars_.size());
+    for (int d = 0; d < drinks; ++d) {
+        const std::u16string_view name = raw_name(d);
         starts.push_back(folded.size());
         const bool ascii =
-            std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+            std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
         if (ascii) {
-            for (QChar c : name) {
-                const char16_t u = c.unicode();
+            for (char16_t u : name)
                 folded.push_back(u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u);
-            }
         } else {
-            const QString f = store::fold_case(name);
+            const QString f = store::fold_case(
+                QStringView(reinterpret_cast<const QChar*>(name.data()), qsizetype(name.size())));
             folded.insert(folded.end(), reinterpret_cast<const char16_t*>(f.utf16()),
                           reinterpret_cast<const char16_t*>(f.utf16()) + f.size());
         }
@@ -408,10 +411,9 @@ void BarMatching::finish_drinks() {
         const int x = a.drink, y = b.drink;
         if (const int c = folded_name(x).compare(folded_name(y)); c != 0)
             return c < 0;
-        const std::size_t i = std::size_t(x), j = std::size_t(y);
-        if (const int c = drink_name_[i].compare(drink_name_[j]); c != 0)
+        if (const int c = raw_name(x).compare(raw_name(y)); c != 0)
             return c < 0;
-        return drink_index_[i] < drink_index_[j];
+        return drink_index_[std::size_t(x)] < drink_index_[std::size_t(y)];
     });
     std::vector<int> by_name(static_cast<std::size_t>(drinks));
     for (int s = 0; s < drinks; ++s)
@@ -421,15 +423,23 @@ void BarMatching::finish_drinks() {
     starts = {};
     std::vector<int> slot(static_cast<std::size_t>(drinks));
     {
-        std::vector<QString> names(static_cast<std::size_t>(drinks));
+        // The names stay laid end to end, in their new order: one block rather than a hundred
+        // thousand small strings kept for the window's life.
+        std::vector<char16_t> chars;
+        chars.reserve(name_chars_.size());
+        std::vector<int> starts_by_name{0};
+        starts_by_name.reserve(std::size_t(drinks) + 1);
         std::vector<int> indexes(static_cast<std::size_t>(drinks));
         for (int s = 0; s < drinks; ++s) {
             const int d = by_name[std::size_t(s)];
             slot[std::size_t(d)] = s;
-            names[std::size_t(s)] = std::move(drink_name_[std::size_t(d)]);
+            const std::u16string_view name = raw_name(d);
+            chars.insert(chars.end(), name.begin(), name.end());
+            starts_by_name.push_back(int(chars.size()));
             indexes[std::size_t(s)] = drink_index_[std::size_t(d)];
         }
-        drink_name_ = std::move(names);
+        name_chars_ = std::move(chars);
+        name_starts_ = std::move(starts_by_name);
         drink_index_ = std::move(indexes);
     }
     by_name = {};

@@ -16,6 +16,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +57,10 @@ public:
 
     // Drinks, numbered in the order of their names (case-blind, then by drink number).
     int drink_count() const { return int(drink_index_.size()); }
-    const QString& drink_name(int drink) const { return drink_name_[std::size_t(drink)]; }
+    QString drink_name(int drink) const {
+        const std::u16string_view name = raw_name(drink);
+        return QString(reinterpret_cast<const QChar*>(name.data()), qsizetype(name.size()));
+    }
     int drink_index(int drink) const { return drink_index_[std::size_t(drink)]; }
 
     // A line's alternatives as the drink lists them: "Vodka or Gin".
@@ -153,7 +157,13 @@ private:
     Rows requirement_entries_;        // per requirement: its alternatives in the text's order
     std::vector<int> requirement_on_; // per requirement: its alternatives available
     Rows requirement_drinks_;         // per requirement: drink * 2 + 1 when it never blocks
-    std::vector<QString> drink_name_;
+    std::u16string_view raw_name(int drink) const {
+        const int from = name_starts_[std::size_t(drink)];
+        return {name_chars_.data() + from,
+                std::size_t(name_starts_[std::size_t(drink) + 1] - from)};
+    }
+    std::vector<char16_t> name_chars_; // every drink's name, end to end
+    std::vector<int> name_starts_{0};
     std::vector<int> drink_index_;
     Rows drink_lines_;            // per drink: requirement * 2 + 1 when it never blocks
     std::vector<int> missing_;    // per drink: its blocking lines not on hand
