@@ -1,5 +1,7 @@
 #include "bar/bar_file.h"
 
+#include "wording/file_messages.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,8 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace bar {
 
@@ -64,25 +66,19 @@ BarFileRead read_bar_file(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return read;
-    QFile file(path);
-    if (info.isDir()) {
-        read.problem = QStringLiteral("it is a folder");
-    } else if (info.size() > kMaxBarFileBytes) {
-        read.problem =
-            QStringLiteral("it is %1 bytes long, far more than a bar needs").arg(info.size());
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        read.problem = file.errorString();
-    } else {
-        // Read one byte past the limit: a file that grew since it was looked at is still caught.
-        const QByteArray bytes = file.read(kMaxBarFileBytes + 1);
-        if (file.error() != QFileDevice::NoError)
-            read.problem = file.errorString();
-        else if (bytes.size() > kMaxBarFileBytes)
-            read.problem = QStringLiteral("it is far longer than a bar needs");
-        else if (parse(bytes, read.names, read.problem))
-            read.status = BarFileRead::Status::Read;
-        file.close();
+    const platform::FileRead file = platform::read_outside_file(path, kMaxBarFileBytes);
+    using Kind = platform::FileProblem::Kind;
+    if (file.problem.kind == Kind::Folder || file.problem.kind == Kind::NotRegular) {
+        // Not a file this program wrote: it stays where it is, untouched.
+        read.status = BarFileRead::Status::Refused;
+        read.file_problem = file.problem;
+        read.problem = wording::FileMessages::reason(file.problem);
+        return read;
     }
+    if (!file.problem.ok())
+        read.problem = wording::FileMessages::reason(file.problem);
+    else if (parse(file.bytes, read.names, read.problem))
+        read.status = BarFileRead::Status::Read;
     if (read.status == BarFileRead::Status::Read)
         return read;
     read.status = BarFileRead::Status::Damaged;
@@ -93,32 +89,12 @@ BarFileRead read_bar_file(const QString& path) {
     return read;
 }
 
-namespace {
-
-// The bytes, written whole and atomically, the folder made when it is missing.
-bool write_whole(const QString& path, const QByteArray& bytes, QString* error) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("the folder %1 cannot be made")
-                         .arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool write_bar_file(const QString& path, const QStringList& names, QString* error) {
+platform::FileProblem write_bar_file(const QString& path, const QStringList& names) {
+    // A folder that cannot be made shows as the file's own failure to be made.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QJsonObject object;
     object.insert(kOnHand, QJsonArray::fromStringList(names));
-    return write_whole(path, QJsonDocument(object).toJson(QJsonDocument::Indented), error);
+    return platform::write_file_whole(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 QString bar_knowledge_path() {
@@ -128,33 +104,25 @@ QString bar_knowledge_path() {
 
 KnowledgeFileRead read_knowledge_file(const QString& path) {
     KnowledgeFileRead read;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return read;
-    QFile file(path);
-    if (!info.isFile()) {
-        read.problem = tr("it is not a file");
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        read.problem = file.errorString();
-    } else {
-        const QByteArray bytes = file.read(kMaxKnowledgeFileBytes + 1);
-        if (file.error() != QFileDevice::NoError) {
-            read.problem = file.errorString();
-        } else if (bytes.size() > kMaxKnowledgeFileBytes) {
-            read.problem = tr("it is far longer than a list of ingredients needs");
-        } else {
-            read.text = QString::fromUtf8(bytes);
-            read.found = true;
-        }
-    }
+    const platform::FileRead file = platform::read_outside_file(path, kMaxKnowledgeFileBytes);
+    read.problem = file.problem;
+    // A file where the folder should be means there is no such file, as for the bar itself.
+    if (file.problem.kind == platform::FileProblem::Kind::Missing ||
+        (file.problem.kind == platform::FileProblem::Kind::System &&
+         file.problem.error_number == ENOTDIR))
+        read.problem = {};
+    else if (file.problem.ok())
+        read.text = QString::fromUtf8(file.bytes);
+    read.found = file.problem.ok();
     return read;
 }
 
-bool write_knowledge_file(const QString& path, const QStringList& lines, QString* error) {
+platform::FileProblem write_knowledge_file(const QString& path, const QStringList& lines) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + '\n';
-    return write_whole(path, bytes, error);
+    return platform::write_file_whole(path, bytes);
 }
 
 } // namespace bar

@@ -11,6 +11,7 @@
 #include "store/drink_store.h"
 #include "store/every_drink.h"
 #include "store/store_error.h"
+#include "wording/file_messages.h"
 #include "wording/store_messages.h"
 #include "wording/store_notices.h"
 
@@ -308,7 +309,8 @@ void MyBar::read_knowledge() {
             tr("What the program knows of ingredients, %1, could not be read: %2.\r\rEvery "
                "ingredient is an entry of its own.")
                 .arg(QDir::toNativeSeparators(bundled),
-                     read.problem.isEmpty() ? tr("it is missing") : read.problem),
+                     read.problem.ok() ? tr("it is missing")
+                                       : wording::FileMessages::reason(read.problem)),
             platform::MessageIcon::Warning);
     }
     const QString own_path = bar_knowledge_path();
@@ -319,8 +321,8 @@ void MyBar::read_knowledge() {
         if (!own_knowledge_.isEmpty() && own_knowledge_.back().isEmpty())
             own_knowledge_.removeLast();
         knowledge_.read(own.text, &problems);
-    } else if (!own.problem.isEmpty()) {
-        problems.append(own.problem);
+    } else if (!own.problem.ok()) {
+        problems.append(wording::FileMessages::reason(own.problem));
     }
     if (!problems.isEmpty())
         platform::dialogs().inform(
@@ -376,7 +378,11 @@ void MyBar::read_bar_file() {
     if (read.status == BarFileRead::Status::Read) {
         stock_ = BarStock(read.names);
     } else {
-        if (read.status == BarFileRead::Status::Damaged) {
+        if (read.status == BarFileRead::Status::Refused) {
+            platform::dialogs().inform(this, platform::kProgramTitle,
+                                       wording::FileMessages::bar_left_alone(read.file_problem),
+                                       platform::MessageIcon::Warning);
+        } else if (read.status == BarFileRead::Status::Damaged) {
             const QString file = QDir::toNativeSeparators(bar_path_);
             const QString where =
                 read.kept_as.isEmpty()
@@ -500,11 +506,13 @@ void MyBar::count_as(int entry, int other, bool on) {
     }
     changes.entries_changed.push_back(entry);
     show_changes(changes);
-    QString error;
-    if (!write_knowledge_file(bar_knowledge_path(), own_knowledge_, &error))
+    const platform::FileProblem problem =
+        write_knowledge_file(bar_knowledge_path(), own_knowledge_);
+    if (!problem.ok())
         platform::dialogs().inform(this, platform::kProgramTitle,
                                    tr("Your bar knowledge could not be saved in %1: %2")
-                                       .arg(QDir::toNativeSeparators(bar_knowledge_path()), error),
+                                       .arg(QDir::toNativeSeparators(bar_knowledge_path()),
+                                            wording::FileMessages::reason(problem)),
                                    platform::MessageIcon::Warning);
 }
 
@@ -543,15 +551,16 @@ void MyBar::choose_counts_as(int entry) {
 }
 
 void MyBar::save() {
-    QString error;
-    if (write_bar_file(bar_path_, stock_.names(), &error) || save_failure_told_)
+    const platform::FileProblem problem = write_bar_file(bar_path_, stock_.names());
+    if (problem.ok() || save_failure_told_)
         return;
     // Told once: the ticks go on working for this run, and each later one tries again.
     save_failure_told_ = true;
-    platform::dialogs().inform(this, platform::kProgramTitle,
-                               QStringLiteral("Your bar could not be saved in %1: %2")
-                                   .arg(QDir::toNativeSeparators(bar_path_), error),
-                               platform::MessageIcon::Warning);
+    platform::dialogs().inform(
+        this, platform::kProgramTitle,
+        QStringLiteral("Your bar could not be saved in %1: %2")
+            .arg(QDir::toNativeSeparators(bar_path_), wording::FileMessages::reason(problem)),
+        platform::MessageIcon::Warning);
 }
 
 QString MyBar::buy_next_text() const {
