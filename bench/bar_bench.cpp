@@ -167,7 +167,10 @@ const QString kRare = QStringLiteral("Smoked pear brandy");
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: under Xvfb, QT_QPA_PLATFORM=xcb times the ticks on a
+    // real X server.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc < 2) {

@@ -563,19 +563,10 @@ std::vector<int> BarMatching::can_make() const {
     return made;
 }
 
-std::vector<BarMatching::Short> BarMatching::one_short() const {
+std::vector<BarMatching::Short> BarMatching::shorts_of(int missing) const {
     std::vector<Short> shorts;
     for (int d = 0; d < drink_count(); ++d) {
-        if (missing_[std::size_t(d)] == 1)
-            shorts.push_back(short_of_[std::size_t(d)]);
-    }
-    return shorts;
-}
-
-std::vector<BarMatching::Short> BarMatching::two_short() const {
-    std::vector<Short> shorts;
-    for (int d = 0; d < drink_count(); ++d) {
-        if (missing_[std::size_t(d)] == 2)
+        if (missing_[std::size_t(d)] == missing)
             shorts.push_back(short_of_[std::size_t(d)]);
     }
     return shorts;

@@ -87,8 +87,8 @@ public:
 
     // The lists, each in its order.
     std::vector<int> can_make() const;
-    std::vector<Short> one_short() const;
-    std::vector<Short> two_short() const;
+    std::vector<Short> one_short() const { return shorts_of(1); }
+    std::vector<Short> two_short() const { return shorts_of(2); }
     std::vector<Buy> buy_next() const;
 
     // What a tick changed in the lists, each part in its list's order. A row whose text changed
@@ -126,6 +126,7 @@ private:
         const int* end(int row) const { return items.data() + first[std::size_t(row) + 1]; }
     };
     int drink_of(int index) const;
+    std::vector<Short> shorts_of(int missing) const;
     void finish_entries();
     void finish_drinks();
     void finish_counts();

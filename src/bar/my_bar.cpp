@@ -459,7 +459,8 @@ void MyBar::tick(int entry, bool on) {
     }
     // Other texts of the same entry (an older spelling in the file) go with it.
     for (const QString& held : QStringList(stock_.names())) {
-        if (matching_.find_entry(held) == entry || entry_key(held) == entry_key(name))
+        if ((entry >= 0 && matching_.find_entry(held) == entry) ||
+            entry_key(held) == entry_key(name))
             stock_.remove(held);
     }
     if (on)
@@ -469,18 +470,21 @@ void MyBar::tick(int entry, bool on) {
         changes.entries_changed.push_back(entry);
         show_changes(changes);
         // The box's new state, for a screen reader.
-        const QModelIndex at = found_->mapFromSource(entries_->index(entries_->row_of(entry)));
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Ingredients);
-        if (at.isValid() && list && at.row() < list->childCount()) {
-            if (QAccessibleInterface* cell = list->child(at.row())) {
-                QAccessible::State checked;
-                checked.checked = true;
-                QAccessibleStateChangeEvent event(cell, checked);
-                QAccessible::updateAccessibility(&event);
-            }
-        }
+        tell_checked(entry);
     }
     save();
+}
+
+void MyBar::tell_checked(int entry) {
+    const QModelIndex at = found_->mapFromSource(entries_->index(entries_->row_of(entry)));
+    if (!at.isValid())
+        return;
+    QAccessible::State checked;
+    checked.checked = true;
+    // The list's child of that row, as the item views tell their own events.
+    QAccessibleStateChangeEvent event(Ingredients, checked);
+    event.setChild(at.row());
+    QAccessible::updateAccessibility(&event);
 }
 
 void MyBar::count_as(int entry, int other, bool on) {

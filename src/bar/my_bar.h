@@ -66,6 +66,7 @@ private:
     void fill_lists();
     void show_changes(const BarMatching::Changes& changes);
     void show_counts();
+    void tell_checked(int entry);
     void save();
     void entry_menu(const QPoint& at);
     void choose_counts_as(int entry);
