@@ -6,13 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    g++ cmake ninja-build pkg-config clang-format git file
+    g++ cmake ninja-build pkg-config clang-format clang-tidy git file
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
     libgtest-dev libbenchmark-dev libsqlite3-dev
     clang libclang-rt-14-dev
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     libcups2-dev cups cups-daemon cups-client cups-filters poppler-utils
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     xvfb xauth
 )
 

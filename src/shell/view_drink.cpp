@@ -12,29 +12,24 @@
 #include "quantities/servings.h"
 #include "reference/bar_lists.h"
 #include "reference/messages.h"
-#include "shell/recall_list.h"
 #include "store/drink_text.h"
-#include "store/store_error.h"
 #include "wording/store_notices.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <utility>
 
 namespace shell {
 
 namespace {
 
-// No exception leaves a command: a database failure in the middle of one is told to the user
-// and the window stays as it is. A copy of the file that could not be made before the first
-// write is told too, once.
-template <typename Command> void guarded(view_drink* window, Command&& command) {
-    try {
-        command();
-    } catch (const store::StoreError& error) {
-        wording::tell_store_error(window, error);
-    }
+// A command on the store: a database failure in the middle of one is told to the user and the
+// window stays as it is. A copy of the file that could not be made before the first write is
+// told too, once.
+template <typename Command> void run_command(view_drink* window, Command&& command) {
+    wording::guarded(window, std::forward<Command>(command));
     wording::tell_backup_problem(window, window->store());
 }
 
@@ -164,32 +159,32 @@ bool view_drink::english_units() const {
 }
 
 void view_drink::Update_Recall_List() {
-    update_recall_list(m_drink, store_.Current_Index, drink_name->caption());
+    recall_.update(store_.Current_Index, drink_name->caption());
 }
 
 void view_drink::next_drink() {
     if (store_.Current_Index >= store_.Highest_Index)
         return;
     // Load_Drink stores the marks of the drink it replaces first.
-    guarded(this, [this] { store_.Load_Drink(store_.Current_Index + 1); });
+    run_command(this, [this] { store_.Load_Drink(store_.Current_Index + 1); });
 }
 
 void view_drink::previous_drink() {
     if (store_.Current_Index <= 1)
         return;
     // Load_Drink stores the marks of the drink it replaces first.
-    guarded(this, [this] { store_.Load_Drink(store_.Current_Index - 1); });
+    run_command(this, [this] { store_.Load_Drink(store_.Current_Index - 1); });
 }
 
 void view_drink::recall_choice(int item) {
-    const int number = recall_number(m_drink_at(item));
-    guarded(this, [this, number] { store_.Load_Drink(number); });
+    const int number = recall_.number(item);
+    run_command(this, [this, number] { store_.Load_Drink(number); });
 }
 
 void view_drink::choose_units() {
     // The menu's exclusive group has already moved the check mark to the chosen item; choosing
     // the checked one leaves it checked and lists the drink anew all the same.
-    guarded(this, [this] { store_.Show_Ingredient_List(); });
+    run_command(this, [this] { store_.Show_Ingredient_List(); });
 }
 
 void view_drink::more_people() {
@@ -209,7 +204,7 @@ void view_drink::number_people_changed() {
         Number_People->set_text(QString::fromStdString(*text));
         return; // the corrected text comes through here again and is listed then
     }
-    guarded(this, [this] { store_.Show_Ingredient_List(); });
+    run_command(this, [this] { store_.Show_Ingredient_List(); });
 }
 
 void view_drink::tried_drink_clicked() {
@@ -221,7 +216,7 @@ void view_drink::tried_drink_clicked() {
 void view_drink::rating_panel_clicked() {
     if (drink_rating->isEnabled())
         return;
-    platform::dialogs().inform(this, QStringLiteral("Help on I Rate It a..."), forms::kRatingHint,
+    platform::dialogs().inform(this, tr("Help on I Rate It a..."), forms::rating_hint(),
                                platform::MessageIcon::Information);
 }
 
@@ -248,9 +243,10 @@ void view_drink::export_drinks() {
 }
 
 void view_drink::help_search() {
-    platform::dialogs().inform(this, QStringLiteral("Help on Drinking"),
-                               QStringLiteral("           -- Hey, this isn't brain surgery!! --\r"
-                                              "Go to search to see a complete list of drinks."),
+    platform::dialogs().inform(this, tr("Help on Drinking"),
+                               //: The blanks centre the first line over the second.
+                               tr("           -- Hey, this isn't brain surgery!! --\r"
+                                  "Go to search to see a complete list of drinks."),
                                platform::MessageIcon::Information);
 }
 
