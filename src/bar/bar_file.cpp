@@ -18,17 +18,13 @@ namespace {
 
 const QString kOnHand = QStringLiteral("on_hand");
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("bar::BarFile", text);
-}
-
 // The names, or why the bytes are not a bar.
 bool parse(const QByteArray& bytes, QStringList& names, QString& problem) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         // The parser's own words ("illegal value") tell a person nothing.
-        problem = tr("it is not a bar file");
+        problem = QCoreApplication::translate("BarFile", "it is not a bar file");
         return false;
     }
     const QJsonValue list = document.object().value(kOnHand);

@@ -305,7 +305,7 @@ void MyBar::read_knowledge() {
         knowledge_.read(read.text, nullptr);
     } else {
         platform::dialogs().inform(
-            this, platform::kProgramTitle,
+            this, platform::program_title(),
             tr("What the program knows of ingredients, %1, could not be read: %2.\r\rEvery "
                "ingredient is an entry of its own.")
                 .arg(QDir::toNativeSeparators(bundled),
@@ -326,7 +326,7 @@ void MyBar::read_knowledge() {
     }
     if (!problems.isEmpty())
         platform::dialogs().inform(
-            this, platform::kProgramTitle,
+            this, platform::program_title(),
             tr("Your bar knowledge %1 is read without what it does not "
                "say clearly:\r\r%2")
                 .arg(QDir::toNativeSeparators(own_path), problems.join(QStringLiteral("\r"))),
@@ -347,7 +347,7 @@ void MyBar::read_drinks() {
     } catch (const store::StoreError& error) {
         // The window stays, empty, and the bar file keeps every name it holds.
         platform::dialogs().inform(this, platform::program_title(),
-                                   QStringLiteral("The drinks could not be read for your bar: %1")
+                                   tr("The drinks could not be read for your bar: %1")
                                        .arg(wording::StoreMessages::text(error)),
                                    platform::MessageIcon::Critical);
         read = BarMatching(&knowledge_);
@@ -384,18 +384,16 @@ void MyBar::read_bar_file() {
                                        platform::MessageIcon::Warning);
         } else if (read.status == BarFileRead::Status::Damaged) {
             const QString file = QDir::toNativeSeparators(bar_path_);
-            const QString where =
+            const QString text =
                 read.kept_as.isEmpty()
-                    ? QStringLiteral("It could not be moved aside, so it will be replaced when "
-                                     "you tick a bottle.")
-                    : QStringLiteral("It has been kept as %1.")
-                          .arg(QDir::toNativeSeparators(read.kept_as));
-            platform::dialogs().inform(
-                this, platform::program_title(),
-                QStringLiteral("Your bar file %1 could not be read: %2.\r\r%3\r\rYour bar starts "
-                               "anew.")
-                    .arg(file, read.problem, where),
-                platform::MessageIcon::Warning);
+                    ? tr("Your bar file %1 could not be read: %2.\r\rIt could not be moved aside, "
+                         "so it will be replaced when you tick a bottle.\r\rYour bar starts anew.")
+                          .arg(file, read.problem)
+                    : tr("Your bar file %1 could not be read: %2.\r\rIt has been kept as "
+                         "%3.\r\rYour bar starts anew.")
+                          .arg(file, read.problem, QDir::toNativeSeparators(read.kept_as));
+            platform::dialogs().inform(this, platform::program_title(), text,
+                                       platform::MessageIcon::Warning);
         }
         stock_ = BarStock();
         for (const QString& bottle : kStarterBottles) {
@@ -513,7 +511,7 @@ void MyBar::count_as(int entry, int other, bool on) {
     const platform::FileProblem problem =
         write_knowledge_file(bar_knowledge_path(), own_knowledge_);
     if (!problem.ok())
-        platform::dialogs().inform(this, platform::kProgramTitle,
+        platform::dialogs().inform(this, platform::program_title(),
                                    tr("Your bar knowledge could not be saved in %1: %2")
                                        .arg(QDir::toNativeSeparators(bar_knowledge_path()),
                                             wording::FileMessages::reason(problem)),
@@ -562,7 +560,7 @@ void MyBar::save() {
     save_failure_told_ = true;
     platform::dialogs().inform(
         this, platform::program_title(),
-        QStringLiteral("Your bar could not be saved in %1: %2")
+        tr("Your bar could not be saved in %1: %2")
             .arg(QDir::toNativeSeparators(bar_path_), wording::FileMessages::reason(problem)),
         platform::MessageIcon::Warning);
 }

@@ -3,6 +3,7 @@
 #include "forms/placing.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "platform/twips.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -119,6 +120,8 @@ void MyBarForm::setup_my_bar(QWidget* window) {
     Copy_Buy_Next = new QPushButton(tr("Co&py Buy Next"), window);
     Copy_Buy_Next->setObjectName(QStringLiteral("Copy_Buy_Next"));
     Copy_Buy_Next->setAutoDefault(false);
+    // Room for its caption in every language the program speaks, beyond the bare size of it.
+    Copy_Buy_Next->setMinimumWidth(platform::twips(1800));
 
     auto* grid = new QGridLayout(window);
     grid->addWidget(caption_label(window, "Find_Label", find_caption, Find), 0, 0);
