@@ -344,6 +344,7 @@ private Q_SLOTS:
         dialog->o_all_drinks->setChecked(true);
         fixture.boxes().save_paths = {path};
         bool cancelled = false;
+        QString title;
         QTimer poll;
         poll.setInterval(0);
         connect(&poll, &QTimer::timeout, this, [&] {
@@ -351,6 +352,7 @@ private Q_SLOTS:
                 fixture.window()->findChild<QProgressDialog*>(QStringLiteral("Progress"));
             if (progress && progress->isVisible() && !cancelled) {
                 cancelled = true;
+                title = progress->windowTitle();
                 progress->cancel();
             }
         });
@@ -359,6 +361,7 @@ private Q_SLOTS:
         poll.stop();
 
         QVERIFY(cancelled);
+        QCOMPARE(title, exchange::kExportTitle);
         QCOMPARE(bytes_of(path), QByteArray("old"));
         QCOMPARE(left_in(fixture.spare_path(QString())),
                  QStringList{QStringLiteral("drinks.jsonld")});
