@@ -38,7 +38,7 @@ platform::FileProblem write_bar_file(const QString& path, const QStringList& nam
 // bar-knowledge.txt, in the form of the bundled data/ingredients.txt ("Counts as..." writes
 // its lines there). The bundled file is read by the same function and never written.
 QString bar_knowledge_path();
-inline constexpr qint64 kMaxKnowledgeFileBytes = 4 * 1024 * 1024;
+inline constexpr qint64 kMaxKnowledgeFileBytes = qint64(4) * 1024 * 1024;
 struct KnowledgeFileRead {
     bool found = false; // false with no problem: there is no such file
     QString text;

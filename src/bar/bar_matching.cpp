@@ -508,7 +508,7 @@ void BarMatching::finish_counts() {
         for (const int* l = drink_lines_.begin(d); l != drink_lines_.end(d); ++l)
             blocking += (*l & 1) == 0;
         missing_[std::size_t(d)] = blocking;
-        blocking_[std::size_t(d)] = blocking > 0;
+        blocking_[std::size_t(d)] = blocking > 0 ? 1 : 0;
         if (blocking == 1 || blocking == 2) {
             short_of_[std::size_t(d)] = missing_lines(d);
             ++mark_;
