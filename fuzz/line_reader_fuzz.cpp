@@ -3,6 +3,7 @@
 #include "exchange/line_reader.h"
 #include "exchange/plain_text.h"
 #include "fuzz_check.h"
+#include "line_reading.h"
 #include "quantities/unit_check.h"
 
 #include <cmath>
@@ -34,14 +35,14 @@ bool valid_utf8(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const exchange::ReadLine line = exchange::read_line(text);
+    const exchange::ReadLine line = testing_support::read_line(text);
     FUZZ_CHECK(std::isfinite(line.quantity), shown(text));
     FUZZ_CHECK(line.quantity >= 0, shown(text) + " gave " + fuzzing::number_text(line.quantity));
     const quantities::UnitCheck check = quantities::Check_Unit(line.unit);
     FUZZ_CHECK(check.accepted && check.text == line.unit && line.unit != "Cat",
                shown(text) + " gave unit " + shown(line.unit));
     FUZZ_CHECK(valid_utf8(line.ingredient), shown(text) + " gave " + shown(line.ingredient));
-    FUZZ_CHECK(exchange::box_length(line.ingredient) <= exchange::kIngredientLimit,
+    FUZZ_CHECK(testing_support::box_length(line.ingredient) <= exchange::kIngredientLimit,
                shown(text) + " gave " + shown(line.ingredient));
     // A line that gives nothing to store is one without any visible character.
     FUZZ_CHECK(!line.ingredient.empty() || exchange::plain_line(text).empty(), shown(text));
@@ -50,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(valid_utf8(paragraphs), shown(text));
     bool cut = false;
     const std::string fitted = exchange::fit_characters(text, 7, &cut);
-    FUZZ_CHECK(valid_utf8(fitted) && exchange::box_length(fitted) <= 7, shown(text));
+    FUZZ_CHECK(valid_utf8(fitted) && testing_support::box_length(fitted) <= 7, shown(text));
     return 0;
 }

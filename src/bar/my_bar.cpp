@@ -9,6 +9,7 @@
 #include "store/every_drink.h"
 #include "store/store_error.h"
 #include "store/text_matching.h"
+#include "wording/file_messages.h"
 #include "wording/store_messages.h"
 #include "wording/store_notices.h"
 
@@ -198,7 +199,7 @@ void My_Bar::read_drinks() {
              }});
     } catch (const store::StoreError& error) {
         // The window stays, empty, and the bar file keeps every name it holds.
-        platform::dialogs().inform(this, platform::kProgramTitle,
+        platform::dialogs().inform(this, platform::program_title(),
                                    QStringLiteral("The drinks could not be read for your bar: %1")
                                        .arg(wording::StoreMessages::text(error)),
                                    platform::MessageIcon::Critical);
@@ -221,7 +222,11 @@ void My_Bar::read_bar_file() {
     if (read.status == BarFileRead::Status::Read) {
         stock_ = BarStock(read.names);
     } else {
-        if (read.status == BarFileRead::Status::Damaged) {
+        if (read.status == BarFileRead::Status::Refused) {
+            platform::dialogs().inform(this, platform::program_title(),
+                                       wording::FileMessages::bar_left_alone(read.file_problem),
+                                       platform::MessageIcon::Warning);
+        } else if (read.status == BarFileRead::Status::Damaged) {
             const QString file = QDir::toNativeSeparators(bar_path_);
             const QString where =
                 read.kept_as.isEmpty()
@@ -230,7 +235,7 @@ void My_Bar::read_bar_file() {
                     : QStringLiteral("It has been kept as %1.")
                           .arg(QDir::toNativeSeparators(read.kept_as));
             platform::dialogs().inform(
-                this, platform::kProgramTitle,
+                this, platform::program_title(),
                 QStringLiteral("Your bar file %1 could not be read: %2.\r\r%3\r\rYour bar starts "
                                "anew.")
                     .arg(file, read.problem, where),
@@ -300,15 +305,16 @@ void My_Bar::tick(int entry, bool on) {
 }
 
 void My_Bar::save() {
-    QString error;
-    if (write_bar_file(bar_path_, stock_.names(), &error) || save_failure_told_)
+    const platform::FileProblem problem = write_bar_file(bar_path_, stock_.names());
+    if (problem.ok() || save_failure_told_)
         return;
     // Told once: the ticks go on working for this run, and each later one tries again.
     save_failure_told_ = true;
-    platform::dialogs().inform(this, platform::kProgramTitle,
-                               QStringLiteral("Your bar could not be saved in %1: %2")
-                                   .arg(QDir::toNativeSeparators(bar_path_), error),
-                               platform::MessageIcon::Warning);
+    platform::dialogs().inform(
+        this, platform::program_title(),
+        QStringLiteral("Your bar could not be saved in %1: %2")
+            .arg(QDir::toNativeSeparators(bar_path_), wording::FileMessages::reason(problem)),
+        platform::MessageIcon::Warning);
 }
 
 void My_Bar::drink_chosen(const QModelIndex& index) {

@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
+#include "wording/file_messages.h"
 #include "wording/store_notices.h"
 
 #include <QDir>
@@ -81,7 +82,8 @@ QString problem_text(const QString& name, const ReadProblem& p) {
             .arg(double(p.detail.toLongLong()) / (1024 * 1024), 0, 'f', 1)
             .arg(kMaxImportBytes / (1024 * 1024));
     case Problem::Unreadable:
-        return QStringLiteral("The file %1 could not be read: %2").arg(name, p.detail);
+        return QStringLiteral("The file %1 could not be read: %2")
+            .arg(name, wording::FileMessages::reason(p.file));
     case Problem::NotUtf8:
         return where(p.block) + QStringLiteral("The text is not UTF-8, so it cannot be read.");
     case Problem::NotJson:
@@ -105,7 +107,7 @@ QString problem_text(const QString& name, const ReadProblem& p) {
 }
 
 void tell(QWidget* parent, const QString& text, platform::MessageIcon icon) {
-    platform::dialogs().inform(parent, platform::kProgramTitle, text, icon);
+    platform::dialogs().inform(parent, platform::program_title(), text, icon);
 }
 
 } // namespace

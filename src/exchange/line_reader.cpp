@@ -323,10 +323,6 @@ Amount read_amount(std::string_view text) {
     return {first->value, end};
 }
 
-ReadLine read_line(std::string_view text) {
-    return read_plain_line(plain_line(text));
-}
-
 ReadLine read_plain_line(std::string_view plain) {
     const std::string_view line = without_bullet(plain);
     const Amount amount = read_amount(line);

@@ -31,9 +31,7 @@ struct Amount {
 };
 Amount read_amount(std::string_view text);
 
-// The line, with tags and character references already made plain or not.
-ReadLine read_line(std::string_view text);
-// The same for a line that plain_line gave already.
+// A line that plain_line gave.
 ReadLine read_plain_line(std::string_view plain);
 
 } // namespace exchange

@@ -260,11 +260,4 @@ std::string fit_characters(std::string_view text, int limit, bool* cut) {
     return clean.substr(0, kept == 0 ? 0 : clusters[kept - 1].end);
 }
 
-int box_length(std::string_view text) {
-    int units = 0;
-    for (std::size_t i = 0; i < text.size();)
-        units += next_code_point(text, i) >= 0x10000 ? 2 : 1;
-    return units;
-}
-
 } // namespace exchange

@@ -22,7 +22,4 @@ std::string plain_paragraphs(std::string_view html);
 // whether anything was lost.
 std::string fit_characters(std::string_view text, int limit, bool* cut = nullptr);
 
-// The text's length as those boxes count it.
-int box_length(std::string_view text);
-
 } // namespace exchange

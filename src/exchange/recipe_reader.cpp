@@ -2,6 +2,7 @@
 
 #include "exchange/line_reader.h"
 #include "exchange/plain_text.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -509,23 +510,18 @@ ReadResult read_page(const QByteArray& html, const ReadProgress& progress) {
 
 ReadResult read_recipe_file(const QString& path, const ReadProgress& progress) {
     ReadResult result;
+    // Only a regular file, and no more than the limit, should it grow while it is read.
+    const platform::FileRead file = platform::read_outside_file(path, kMaxImportBytes);
+    if (file.problem.kind == platform::FileProblem::Kind::TooLarge) {
+        result.problems.push_back({Problem::TooLarge, 0, QString::number(file.problem.size), {}});
+        return result;
+    }
+    if (!file.problem.ok()) {
+        result.problems.push_back({Problem::Unreadable, 0, {}, {}, file.problem});
+        return result;
+    }
+    const QByteArray& bytes = file.bytes;
     const QFileInfo info(path);
-    if (info.size() > kMaxImportBytes) {
-        result.problems.push_back({Problem::TooLarge, 0, QString::number(info.size()), {}});
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problems.push_back({Problem::Unreadable, 0, file.errorString(), {}});
-        return result;
-    }
-    // Read no more than the limit, should the file have grown since it was measured; the room
-    // asked for is what the file holds, not the limit.
-    const QByteArray bytes = file.read(std::min(info.size(), kMaxImportBytes) + 1);
-    if (bytes.size() > kMaxImportBytes) {
-        result.problems.push_back({Problem::TooLarge, 0, QString::number(bytes.size()), {}});
-        return result;
-    }
     const QString suffix = info.suffix().toLower();
     bool page = suffix == QLatin1String("html") || suffix == QLatin1String("htm");
     if (!page && suffix != QLatin1String("json") && suffix != QLatin1String("jsonld"))

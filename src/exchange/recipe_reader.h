@@ -3,6 +3,8 @@
 // page, and reads each into the drink the guide would store: name, lines, directions, comments,
 // and the tried mark and rating when the file is one of this program's own exports. Facts only:
 // what went wrong is a typed problem, worded by the window that shows it.
+#include "platform/whole_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -37,7 +39,7 @@ struct Recipe {
 
 enum class Problem {
     TooLarge,   // detail: the file's size in bytes
-    Unreadable, // detail: the system's reason
+    Unreadable, // file: why (no regular file, the system's reason)
     NotUtf8,    // the file (or the block) is not UTF-8 text
     NotJson,    // detail: the parser's message
     TooDeep,    // nested past what the parser takes
@@ -51,7 +53,8 @@ struct ReadProblem {
     Problem kind;
     int block = 0; // the page's JSON-LD block, from 1; 0 for the whole file
     QString detail;
-    QString recipe; // the recipe it concerns, for WrongType
+    QString recipe;               // the recipe it concerns, for WrongType
+    platform::FileProblem file{}; // for Unreadable
 };
 
 struct ReadResult {
@@ -68,8 +71,8 @@ ReadResult read_json_ld(const QByteArray& json, const ReadProgress& progress = {
 // Every <script type="application/ld+json"> block of a page; a broken block is a problem and
 // the others are still read.
 ReadResult read_page(const QByteArray& html, const ReadProgress& progress = {});
-// A file: refused above kMaxImportBytes before it is read; .html and .htm files (and files
-// that begin with '<') are pages, others JSON-LD.
+// A file: only a regular file, refused above kMaxImportBytes before it is read; .html and .htm
+// files (and files that begin with '<') are pages, others JSON-LD.
 ReadResult read_recipe_file(const QString& path, const ReadProgress& progress = {});
 
 } // namespace exchange

@@ -4,6 +4,7 @@
 // Behaviour lives in editor/edit_drink.
 #include "forms/control_place.h"
 
+#include <QCoreApplication>
 #include <array>
 
 class QLabel;
@@ -58,6 +59,8 @@ inline constexpr int kIngredientLimit = 40;
 inline constexpr int kUnitLimit = 20;
 
 class EditDrinkForm {
+    Q_DECLARE_TR_FUNCTIONS(EditDrinkForm)
+
 public:
     platform::SingleLineText3D* Drink_Name = nullptr;
     platform::MultiLineText3D* d_Directions = nullptr;
