@@ -217,7 +217,7 @@ int floor_import(const QString& recipes_path, const QString& path) {
         key.assign(name.constData(), std::size_t(name.size()));
         for (const QJsonValue& text : recipe.value(QLatin1String("recipeIngredient")).toArray()) {
             const QByteArray utf8 = text.toString().toUtf8();
-            read.push_back(exchange::read_line({utf8.constData(), std::size_t(utf8.size())}));
+            read.push_back(exchange::read_plain_line({utf8.constData(), std::size_t(utf8.size())}));
             add_line(key, read.back().quantity, read.back().unit, read.back().ingredient);
         }
         if (guide.count(key))
