@@ -23,6 +23,7 @@ namespace exchange {
 
 namespace {
 
+constexpr qint64 kMegabyte = qint64{1024} * 1024;
 const QString kFileFilter = QStringLiteral("Recipes (*.html *.htm *.json *.jsonld);;All files (*)");
 
 std::vector<store::NewLine> stored_lines(const Recipe& recipe) {
@@ -79,8 +80,8 @@ QString problem_text(const QString& name, const ReadProblem& p) {
     case Problem::TooLarge:
         return QStringLiteral("The file %1 is %2 MB. Files of at most %3 MB can be imported.")
             .arg(name)
-            .arg(double(p.detail.toLongLong()) / (1024 * 1024), 0, 'f', 1)
-            .arg(kMaxImportBytes / (1024 * 1024));
+            .arg(double(p.detail.toLongLong()) / double(kMegabyte), 0, 'f', 1)
+            .arg(kMaxImportBytes / kMegabyte);
     case Problem::Unreadable:
         return QStringLiteral("The file %1 could not be read: %2")
             .arg(name, wording::FileMessages::reason(p.file));
@@ -204,8 +205,8 @@ void Import_Drinks::import_clicked() {
         store_.Save_Tried_Rating();
         int first = 0;
         {
-            platform::Progress progress(this, QStringLiteral("Importing drinks..."),
-                                        int(drinks.size()));
+            platform::Progress progress(this, platform::program_title(),
+                                        QStringLiteral("Importing drinks..."), int(drinks.size()));
             first =
                 store_.append_drinks(drinks, [&progress](int done) { return progress.step(done); });
         }
@@ -248,7 +249,7 @@ Import_Drinks* open_import(QWidget* parent, store::DrinkStore& store) {
         result = read_recipe_file(path, [&](int done, int total) {
             if (!progress)
                 progress = std::make_unique<platform::Progress>(
-                    parent, QStringLiteral("Reading recipes..."), total);
+                    parent, platform::program_title(), QStringLiteral("Reading recipes..."), total);
             return progress->step(done);
         });
     }

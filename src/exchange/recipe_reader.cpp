@@ -31,7 +31,7 @@ struct WrongType {
 
 bool is_recipe_type(const QJsonValue& type) {
     if (type.isArray()) {
-        for (const QJsonValue& t : type.toArray()) {
+        for (const QJsonValue t : type.toArray()) {
             if (is_recipe_type(t))
                 return true;
         }
@@ -45,7 +45,7 @@ bool is_recipe_type(const QJsonValue& type) {
 
 void collect_recipes(const QJsonValue& value, std::vector<QJsonObject>& found) {
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             collect_recipes(item, found);
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();
@@ -116,7 +116,7 @@ void add_instructions(const QJsonValue& value, QStringList& out) {
         return;
     }
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             add_instructions(item, out);
         return;
     }
@@ -151,7 +151,7 @@ QStringList ingredient_texts(const QJsonObject& recipe) {
         // One text: a line each.
         texts = paragraphs(value.toString()).split(kLineBreak, Qt::SkipEmptyParts);
     } else if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             texts << plain(text_of(item, property));
     } else if (!value.isUndefined() && !value.isNull()) {
         throw WrongType{property};
@@ -208,7 +208,7 @@ std::vector<RecipeLine> own_lines(const QJsonValue& value) {
     if (!value.isArray())
         throw WrongType{property};
     std::vector<RecipeLine> lines;
-    for (const QJsonValue& item : value.toArray()) {
+    for (const QJsonValue item : value.toArray()) {
         const QJsonObject line = item.toObject();
         const QJsonValue quantity = line.value(QLatin1String("quantity"));
         const QJsonValue unit = line.value(QLatin1String("unit"));
@@ -249,7 +249,7 @@ Recipe read_recipe(const QJsonObject& object) {
         const QJsonValue categories = object.value(QLatin1String("recipeCategory"));
         QStringList names;
         if (categories.isArray()) {
-            for (const QJsonValue& c : categories.toArray())
+            for (const QJsonValue c : categories.toArray())
                 names << text_of(c, QStringLiteral("recipeCategory"));
         } else {
             names = text_of(categories, QStringLiteral("recipeCategory")).split(QLatin1Char(','));

@@ -15,7 +15,7 @@ namespace exchange {
 
 // Larger files are refused before a byte is read: a year of exports of a full guide is far
 // below it, and a parsed JSON document takes several times its size in memory.
-inline constexpr qint64 kMaxImportBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxImportBytes = qint64{64} * 1024 * 1024;
 
 struct RecipeLine {
     double quantity = 0;

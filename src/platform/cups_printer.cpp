@@ -20,7 +20,7 @@ constexpr double kLeastBorder = 18.0;
 constexpr int kJobWaitMs = 20000;
 constexpr int kPollMs = 100;
 constexpr int kStoppedSettleMs = 3000;
-constexpr qsizetype kChunk = 64 * 1024;
+constexpr qsizetype kChunk = qsizetype{64} * 1024;
 
 // The part of libcups the program uses, with the header's own signatures.
 struct CupsApi {

@@ -44,10 +44,8 @@ QString suggested_pdf_path(const QString& document_name) {
             name += QLatin1Char('\''); // the file dialog reads quoted text as a list of names
         else if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             name += QLatin1Char('-');
-        else if (c == QLatin1Char('*') || c == QLatin1Char('?'))
-            name += QLatin1Char(' '); // the file dialog takes these as a filter
-        else if (read_specially(c))
-            name += QLatin1Char(' ');
+        else if (c == QLatin1Char('*') || c == QLatin1Char('?') || read_specially(c))
+            name += QLatin1Char(' '); // the file dialog takes * and ? as a filter
         else
             name += c;
     }
