@@ -306,7 +306,7 @@ Recipe read_recipe(const QJsonObject& object) {
 bool is_utf8(const QByteArray& bytes) {
     // Slice by slice, so the check never holds a second copy of the whole text; the decoder
     // carries a character split between two slices over.
-    constexpr qsizetype kSlice = 64 * 1024;
+    constexpr qsizetype kSlice = qsizetype(64) * 1024;
     QStringDecoder decoder(QStringDecoder::Utf8);
     for (qsizetype at = 0; at < bytes.size() && !decoder.hasError(); at += kSlice) {
         const QString text =
