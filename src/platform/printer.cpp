@@ -64,12 +64,12 @@ QString suggested_pdf_path(const QString& document_name) {
     return QDir::home().filePath(name + QStringLiteral(".pdf"));
 }
 
-QString render_pdf(const QString& title, const QPageLayout& layout, const DrawDocument& draw,
-                   QByteArray* pdf) {
+DrawFailure render_pdf(const QString& title, const QPageLayout& layout, const DrawDocument& draw,
+                       QByteArray* pdf) {
     pdf->clear();
     QBuffer buffer(pdf);
     buffer.open(QIODevice::WriteOnly);
-    QString error;
+    DrawFailure error = DrawFailure::None;
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kResolution);
@@ -77,17 +77,9 @@ QString render_pdf(const QString& title, const QPageLayout& layout, const DrawDo
         writer.setPageLayout(layout);
         error = draw(writer);
     }
-    if (error.isEmpty() && pdf->isEmpty())
-        error = finishing_error();
+    if (error == DrawFailure::None && pdf->isEmpty())
+        error = DrawFailure::NotFinished;
     return error;
-}
-
-QString drawing_error() {
-    return QStringLiteral("The page could not be drawn.");
-}
-
-QString finishing_error() {
-    return QStringLiteral("The page could not be finished.");
 }
 
 QPageLayout print_page_layout(QString* printer_name) {
