@@ -107,9 +107,11 @@ public:
     // Throws StoreError (NoNumberLeft) when `count` drinks cannot be numbered after the last.
     void check_numbers_left(std::size_t count) const;
 
-    // The number, the name and the first 24 lines of every drink numbered 1 or more, in the
-    // file's order: as many as there are drinks, whatever their numbers.
-    std::vector<std::pair<int, NewDrink>> drink_contents();
+    // For each of the drinks, the number of the last drink of the file, from 1 to Highest_Index,
+    // with the same name and the same first 24 lines (quantity, unit and ingredient), or 0
+    // when there is none. One pass over the file; only hashes of the drinks are held. Throws
+    // StoreError when the file cannot be read.
+    std::vector<int> equal_drinks(const std::vector<NewDrink>& drinks);
 
     // Current_Index = index and Load_Drink(index); when that throws, Current_Index is as before.
     void show_drink(int index);

@@ -246,8 +246,8 @@ private Q_SLOTS:
 
     // The last number a drink can have has no successor: a new drink or appended drinks after
     // it are refused before anything is written (the marks on screen included), where
-    // Highest_Index + 1 would have stored -2147483648. Reading every drink sizes nothing by
-    // the numbers.
+    // Highest_Index + 1 would have stored -2147483648. Comparing with every drink sizes
+    // nothing by the numbers.
     void the_last_possible_number_has_no_successor() {
         constexpr int kLast = std::numeric_limits<int>::max();
         std::vector<TestDrink> rows = drinks(1);
@@ -271,10 +271,7 @@ private Q_SLOTS:
         QCOMPARE(store.append_drinks({two[0]}), kLast);
         QCOMPARE(store.Highest_Index, kLast);
 
-        const std::vector<std::pair<int, NewDrink>> contents = store.drink_contents();
-        QCOMPARE(contents.size(), std::size_t(3));
-        QCOMPARE(contents.back().first, kLast);
-        QCOMPARE(contents.back().second.name, QStringLiteral("A"));
+        QCOMPARE(store.equal_drinks({two[0], two[1]}), std::vector<int>({kLast, 0}));
 
         store.Load_Drink(kLast - 1);
         view.tried = true; // a mark on screen that a refused new drink must not store
