@@ -4,7 +4,9 @@
 // file parsed with QJsonDocument and the same rows inserted in one transaction with prepared
 // statements, on a bare connection to the same kind of file.
 //   import_drinks_bench [--benchmark options]
+#include "exchange/import_drinks.h"
 #include "exchange/recipe_reader.h"
+#include "store/new_drink.h"
 #include "store_bench.h"
 
 #include <QJsonArray>
@@ -76,12 +78,8 @@ Files& files() {
 std::vector<store::NewDrink> drinks_of(const exchange::ReadResult& result) {
     std::vector<store::NewDrink> drinks;
     drinks.reserve(result.recipes.size());
-    for (const exchange::Recipe& r : result.recipes) {
-        store::NewDrink drink{r.name, r.directions, r.comments, r.tried, r.rating, {}};
-        for (const exchange::RecipeLine& line : r.lines)
-            drink.lines.push_back({line.quantity, line.unit, line.ingredient});
-        drinks.push_back(std::move(drink));
-    }
+    for (const exchange::Recipe& r : result.recipes)
+        drinks.push_back(exchange::ImportDrinks::drink_of(r));
     return drinks;
 }
 

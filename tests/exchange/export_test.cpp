@@ -209,11 +209,11 @@ private Q_SLOTS:
         ShellFixture fixture;
         shell::view_drink* w = fixture.open(kDrinks, kLines);
         QVERIFY(w);
-        exchange::Export_Drinks* dialog = open_dialog(fixture);
+        exchange::ExportDrinks* dialog = open_dialog(fixture);
         QVERIFY(dialog);
         QVERIFY(dialog->o_shown_drink->isChecked() && dialog->o_json_ld->isChecked());
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QTRY_VERIFY(!w->findChild<exchange::Export_Drinks*>());
+        QTRY_VERIFY(!w->findChild<exchange::ExportDrinks*>());
         QVERIFY(fixture.boxes().shown.empty());
 
         w->m_add_drink->trigger();
@@ -269,7 +269,7 @@ private Q_SLOTS:
         const QString path = fixture.spare_path(QStringLiteral("drinks.jsonld"));
         QVERIFY(write_bytes(path, "old"));
 
-        exchange::Export_Drinks* dialog = open_dialog(fixture);
+        exchange::ExportDrinks* dialog = open_dialog(fixture);
         QVERIFY(dialog);
         dialog->set_progress_delay(std::chrono::milliseconds(0));
         dialog->o_all_drinks->setChecked(true);
@@ -310,9 +310,9 @@ private:
         ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
     };
 
-    exchange::Export_Drinks* open_dialog(ShellFixture& fixture) {
+    exchange::ExportDrinks* open_dialog(ShellFixture& fixture) {
         fixture.window()->m_export_drinks->trigger();
-        auto* dialog = fixture.window()->findChild<exchange::Export_Drinks*>();
+        auto* dialog = fixture.window()->findChild<exchange::ExportDrinks*>();
         if (dialog && !QTest::qWaitForWindowExposed(dialog))
             return nullptr;
         return dialog;
@@ -320,7 +320,7 @@ private:
 
     // File > Export Drinks with the choices, into the path the file dialog gives.
     bool export_from(ShellFixture& fixture, bool all, bool json, const QString& path) {
-        exchange::Export_Drinks* dialog = open_dialog(fixture);
+        exchange::ExportDrinks* dialog = open_dialog(fixture);
         if (!dialog)
             return false;
         (all ? dialog->o_all_drinks : dialog->o_shown_drink)->setChecked(true);
@@ -328,7 +328,7 @@ private:
         fixture.boxes().save_paths = {path};
         QTest::mouseClick(dialog->b_export, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return fixture.window()->findChild<exchange::Export_Drinks*>() == nullptr;
+        return fixture.window()->findChild<exchange::ExportDrinks*>() == nullptr;
     }
 };
 
