@@ -1,82 +1,309 @@
-// Export Drinks of every drink as JSON-LD, on each database given, beside its floor: a bare
-// select of every row of both tables plus serialising and writing the same recipes as JSON.
-// The floor's recipes are built before its timing, from the export's own file, so it pays only
-// for reading the rows and writing the JSON; the export must stay within 1.5 times it.
+// Export Drinks of every drink as JSON-LD, as the user waits for it, beside a plain writer of the
+// same bytes.
 //   export_drinks_bench DATABASE [DATABASE ...]
+//
+// Program: the Export Drinks window over a shown main window, Export pressed with "All drinks"
+// and JSON-LD, the file named (as the file dialog would), until the file is in place and the
+// window's last paint is done; the progress dialog shows as it does for the user. Floor: the
+// rows of both tables read in drink order on SQLite's C API, the same recipes written as JSON
+// text into a buffer written a megabyte at a time with write(2), then fsync(2), as the program's
+// file is synced before it replaces the old one. The recipes' ingredient texts come from the
+// program's own quantity formatting: no plainer means gives those bytes. The floor checks that
+// its file equals the program's byte for byte.
+#include "draw_wait.h"
 #include "exchange/export_drinks.h"
+#include "scripted_dialogs.h"
+#include "store/drink_text.h"
 #include "store_bench.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QSqlQuery>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QPushButton>
+#include <QRadioButton>
+#include <charconv>
+#include <cmath>
+#include <fcntl.h>
+#include <limits>
+#include <map>
+#include <span>
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr double kTarget = 1.5;
 
-const exchange::ShownSettings kSettings{};
+QByteArray digest_of(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
 
-void export_all(benchmark::State& state, const QString& database) {
+// The file each side last wrote, by case name, for the summary to compare.
+std::map<std::string, QByteArray>& digests() {
+    static std::map<std::string, QByteArray> all;
+    return all;
+}
+
+void export_window(benchmark::State& state, const QString& database, const std::string& label) {
     bench::OpenCopy copy(database);
     const QString path = copy.dir.filePath(QStringLiteral("drinks.jsonld"));
-    exchange::ExportOutcome outcome;
+    testing_support::ScopedScriptedDialogs boxes;
+    QWidget main_window;
+    main_window.resize(640, 480);
+    main_window.show();
+    bench::until_exposed(main_window);
     for (auto _ : state) {
-        outcome = exchange::write_drinks(copy.store.database(), std::nullopt,
-                                         exchange::ExportFormat::JsonLd, kSettings, path);
-        if (outcome.result != exchange::ExportOutcome::Result::Written)
-            state.SkipWithError(outcome.error.toStdString().c_str());
+        boxes->save_paths.push_back(path);
+        exchange::Export_Drinks window(copy.store, &main_window);
+        window.show();
+        state.PauseTiming();
+        bench::until_exposed(window);
+        window.o_all_drinks->setChecked(true);
+        window.o_json_ld->setChecked(true);
+        state.ResumeTiming();
+        window.b_export->click();
+        bench::until_drawn();
     }
-    state.counters["drinks"] = outcome.drinks;
+    if (!boxes->shown.empty() &&
+        boxes->shown.back().kind != testing_support::ShownBox::Kind::SaveFile)
+        state.SkipWithError("the export told of a failure");
+    digests()["Program_Export/" + label] = digest_of(path);
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 
-// Every value of every row, as the export reads them.
-qint64 select_all(const QSqlDatabase& db) {
-    qint64 cells = 0;
-    for (const QString& sql :
-         {QStringLiteral("SELECT Drink_Index, Drink_Name, Instructions, Tapwright, \"Tried?\", "
-                         "Rating FROM Rolodex"),
-          QStringLiteral("SELECT Drink_Index, Quantity, Unit, Ingredient FROM Ingredients")}) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        query.exec(sql);
-        const int columns = sql.count(QLatin1Char(',')) + 1;
-        while (query.next())
-            for (int c = 0; c < columns; ++c)
-                cells += query.value(c).isNull() ? 0 : 1;
+// JSON text into a std::string, the plain way.
+class Json {
+public:
+    std::string out;
+
+    void raw(std::string_view text) { out += text; }
+    void string(std::string_view text) {
+        out += '"';
+        for (const char ch : text) {
+            const auto c = static_cast<unsigned char>(ch);
+            switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    static const char hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += ch;
+                }
+            }
+        }
+        out += '"';
     }
-    return cells;
+    void number(double value) {
+        if (!std::isfinite(value))
+            value =
+                std::isnan(value) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), value);
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        out.append(buffer, end);
+    }
+};
+
+std::string_view column_text(sqlite3_stmt* s, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return bytes ? std::string_view(bytes, std::size_t(sqlite3_column_bytes(s, column)))
+                 : std::string_view();
 }
 
-void floor_select_and_write(benchmark::State& state, const QString& database) {
-    QJsonArray recipes;
-    {
-        bench::OpenCopy copy(database);
-        const QString made = copy.dir.filePath(QStringLiteral("made.jsonld"));
-        exchange::write_drinks(copy.store.database(), std::nullopt, exchange::ExportFormat::JsonLd,
-                               kSettings, made);
-        QFile file(made);
-        file.open(QIODevice::ReadOnly);
-        recipes = QJsonDocument::fromJson(file.readAll()).array();
+std::string_view trimmed(std::string_view text) {
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+struct Line {
+    double quantity;
+    std::string unit;
+    std::string ingredient;
+};
+
+// One drink as the export writes it.
+void write_drink(Json& json, sqlite3_stmt* drink, std::span<const Line> lines) {
+    const std::string_view name = column_text(drink, 1);
+    const std::string_view directions = column_text(drink, 2);
+    const std::string_view comments = column_text(drink, 3);
+    json.raw("{\"@context\":[\"https://schema.org\",{\"tapwright\":");
+    json.string("https://example.org/tapwright/");
+    json.raw("}],\"@type\":\"Recipe\",\"name\":");
+    json.string(name);
+    json.raw(",");
+    if (!trimmed(comments).empty()) {
+        json.raw("\"description\":");
+        json.string(comments);
+        json.raw(",");
     }
-    const bench::BareCopy bare(database);
+    json.raw("\"recipeIngredient\":[");
+    bool first = true;
+    for (const Line& line : lines) {
+        if (line.unit == "Cat")
+            continue;
+        if (!first)
+            json.raw(",");
+        json.string(store::listed_line(line.quantity, QString::fromStdString(line.unit),
+                                       QString::fromStdString(line.ingredient), 1,
+                                       quantities::UnitSystem::English)
+                        .toStdString());
+        first = false;
+    }
+    json.raw("],\"recipeInstructions\":[");
+    first = true;
+    std::string_view rest = directions;
+    while (true) {
+        const std::size_t end = rest.find_first_of("\r\n");
+        const std::string_view step = trimmed(rest.substr(0, end));
+        if (!step.empty()) {
+            json.raw(first ? "{\"@type\":\"HowToStep\",\"text\":"
+                           : ",{\"@type\":\"HowToStep\",\"text\":");
+            json.string(step);
+            json.raw("}");
+            first = false;
+        }
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + (rest.substr(end, 2) == "\r\n" ? 2 : 1));
+    }
+    json.raw("],");
+    first = true;
+    for (const Line& line : lines) {
+        if (line.unit != "Cat")
+            continue;
+        json.raw(first ? "\"recipeCategory\":[" : ",");
+        json.string(line.ingredient);
+        first = false;
+    }
+    if (!first)
+        json.raw("],");
+    json.raw("\"tapwright:lines\":[");
+    first = true;
+    for (const Line& line : lines) {
+        json.raw(first ? "{\"quantity\":" : ",{\"quantity\":");
+        json.number(line.quantity);
+        json.raw(",\"unit\":");
+        json.string(line.unit);
+        json.raw(",\"ingredient\":");
+        json.string(line.ingredient);
+        json.raw("}");
+        first = false;
+    }
+    json.raw("],\"tapwright:directions\":");
+    json.string(directions);
+    json.raw(",\"tapwright:comments\":");
+    json.string(comments);
+    json.raw(sqlite3_column_int(drink, 4) != 0 ? ",\"tapwright:tried\":true,"
+                                               : ",\"tapwright:tried\":false,");
+    json.raw("\"tapwright:rating\":");
+    json.string(column_text(drink, 5));
+    json.raw("}");
+}
+
+void plain_writer(benchmark::State& state, const QString& database, const std::string& label) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("floor.json"));
+    const QString copy = dir.filePath(QStringLiteral("floor.ROL"));
+    QFile::copy(database, copy);
+    const QString path = dir.filePath(QStringLiteral("floor.jsonld"));
+    const QByteArray file_name = path.toLocal8Bit();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(copy.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // Held for the run, as the program holds its file.
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(select_all(bare.db()));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(QJsonDocument(recipes).toJson(QJsonDocument::Compact));
+        sqlite3_stmt* drinks = nullptr;
+        sqlite3_stmt* lines = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT Drink_Index, Drink_Name, Instructions, Tapwright, \"Tried?\", "
+                           "Rating FROM Rolodex ORDER BY Drink_Index, rowid",
+                           -1, &drinks, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT Drink_Index, Quantity, Unit, Ingredient FROM Ingredients "
+                           "ORDER BY Drink_Index, rowid",
+                           -1, &lines, nullptr);
+        const int fd = ::open(file_name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // Written a megabyte at a time, the buffer kept: the quickest plain way.
+        const auto flush = [fd](std::string& bytes) {
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+                if (n <= 0)
+                    break;
+                done += std::size_t(n);
+            }
+            bytes.clear();
+        };
+        Json json;
+        json.raw("[");
+        bool line_ready = sqlite3_step(lines) == SQLITE_ROW;
+        std::vector<Line> held; // kept from drink to drink, with the room of its texts
+        std::size_t lines_held = 0;
+        int count = 0;
+        int last = std::numeric_limits<int>::min();
+        while (sqlite3_step(drinks) == SQLITE_ROW) {
+            const int index = sqlite3_column_int(drinks, 0);
+            if (index == last)
+                continue;
+            last = index;
+            while (line_ready && sqlite3_column_int(lines, 0) < index)
+                line_ready = sqlite3_step(lines) == SQLITE_ROW;
+            lines_held = 0;
+            while (line_ready && sqlite3_column_int(lines, 0) == index) {
+                if (lines_held == held.size())
+                    held.emplace_back();
+                Line& line = held[lines_held++];
+                line.quantity = sqlite3_column_double(lines, 1);
+                line.unit.assign(column_text(lines, 2));
+                line.ingredient.assign(column_text(lines, 3));
+                line_ready = sqlite3_step(lines) == SQLITE_ROW;
+            }
+            json.raw(count++ == 0 ? "\n" : ",\n");
+            write_drink(json, drinks, {held.data(), lines_held});
+            if (json.out.size() >= (1u << 20))
+                flush(json.out);
+        }
+        json.raw("\n]\n");
+        sqlite3_finalize(drinks);
+        sqlite3_finalize(lines);
+        flush(json.out);
+        ::fsync(fd);
+        ::close(fd);
     }
-    state.counters["drinks"] = double(recipes.size());
+    sqlite3_close(db);
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    digests()["Floor_PlainWriter/" + label] = digest_of(path);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: export_drinks_bench DATABASE...\n");
@@ -87,22 +314,31 @@ int main(int argc, char** argv) {
         const QString database = QString::fromLocal8Bit(argv[i]);
         const std::string label = QFileInfo(database).completeBaseName().toStdString();
         labels.push_back(label);
-        benchmark::RegisterBenchmark(("Export_JsonLd/" + label).c_str(), export_all, database)
+        benchmark::RegisterBenchmark(("Program_Export/" + label).c_str(), export_window, database,
+                                     label)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Floor_Select_Write/" + label).c_str(),
-                                     floor_select_and_write, database)
+        benchmark::RegisterBenchmark(("Floor_PlainWriter/" + label).c_str(), plain_writer, database,
+                                     label)
             ->Unit(benchmark::kMillisecond);
     }
     bench::Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\nSummary (ms per run)\n%-24s %10s %10s %6s %6s\n", "database", "export", "floor",
-                "ratio", "target");
+    std::printf(
+        "\nSummary on %s (ms, median; both files fsynced)\n%-20s %10s %10s %6s %6s %6s  %s\n",
+        QGuiApplication::platformName().toUtf8().constData(), "database", "program", "floor",
+        "ratio", "target", "same", "verdict");
     for (const std::string& label : labels) {
-        const double exported = collector.ms("Export_JsonLd/" + label, 0);
-        const double floor = collector.ms("Floor_Select_Write/" + label, 0);
-        std::printf("%-24s %10.1f %10.1f %6.2f %6.2f%s\n", label.c_str(), exported, floor,
-                    floor > 0 ? exported / floor : 0.0, kTarget,
-                    floor > 0 && exported / floor > kTarget ? "  over" : "");
+        const auto* program = collector.find("Program_Export/" + label);
+        const auto* floor = collector.find("Floor_PlainWriter/" + label);
+        if (!program || !floor)
+            continue;
+        const double ratio = program->ms / floor->ms;
+        std::printf("%-20s %10.1f %10.1f %6.2f %6.1f %6s  %s\n", label.c_str(), program->ms,
+                    floor->ms, ratio, kTarget,
+                    digests()["Program_Export/" + label] == digests()["Floor_PlainWriter/" + label]
+                        ? "yes"
+                        : "NO",
+                    ratio <= kTarget ? "met" : "missed");
     }
     benchmark::Shutdown();
     return 0;

@@ -84,12 +84,11 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
         store::StoredDrinks drinks(database, only);
         RecipeWriter writer(format, settings);
         store::StoredDrink drink;
-        QByteArray chunk;
         auto write = [&](bool all) {
-            chunk += writer.take();
+            const QByteArray& chunk = writer.pending();
             if ((all || chunk.size() >= kWriteChunk) && !chunk.isEmpty()) {
                 written = write_all(file, chunk);
-                chunk.clear();
+                writer.written_out();
             }
             return written;
         };

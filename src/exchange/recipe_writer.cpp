@@ -5,7 +5,6 @@
 #include "store/stored_drinks.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +24,9 @@ public:
     void raw(const char* text) { out_ += text; }
     void string(QStringView text) {
         out_ += '"';
+        // Most texts are plain ASCII, which goes out as it is, without a UTF-8 copy first.
+        if (ascii_string(text))
+            return;
         const QByteArray utf8 = text.toUtf8();
         qsizetype plain = 0; // start of the bytes not yet copied
         for (qsizetype i = 0; i < utf8.size(); ++i) {
@@ -33,31 +35,60 @@ public:
                 continue;
             out_.append(utf8.constData() + plain, i - plain);
             plain = i + 1;
-            switch (c) {
-            case '"':
-                out_ += "\\\"";
-                break;
-            case '\\':
-                out_ += "\\\\";
-                break;
-            case '\n':
-                out_ += "\\n";
-                break;
-            case '\r':
-                out_ += "\\r";
-                break;
-            case '\t':
-                out_ += "\\t";
-                break;
-            default: {
-                static const char hex[] = "0123456789abcdef";
-                const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15], 0};
-                out_ += escaped;
-            }
-            }
+            escape(c);
         }
         out_.append(utf8.constData() + plain, utf8.size() - plain);
         out_ += '"';
+    }
+    // Writes the text and its closing quote when it is all ASCII; false, having written
+    // nothing, when it is not.
+    bool ascii_string(QStringView text) {
+        bool needs_escape = false;
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x80)
+                return false;
+            needs_escape = needs_escape || c.unicode() < 0x20 || c == u'"' || c == u'\\';
+        }
+        if (needs_escape) {
+            for (const QChar c : text) {
+                if (c.unicode() < 0x20 || c == u'"' || c == u'\\')
+                    escape(static_cast<unsigned char>(c.unicode()));
+                else
+                    out_ += char(c.unicode());
+            }
+        } else {
+            const qsizetype start = out_.size();
+            out_.resize(start + text.size());
+            char* to = out_.data() + start;
+            for (const QChar c : text)
+                *to++ = char(c.unicode());
+        }
+        out_ += '"';
+        return true;
+    }
+    void escape(unsigned char c) {
+        switch (c) {
+        case '"':
+            out_ += "\\\"";
+            break;
+        case '\\':
+            out_ += "\\\\";
+            break;
+        case '\n':
+            out_ += "\\n";
+            break;
+        case '\r':
+            out_ += "\\r";
+            break;
+        case '\t':
+            out_ += "\\t";
+            break;
+        default: {
+            static const char hex[] = "0123456789abcdef";
+            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15], 0};
+            out_ += escaped;
+        }
+        }
     }
     // The shortest text that reads back as the same double. JSON has no infinity; a stored
     // one is written as the largest finite number of its sign.
@@ -82,21 +113,28 @@ private:
     QByteArray& out_;
 };
 
-// One step per paragraph; blank paragraphs make none.
-void write_steps(JsonText& json, const QString& directions) {
-    static const QRegularExpression line_end(QStringLiteral("\r\n|\r|\n"));
+// One step per paragraph, the paragraphs ended by CR LF, CR or LF; blank paragraphs make none.
+void write_steps(JsonText& json, QStringView directions) {
     json.key("recipeInstructions");
     json.raw("[");
     bool first = true;
-    for (const QString& paragraph : directions.split(line_end)) {
-        const QString text = paragraph.trimmed();
-        if (text.isEmpty())
-            continue;
-        json.raw(first ? "{\"@type\":\"HowToStep\",\"text\":"
-                       : ",{\"@type\":\"HowToStep\",\"text\":");
-        json.string(text);
-        json.raw("}");
-        first = false;
+    for (;;) {
+        qsizetype end = 0;
+        while (end < directions.size() && directions[end] != u'\r' && directions[end] != u'\n')
+            ++end;
+        const QStringView text = directions.first(end).trimmed();
+        if (!text.isEmpty()) {
+            json.raw(first ? "{\"@type\":\"HowToStep\",\"text\":"
+                           : ",{\"@type\":\"HowToStep\",\"text\":");
+            json.string(text);
+            json.raw("}");
+            first = false;
+        }
+        if (end == directions.size())
+            break;
+        const bool pair =
+            directions[end] == u'\r' && end + 1 < directions.size() && directions[end + 1] == u'\n';
+        directions = directions.sliced(end + (pair ? 2 : 1));
     }
     json.raw("],");
 }
@@ -204,12 +242,6 @@ void RecipeWriter::add(const store::StoredDrink& drink) {
 void RecipeWriter::end() {
     if (format_ == ExportFormat::JsonLd)
         pending_ += "\n]\n";
-}
-
-QByteArray RecipeWriter::take() {
-    QByteArray out;
-    out.swap(pending_);
-    return out;
 }
 
 } // namespace exchange

@@ -35,15 +35,16 @@ QString drink_copy_text(const store::StoredDrink& drink, const ShownSettings& se
 enum class ExportFormat { JsonLd, PlainText };
 
 // Builds the file's bytes one drink at a time, so that a large export never holds the whole
-// file: begin(), then add() for each drink, then end(); take() hands out what was built so far.
+// file: add() for each drink, then end(); pending() is what was built since the last
+// written_out(), which keeps the room for the next bytes.
 class RecipeWriter {
 public:
     RecipeWriter(ExportFormat format, const ShownSettings& settings);
 
     void add(const store::StoredDrink& drink);
     void end();
-    // The bytes built since the last take().
-    QByteArray take();
+    const QByteArray& pending() const { return pending_; }
+    void written_out() { pending_.resize(0); }
 
 private:
     ExportFormat format_;

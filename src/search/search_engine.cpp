@@ -9,8 +9,10 @@
 #include "store/criterion.h"
 #include "store/drink_store.h"
 #include "store/drink_view.h"
+#include "store/every_drink.h"
 #include "store/schema.h"
 
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -71,7 +73,30 @@ void SearchEngine::gauge_changed() {
     if (repaint_counter_ != kStepsPerRepaint)
         return;
     repaint_counter_ = 0;
-    window_.repaint();
+    // The rule's repaint shows the progress. While the list is hidden only the gauge changes,
+    // so only the gauge is drawn; and as the screen shows one picture a frame, a repaint due
+    // sooner than a frame after the last drawing would not be seen and is left out.
+    if (frame_due())
+        form_.PctDone->repaint();
+}
+
+void SearchEngine::draw_list_area() {
+    QWidget& list = *form_.Select_Drink;
+    window_.repaint(QRect(list.mapTo(&window_, QPoint(0, 0)), list.size()));
+    last_frame_.start();
+}
+
+bool SearchEngine::frame_due() {
+    if (!frame_interval_) {
+        const QScreen* screen = window_.screen();
+        const double hertz = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+        frame_interval_ = std::chrono::nanoseconds(qint64(1e9 / hertz));
+    }
+    if (last_frame_.isValid() &&
+        std::chrono::nanoseconds(last_frame_.nsecsElapsed()) < *frame_interval_)
+        return false;
+    last_frame_.start();
+    return true;
 }
 
 void SearchEngine::Reset_Drinks() {
@@ -81,6 +106,7 @@ void SearchEngine::Reset_Drinks() {
         form_.Num_Drink->set_caption(count_caption(0, kAllWords));
         window_.show();
         window_.repaint();
+        last_frame_.start();
 
         words_.clear();
         previous_results_.clear();
@@ -93,16 +119,14 @@ void SearchEngine::Reset_Drinks() {
         const int expected = std::clamp(store_.Highest_Index, 0, 1 << 22);
         drink_list_names_.reserve(std::size_t(expected));
         form_.Select_Drink->reserve_entries(expected);
-        store::RecordSet& drinks = store_.database().drinks();
-        const store::Criterion every_drink = store::Criterion::any();
-        drinks.find_first(every_drink, kListedFields);
-        while (!drinks.no_match()) {
-            const int drink = drinks.field(kIndexField).toInt();
-            const QString name = name_text(drinks.field(kNameField));
+        // Every drink row in stored order, as a walk of the drink record set gives them.
+        store::DrinkRows drinks(store_.database());
+        while (drinks.next()) {
+            const int drink = drinks.index();
+            const QString name = drinks.string(store::DrinkColumn::Name);
             form_.Select_Drink->add_entry(name, drink);
             drink_list_names_.push_back({drink, name});
             Increment_Value();
-            drinks.find_next(every_drink, kListedFields);
         }
 
         sort_listed_names();
@@ -168,8 +192,7 @@ void SearchEngine::Run_Search() {
     {
         HiddenList hidden(form_.Select_Drink);
         form_.Select_Drink->clear_entries();
-        form_.PctDone->repaint();
-        form_.Search_Panel->repaint();
+        draw_list_area();
 
         const QString text = form_.Criterion->text();
         words_.add(text.toLower(), mode);

@@ -6,9 +6,12 @@
 #include "forms/select_screen_form.h"
 #include "search/search_words.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -35,6 +38,9 @@ public:
     void Increment_Value();
     // The gauge's value changed.
     void gauge_changed();
+    // The shortest time between two pictures of the window on screen: one frame of the
+    // screen's refresh unless set.
+    void set_frame_interval(std::chrono::nanoseconds interval) { frame_interval_ = interval; }
 
     forms::SearchMode selected_mode() const;
     QString Selections_Text() const { return words_.Selections_Text(); }
@@ -47,6 +53,10 @@ private:
     void search_ingredients(const QString& text, forms::SearchMode mode, QSet<int>& found);
     void search_names(const QString& text, QSet<int>& found);
     void select_shown_drink();
+    // Draws the area the hidden list leaves: the search panel and the gauge that stand there.
+    void draw_list_area();
+    // Whether a frame has passed since the window was last drawn; if so, a drawing starts now.
+    bool frame_due();
     void sort_listed_names();
 
     store::DrinkStore& store_;
@@ -66,6 +76,9 @@ private:
     SearchWords words_;
     QSet<int> previous_results_;
     int repaint_counter_ = 0;
+    // When the window was last drawn during a listing or a search.
+    QElapsedTimer last_frame_;
+    std::optional<std::chrono::nanoseconds> frame_interval_;
 };
 
 } // namespace search

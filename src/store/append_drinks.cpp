@@ -20,6 +20,15 @@ void prepare(QSqlQuery& query, const QString& sql) {
         throw StoreError::engine(query.lastError().text());
 }
 
+// A row of every field, bound in the order of the field list.
+QString insert_statement(const QString& table, const QStringList& fields) {
+    QStringList marks;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, sql_field_list(fields), marks.join(QLatin1String(", ")));
+}
+
 void run(QSqlQuery& query) {
     if (!query.exec())
         throw StoreError::engine(query.lastError().text());
@@ -37,35 +46,31 @@ int DrinkStore::append_drinks(const std::vector<NewDrink>& drinks,
         // Thousands of rows: prepared once, bound per row, rather than a record-set update
         // that reads each row back.
         QSqlQuery drink_row(database_.connection());
-        prepare(drink_row,
-                QStringLiteral("INSERT INTO %1 (Drink_Index, Drink_Name, Instructions, Tapwright, "
-                               "\"Tried?\", Rating) VALUES (?, ?, ?, ?, ?, ?)")
-                    .arg(kDrinkTable));
+        prepare(drink_row, insert_statement(kDrinkTable, kDrinkFields));
         QSqlQuery line_row(database_.connection());
-        prepare(line_row, QStringLiteral("INSERT INTO %1 (Drink_Index, Quantity, Unit, Ingredient) "
-                                         "VALUES (?, ?, ?, ?)")
-                              .arg(kLineTable));
+        prepare(line_row, insert_statement(kLineTable, kLineFields));
         for (std::size_t k = 0; k < drinks.size(); ++k) {
             if (keep_going && k % 64 == 0 && !keep_going(int(k)))
                 return 0; // the transaction rolls back
             const NewDrink& drink = drinks[k];
             const int index = first + int(k);
-            drink_row.bindValue(0, index);
-            drink_row.bindValue(1, text_value(drink.name));
-            drink_row.bindValue(2, text_value(drink.directions));
-            drink_row.bindValue(3, text_value(drink.comments));
-            drink_row.bindValue(4, drink.tried);
+            drink_row.bindValue(int(DrinkColumn::Index), index);
+            drink_row.bindValue(int(DrinkColumn::Name), text_value(drink.name));
+            drink_row.bindValue(int(DrinkColumn::Directions), text_value(drink.directions));
+            drink_row.bindValue(int(DrinkColumn::Comments), text_value(drink.comments));
+            drink_row.bindValue(int(DrinkColumn::Tried), drink.tried);
             // A drink not tried has no rating, as Save_Tried_Rating stores it.
-            drink_row.bindValue(5, drink.tried ? text_value(drink.rating) : QStringLiteral(""));
+            drink_row.bindValue(int(DrinkColumn::Rating),
+                                drink.tried ? text_value(drink.rating) : QStringLiteral(""));
             run(drink_row);
             const std::size_t line_count =
                 std::min(drink.lines.size(), std::size_t(DrinkLines::kMaxLines));
             for (std::size_t l = 0; l < line_count; ++l) {
                 const NewLine& line = drink.lines[l];
-                line_row.bindValue(0, index);
-                line_row.bindValue(1, line.quantity);
-                line_row.bindValue(2, text_value(line.unit));
-                line_row.bindValue(3, text_value(line.ingredient));
+                line_row.bindValue(int(LineColumn::Drink), index);
+                line_row.bindValue(int(LineColumn::Quantity), line.quantity);
+                line_row.bindValue(int(LineColumn::Unit), text_value(line.unit));
+                line_row.bindValue(int(LineColumn::Ingredient), text_value(line.ingredient));
                 run(line_row);
             }
         }

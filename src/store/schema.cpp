@@ -6,7 +6,12 @@ namespace store {
 
 namespace {
 
-// A name in a statement: quoted when it is not a plain SQL word ("Tried?").
+QString index_name(const QString& table) {
+    return table + QLatin1Char('_') + kIndexField;
+}
+
+} // namespace
+
 QString sql_name(const QString& name) {
     for (const QChar c : name) {
         if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
@@ -15,11 +20,12 @@ QString sql_name(const QString& name) {
     return name;
 }
 
-QString index_name(const QString& table) {
-    return table + QLatin1Char('_') + kIndexField;
+QString sql_field_list(const QStringList& fields) {
+    QStringList names;
+    for (const QString& field : fields)
+        names.append(sql_name(field));
+    return names.join(QLatin1String(", "));
 }
-
-} // namespace
 
 QStringList schema_statements() {
     return {QStringLiteral("CREATE TABLE %1 (%2 INTEGER NOT NULL, %3 TEXT, %4 TEXT, %5 TEXT, %6 "

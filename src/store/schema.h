@@ -24,10 +24,18 @@ inline const QString kQuantityField = QStringLiteral("Quantity");
 inline const QString kUnitField = QStringLiteral("Unit");
 inline const QString kIngredientField = QStringLiteral("Ingredient");
 
-// The fields the program needs of each table.
+// The fields the program needs of each table, in the order of the enums below, which name a
+// field's place in a row read with the whole list.
 inline const QStringList kDrinkFields{kIndexField,    kNameField,  kDirectionsField,
                                       kCommentsField, kTriedField, kRatingField};
 inline const QStringList kLineFields{kIndexField, kQuantityField, kUnitField, kIngredientField};
+enum class DrinkColumn { Index, Name, Directions, Comments, Tried, Rating };
+enum class LineColumn { Drink, Quantity, Unit, Ingredient };
+
+// A field's name as a statement writes it: quoted when it is not a plain SQL word ("Tried?").
+QString sql_name(const QString& name);
+// The fields as a statement's column list: "Drink_Index, Drink_Name, ...".
+QString sql_field_list(const QStringList& fields);
 
 // CREATE TABLE statements for a new, empty drink file.
 QStringList schema_statements();

@@ -1,93 +1,86 @@
 #include "store/stored_drinks.h"
 
 #include "store/drink_database.h"
-#include "store/store_error.h"
+#include "store/sqlite_handle.h"
 
-#include <QSqlError>
+#include <sqlite3.h>
 
 namespace store {
 
 namespace {
 
-// The index on the drink number orders both tables by number, then by stored order.
-const QString kDrinkSelect = QStringLiteral(
-    "SELECT Drink_Index, Drink_Name, Instructions, Tapwright, \"Tried?\", Rating FROM Rolodex");
-const QString kLineSelect =
-    QStringLiteral("SELECT Drink_Index, Quantity, Unit, Ingredient FROM Ingredients");
-const QString kOrder = QStringLiteral(" ORDER BY Drink_Index, rowid");
-const QString kOne = QStringLiteral(" WHERE Drink_Index = ?");
-
-void prepare(QSqlQuery& query, const QString& sql, std::optional<int> only) {
-    query.setForwardOnly(true);
-    if (!query.prepare(sql + (only ? kOne : QString()) + kOrder))
-        return;
+int drink_count(DrinkDatabase& database, std::optional<int> only) {
+    sqlite3* db = sqlite_handle(database.connection());
+    if (!db)
+        throw StoreError(StoreError::Kind::NotSqlite);
+    QString sql =
+        QStringLiteral("SELECT count(DISTINCT %1) FROM %2").arg(sql_name(kIndexField), kDrinkTable);
     if (only)
-        query.addBindValue(*only);
-    query.exec();
+        sql += QStringLiteral(" WHERE %1 = ?").arg(sql_name(kIndexField));
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    int count = -1;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr) ==
+            SQLITE_OK &&
+        (!only || sqlite3_bind_int(statement, 1, *only) == SQLITE_OK) &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        count = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    if (count < 0)
+        throw StoreError::engine(QString::fromUtf8(sqlite3_errmsg(db)));
+    return count;
 }
 
 } // namespace
 
 StoredDrinks::StoredDrinks(DrinkDatabase& database, std::optional<int> only)
-    : path_(database.path()), drinks_(database.connection()), lines_(database.connection()) {
-    QSqlQuery count(database.connection());
-    count.prepare(QStringLiteral("SELECT count(DISTINCT Drink_Index) FROM Rolodex") +
-                  (only ? kOne : QString()));
-    if (only)
-        count.addBindValue(*only);
-    if (!count.exec() || !count.next())
-        fail(count);
-    count_ = count.value(0).toInt();
-
-    prepare(drinks_, kDrinkSelect, only);
-    if (!drinks_.isActive())
-        fail(drinks_);
-    prepare(lines_, kLineSelect, only);
-    if (!lines_.isActive())
-        fail(lines_);
-    line_ready_ = lines_.next();
+    : path_(database.path()) {
+    try {
+        count_ = drink_count(database, only);
+        drinks_.emplace(database, RowOrder::ByDrink, only);
+        lines_.emplace(database, RowOrder::ByDrink, only);
+        line_ready_ = lines_->next();
+    } catch (const StoreError& error) {
+        fail(error);
+    }
 }
 
-void StoredDrinks::fail(const QSqlQuery& query) const {
-    throw StoreError(StoreError::Kind::ReadFailed, {.path = path_})
-        .because_of(StoreError::engine(query.lastError().text()));
+void StoredDrinks::fail(const StoreError& error) const {
+    throw StoreError(StoreError::Kind::ReadFailed, {.path = path_}).because_of(error);
 }
 
 bool StoredDrinks::next(StoredDrink& drink) {
-    for (;;) {
-        if (!drinks_.next()) {
-            if (drinks_.lastError().isValid())
-                fail(drinks_);
-            return false;
-        }
-        const int index = drinks_.value(0).toInt();
-        if (last_index_ == index)
-            continue; // a second row under a number already given
-        last_index_ = index;
+    try {
+        for (;;) {
+            if (!drinks_->next())
+                return false;
+            const int index = drinks_->index();
+            if (last_index_ == index)
+                continue; // a second row under a number already given
+            last_index_ = index;
 
-        drink.index = index;
-        drink.name = drinks_.value(1).toString();
-        const QVariant directions = drinks_.value(2);
-        const QVariant comments = drinks_.value(3);
-        drink.directions = directions.toString();
-        drink.comments = comments.toString();
-        drink.directions_null = directions.isNull();
-        drink.comments_null = comments.isNull();
-        drink.tried = drinks_.value(4).toBool();
-        drink.rating = drinks_.value(5).toString();
+            drink.index = index;
+            drink.name = drinks_->string(DrinkColumn::Name);
+            drink.directions = drinks_->string(DrinkColumn::Directions);
+            drink.comments = drinks_->string(DrinkColumn::Comments);
+            drink.directions_null = drinks_->is_null(DrinkColumn::Directions);
+            drink.comments_null = drinks_->is_null(DrinkColumn::Comments);
+            drink.tried = drinks_->tried();
+            drink.rating = drinks_->string(DrinkColumn::Rating);
 
-        drink.lines.clear();
-        // Lines under numbers without a drink row belong to no drink and are passed over.
-        while (line_ready_ && lines_.value(0).toInt() < index)
-            line_ready_ = lines_.next();
-        while (line_ready_ && lines_.value(0).toInt() == index) {
-            drink.lines.push_back({lines_.value(1).toDouble(), lines_.value(2).toString(),
-                                   lines_.value(3).toString()});
-            line_ready_ = lines_.next();
+            drink.lines.clear();
+            // Lines under numbers without a drink row belong to no drink and are passed over.
+            while (line_ready_ && lines_->drink() < index)
+                line_ready_ = lines_->next();
+            while (line_ready_ && lines_->drink() == index) {
+                drink.lines.push_back(
+                    {lines_->quantity(), decoded(lines_->unit()), decoded(lines_->ingredient())});
+                line_ready_ = lines_->next();
+            }
+            return true;
         }
-        if (!line_ready_ && lines_.lastError().isValid())
-            fail(lines_);
-        return true;
+    } catch (const StoreError& error) {
+        fail(error);
     }
 }
 

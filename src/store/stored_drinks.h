@@ -1,15 +1,15 @@
 #pragma once
-// Every drink of the file exactly as stored, in drink-number order, for writing the drinks out.
-// Two forward-only statements walk the drink table and the ingredient table side by side, so
-// the whole file is read in one pass whatever its size.
-#include <QSqlQuery>
+// Every drink of the file exactly as stored, in drink-number order, for writing the drinks out
+// and for weighing them against others. The rows of both tables are walked side by side, each
+// in drink order, so the whole file is read in one pass whatever its size.
+#include "store/every_drink.h"
+#include "store/store_error.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
 
 namespace store {
-
-class DrinkDatabase;
 
 struct StoredLine {
     double quantity = 0; // what the main window reads: text or null reads as 0
@@ -44,11 +44,12 @@ public:
     bool next(StoredDrink& drink);
 
 private:
-    void fail(const QSqlQuery& query) const;
+    // The engine's failure as a failed read of the file.
+    [[noreturn]] void fail(const StoreError& error) const;
 
     QString path_;
-    QSqlQuery drinks_;
-    QSqlQuery lines_;
+    std::optional<DrinkRows> drinks_;
+    std::optional<LineRows> lines_;
     bool line_ready_ = false;
     int count_ = 0;
     std::optional<int> last_index_;

@@ -4,6 +4,7 @@
 #include "search_fixture.h"
 
 #include <QApplication>
+#include <chrono>
 
 using forms::SearchMode;
 using namespace testing_support;
@@ -12,7 +13,18 @@ class SelectScreenGaugeTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void gauge_grows_and_repaints_every_fifteen_steps() {
+    void gauge_grows_and_repaints_every_fifteen_steps_at_most_once_a_frame_data() {
+        QTest::addColumn<qint64>("frame_ms");
+        QTest::addColumn<int>("gauge_paints");
+        // Drawn when the list gives way, at the 11th, 26th and 41st step, and full at the end.
+        QTest::newRow("every due repaint a frame apart") << qint64(0) << 5;
+        // The due repaints all come within a frame of the first drawing, and are left out.
+        QTest::newRow("all within one frame") << qint64(3'600'000) << 2;
+    }
+
+    void gauge_grows_and_repaints_every_fifteen_steps_at_most_once_a_frame() {
+        QFETCH(qint64, frame_ms);
+        QFETCH(int, gauge_paints);
         // Twenty drinks, one of them with 40 lines of gin: the gauge's range for an ingredient
         // search is 61 / 8, rounded to 8, and the search takes 41 steps.
         std::vector<TestDrink> drinks;
@@ -28,23 +40,26 @@ private Q_SLOTS:
         SearchFixture f;
         QVERIFY(f.write(drinks, lines));
         f.w().Search_What[2]->setChecked(true);
-        PaintCounter whole_window(f.w().Search);
+        f.w().engine().set_frame_interval(std::chrono::milliseconds(frame_ms));
         QVERIFY(f.open());
-        // Twenty steps of the listing: a repaint at the 16th, five steps counted since.
+        // Twenty steps of the listing: the rule fired at the 16th, five steps counted since.
         QCOMPARE(f.w().PctDone->value(), 20);
         QCOMPARE(f.w().PctDone->maximum(), 20);
         QCOMPARE(f.w().engine().repaint_counter(), 5);
         QApplication::processEvents();
 
-        whole_window.paints = 0;
+        PaintCounter gauge(f.w().PctDone);
+        PaintCounter rest_of_window(f.w().Search);
         f.w().Criterion->setText(QStringLiteral("gin"));
         f.w().engine().Run_Search();
         // At its maximum of 8 the gauge grows by one with each of the further 33 steps.
         QCOMPARE(f.w().PctDone->value(), 41);
         QCOMPARE(f.w().PctDone->maximum(), 41);
-        // The counter carried its 5 over: repaints at the 11th, 26th and 41st step.
-        QCOMPARE(whole_window.paints, 3);
+        // The counter carried its 5 over: the rule fired at the 11th, 26th and 41st step.
         QCOMPARE(f.w().engine().repaint_counter(), 1);
+        QCOMPARE(gauge.paints, gauge_paints);
+        // Nothing else changed while the list was hidden, and nothing else was drawn.
+        QCOMPARE(rest_of_window.paints, 0);
         QCOMPARE(f.entries(), QStringList({QStringLiteral("Drink 3"), QStringLiteral("Drink 5")}));
 
         // A name search that finds nothing leaves the gauge full at the drinks' count.
