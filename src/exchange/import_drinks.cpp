@@ -162,12 +162,17 @@ store::NewDrink ImportDrinks::drink_of(const Recipe& recipe) {
     drink.directions = recipe.directions();
     drink.comments = stored_comments(recipe);
     if (recipe.stored) {
-        drink.directions = recipe.stored->directions.value_or(QString());
-        drink.tried = recipe.stored->tried.value_or(false);
-        drink.rating = recipe.stored->rating.value_or(QString());
+        const StoredValues& stored = *recipe.stored;
+        drink.directions = stored.directions.value_or(QString());
+        drink.tried = stored.tried.value_or(false);
+        drink.rating = stored.rating.value_or(QString());
+        drink.as_stored = true;
+        drink.nulls = {!stored.name, !stored.directions, !stored.comments, !stored.tried,
+                       !stored.rating};
     }
     for (const RecipeLine& line : recipe.lines)
-        drink.lines.push_back({line.quantity, line.unit, line.ingredient});
+        drink.lines.push_back({line.quantity, line.unit, line.ingredient, line.null_quantity,
+                               line.null_unit, line.null_ingredient});
     return drink;
 }
 

@@ -300,7 +300,7 @@ Recipe map_recipe(const QJsonObject& object, DecimalMark mark) {
         // The drink as stored: nothing is read anew, nothing cut.
         lines = own_lines(stored_lines);
         StoredValues values;
-        values.name = object.value(QLatin1String("name")).isNull()
+        values.name = own(object, "name").isNull() || object.value(QLatin1String("name")).isNull()
                           ? std::nullopt
                           : std::optional<QString>(object.value(QLatin1String("name")).toString());
         values.directions = own_text(object, "directions");

@@ -135,10 +135,10 @@ private Q_SLOTS:
         QVERIFY(!sour.contains(QStringLiteral("description")));
         QVERIFY(!sour.contains(QStringLiteral("recipeCategory")));
         QCOMPARE(sour[QStringLiteral("recipeInstructions")].toArray().size(), 0);
-        QCOMPARE(sour[QStringLiteral("tapwright:directions")].toString(QStringLiteral("?")),
-                 QString());
-        QCOMPARE(sour[QStringLiteral("tapwright:comments")].toString(QStringLiteral("?")),
-                 QString());
+        // Stored as null, written as null, so that they come back as null.
+        QVERIFY(sour[QStringLiteral("tapwright:directions")].isNull());
+        QVERIFY(sour[QStringLiteral("tapwright:comments")].isNull());
+        QVERIFY(sour[QStringLiteral("tapwright:rating")].isNull());
 
         // Every stored row of each drink, in stored order, each quantity the very same double.
         for (int i = 0; i < 3; ++i) {

@@ -335,16 +335,15 @@ private Q_SLOTS:
     }
 
     // The program's own export of every bundled drink, imported into a guide that holds one other
-    // drink, gives the same drinks, value for value (a null text and an empty one read alike).
+    // drink, gives the same drinks, value for value, nulls as nulls.
     void the_bundled_drinks_come_back_value_for_value() {
         const QString bundled = QStringLiteral(BUNDLED_DB);
         QVERIFY2(QFile::exists(bundled), qPrintable(bundled));
         const auto rows = [](const QString& path, int shift) {
             QStringList all;
             const QString drinks = QStringLiteral(
-                "SELECT quote(Drink_Index - %1) || quote(coalesce(Drink_Name, '')) || "
-                "quote(coalesce(Instructions, '')) || quote(coalesce(Tapwright, '')) || "
-                "quote(\"Tried?\") || quote(coalesce(Rating, '')) FROM Rolodex "
+                "SELECT quote(Drink_Index - %1) || quote(Drink_Name) || quote(Instructions) || "
+                "quote(Tapwright) || quote(\"Tried?\") || quote(Rating) FROM Rolodex "
                 "WHERE Drink_Index > %1 ORDER BY Drink_Index");
             const QString lines = QStringLiteral(
                 "SELECT quote(Drink_Index - %1) || quote(Quantity) || quote(Unit) || "
