@@ -20,7 +20,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -247,6 +249,83 @@ private Q_SLOTS:
         QCOMPARE(query_file(path, QStringLiteral("SELECT count(*) FROM Ingredients WHERE "
                                                  "Drink_Index = 3")),
                  std::vector<QVariant>{24});
+    }
+
+    // Before Import the window shows all that will be stored beside the lines, and ticks all,
+    // none, or what the user picks, counting them; a recipe the file gives twice is offered once.
+    void the_window_shows_what_will_be_stored_and_ticks_all_or_none() {
+        QVERIFY(open_guide());
+        const QByteArray page = R"json(<html><head><script type="application/ld+json">[
+            {"@type": "Recipe", "name": "Lemonade", "recipeYield": "Serves 4",
+             "description": "For a hot day.", "recipeCategory": ["Punch", "Soft"],
+             "recipeIngredient": ["1 cup lemon juice",
+               "ice cubes (omit if using frozen raspberries instead)", "1.500 ml water"],
+             "recipeInstructions": "<p>Stir.</p>, <p>Chill.</p>"},
+            {"@type": "Recipe", "name": "Lemonade", "recipeYield": "Serves 4",
+             "recipeCategory": "Punch, Soft", "recipeIngredient": ["1 cup lemon juice",
+               "ice cubes (omit if using frozen raspberries instead)", "1.500 ml water"]}]
+            </script></head></html>)json";
+        ImportDrinks* window = start_import(recipe_file(QStringLiteral("lemonade.html"), page));
+        QVERIFY(window);
+        QCOMPARE(window->Recipe_List->count(), 2);
+        QVERIFY(window->is_ticked(0));
+        QVERIFY(!window->is_ticked(1));
+        QCOMPARE(window->equal_row(1), 0);
+        QCOMPARE(window->Recipe_List->item(1)->text(),
+                 QStringLiteral("Lemonade\nthe same as recipe 1 above"));
+        QCOMPARE(window->Ticked_Count->text(), QStringLiteral("Ticked: 1 of 2"));
+
+        const QTableWidget* table = window->Line_Table;
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->item(0, forms::QuantityColumn)->text(), QStringLiteral("0.25"));
+        QCOMPARE(table->item(1, forms::QuantityColumn)->text(), QString());
+        QCOMPARE(table->item(1, forms::IngredientColumn)->text(),
+                 QStringLiteral("ice cubes (omit if using frozen"));
+        QVERIFY(table->item(1, forms::NoteColumn)->text().startsWith(QStringLiteral("cut to 40")));
+        QVERIFY(
+            table->item(2, forms::NoteColumn)->text().startsWith(QStringLiteral("amount unsure")));
+        const QString details = window->Details->toPlainText();
+        for (const QString& shown :
+             {QStringLiteral("Name: Lemonade"),
+              QStringLiteral("Amounts: for 4 servings, stored per serving."),
+              QStringLiteral("Line 2 was cut to 40 characters; the whole line is kept in the "
+                             "comments."),
+              QStringLiteral("Amounts marked unsure may be read wrongly"),
+              QStringLiteral("Categories: Punch, Soft"),
+              QStringLiteral("Directions:\n1. Stir.\n2. Chill."),
+              QStringLiteral(
+                  "Comments:\nFor a hot day.\nServes 4\nAs the recipe gives it:\nice cubes "
+                  "(omit if using frozen raspberries instead)")})
+            QVERIFY2(details.contains(shown), qPrintable(details));
+        QVERIFY2(!details.contains(QStringLiteral("0 Cat")), qPrintable(details));
+
+        QTest::mouseClick(window->Select_None, Qt::LeftButton);
+        QCOMPARE(window->Ticked_Count->text(), QStringLiteral("Ticked: 0 of 2"));
+        QVERIFY(!window->Import_Button->isEnabled());
+        QTest::mouseClick(window->Select_All, Qt::LeftButton);
+        QCOMPARE(window->Ticked_Count->text(), QStringLiteral("Ticked: 2 of 2"));
+        QVERIFY(window->Import_Button->isEnabled());
+        window->Recipe_List->item(1)->setCheckState(Qt::Unchecked);
+
+        QTest::mouseClick(window->Import_Button, Qt::LeftButton);
+        QTRY_VERIFY(!f_->program()->import_window());
+        const QStringList now = file_rows();
+        QCOMPARE(now[2],
+                 QStringLiteral("3'Lemonade''Stir.\r\nChill.''For a hot day.\r\nServes 4\r\n"
+                                "As the recipe gives it:\r\nice cubes (omit if using frozen "
+                                "raspberries instead)'0''"));
+    }
+
+    // The guide's own export of a large guide comes back: the size allowed is far above it.
+    void an_export_larger_than_64_mb_imports() {
+        QVERIFY(open_guide());
+        QByteArray json =
+            R"([{"@type": "Recipe", "name": "Big", "recipeIngredient": ["1 oz gin"]})";
+        json += QByteArray(70 * 1024 * 1024, '\n');
+        json += "]";
+        ImportDrinks* window = start_import(recipe_file(QStringLiteral("big.jsonld"), json));
+        QVERIFY(window);
+        QCOMPARE(window->Recipe_List->count(), 1);
     }
 
     void a_full_disk_leaves_no_part_of_the_import() {
