@@ -57,17 +57,15 @@ QString list_text(const Recipe& recipe, int in_guide, int same_row) {
 QString amount_text(const RecipeLine& line) {
     if (line.quantity == 0 && line.unit.isEmpty())
         return {};
-    return QString::number(line.quantity, 'g', 6);
+    return QString::number(line.quantity, 'g', 4);
 }
 
 // What the user reads beside a line that is not as the page had it.
 QString line_note(const RecipeLine& line) {
     if (line.cut)
-        return ImportDrinks::tr("cut to %1 characters; whole in the comments")
-            .arg(platform::kIngredientLimit);
+        return ImportDrinks::tr("cut to %1; whole in comments").arg(platform::kIngredientLimit);
     if (line.unsure)
-        return ImportDrinks::tr(
-            "amount unsure: the page does not say whether \",\" or \".\" marks decimals");
+        return ImportDrinks::tr("amount unsure");
     return {};
 }
 
@@ -138,7 +136,8 @@ QString ImportDrinks::stored_comments(const Recipe& recipe) {
     QStringList parts;
     if (!recipe.description.isEmpty())
         parts << recipe.description;
-    if (!recipe.yield.isEmpty()) {
+    // A yield of one serving says nothing the stored drink does not.
+    if (!recipe.yield.isEmpty() && recipe.servings != 1) {
         bool bare = false;
         recipe.yield.toDouble(&bare);
         parts << (bare ? ImportDrinks::tr("Serves %1").arg(recipe.yield) : recipe.yield);
@@ -238,10 +237,10 @@ QString ImportDrinks::details(int row) const {
     else if (equal_rows_[std::size_t(row)] >= 0)
         text << ImportDrinks::tr("The same as recipe %1 of this file, which is imported once.")
                     .arg(equal_rows_[std::size_t(row)] + 1);
-    if (recipe.servings > 0)
+    if (recipe.servings > 1)
         text << ImportDrinks::tr("Amounts: for %1 servings, stored per serving.")
                     .arg(recipe.servings);
-    else if (!recipe.yield.isEmpty() && !recipe.stored)
+    else if (recipe.servings == 0 && !recipe.yield.isEmpty() && !recipe.stored)
         text << ImportDrinks::tr(
                     "Amounts: as the recipe gives them; its yield \"%1\" is not a number of "
                     "servings.")

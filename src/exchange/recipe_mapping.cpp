@@ -320,10 +320,9 @@ Recipe map_recipe(const QJsonObject& object, DecimalMark mark) {
             platform::cut_to_fit(recipe.whole_name, platform::kNameLimit, &recipe.name_cut);
         const auto [yield, count] = yield_of(object.value(QLatin1String("recipeYield")));
         recipe.yield = yield;
-        recipe.servings = count > 1 ? count : 0;
+        recipe.servings = count;
         for (const QString& text : ingredient_texts(object)) {
-            const ReadLine read =
-                per_serving(read_plain_line(text.toStdString(), mark), recipe.servings);
+            const ReadLine read = per_serving(read_plain_line(text.toStdString(), mark), count);
             lines.push_back(fitted_line(read.quantity, from_std(read.unit),
                                         from_std(stored_ingredient(read)), text, read.unsure));
         }

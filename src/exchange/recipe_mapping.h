@@ -38,7 +38,8 @@ struct Recipe {
     QStringList steps;   // the directions, one step a paragraph
     QString description; // plain
     QString yield;       // recipeYield as the page gives it, plain; empty when none
-    double servings = 0; // the count the page's amounts were divided by; 0 when they were not
+    double servings = 0; // the yield's count of servings, which the amounts were divided by; 0
+                         // when the yield is no such count
     std::vector<RecipeLine> lines; // at most kLineLimit, the hidden category lines included
     QStringList left_out;          // lines past the limit, as the page had them
     std::optional<StoredValues> stored;

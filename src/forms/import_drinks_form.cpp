@@ -59,10 +59,11 @@ void ImportDrinksForm::setup_import_drinks(QWidget* window) {
     Line_Table->setSelectionMode(QAbstractItemView::NoSelection);
     Line_Table->verticalHeader()->setVisible(false);
     Line_Table->horizontalHeader()->setStretchLastSection(true);
-    Line_Table->setColumnWidth(QuantityColumn, platform::twips(780));
-    Line_Table->setColumnWidth(UnitColumn, platform::twips(540));
-    Line_Table->setColumnWidth(IngredientColumn, platform::twips(2100));
-    Line_Table->setColumnWidth(SourceColumn, platform::twips(1900));
+    Line_Table->verticalHeader()->setDefaultSectionSize(Line_Table->fontMetrics().height() + 6);
+    Line_Table->setColumnWidth(QuantityColumn, platform::twips(720));
+    Line_Table->setColumnWidth(UnitColumn, platform::twips(480));
+    Line_Table->setColumnWidth(IngredientColumn, platform::twips(1800));
+    Line_Table->setColumnWidth(SourceColumn, platform::twips(1800));
 
     Label3 = placed(
         plain_label(QCoreApplication::translate("ImportDrinks", "Stored with them:"), window),

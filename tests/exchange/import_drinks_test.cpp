@@ -109,7 +109,7 @@ private Q_SLOTS:
         const QTableWidget* table = window->Line_Table;
         QCOMPARE(table->rowCount(), 4);
         // The page's amounts are for two: one serving is stored.
-        QCOMPARE(table->item(1, forms::QuantityColumn)->text(), QStringLiteral("0.508475"));
+        QCOMPARE(table->item(1, forms::QuantityColumn)->text(), QStringLiteral("0.5085"));
         QCOMPARE(table->item(1, forms::UnitColumn)->text(), QStringLiteral("oz"));
         QCOMPARE(table->item(1, forms::IngredientColumn)->text(), QStringLiteral("Campari"));
         QCOMPARE(table->item(1, forms::SourceColumn)->text(), QStringLiteral("30 ml Campari"));
@@ -281,7 +281,8 @@ private Q_SLOTS:
         QCOMPARE(table->item(1, forms::QuantityColumn)->text(), QString());
         QCOMPARE(table->item(1, forms::IngredientColumn)->text(),
                  QStringLiteral("ice cubes (omit if using frozen"));
-        QVERIFY(table->item(1, forms::NoteColumn)->text().startsWith(QStringLiteral("cut to 40")));
+        QCOMPARE(table->item(1, forms::NoteColumn)->text(),
+                 QStringLiteral("cut to 40; whole in comments"));
         QVERIFY(
             table->item(2, forms::NoteColumn)->text().startsWith(QStringLiteral("amount unsure")));
         const QString details = window->Details->toPlainText();

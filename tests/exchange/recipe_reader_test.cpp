@@ -113,7 +113,8 @@ TEST(RecipeReader, OlderAndSimplerForms) {
     const Recipe& r = result.recipes[0];
     EXPECT_EQ(r.name, "Punch");
     EXPECT_EQ(r.directions(), "Mix.\r\nChill.");
-    EXPECT_EQ(r.servings, 0); // a yield of one divides nothing
+    EXPECT_EQ(r.servings, 1); // a yield of one divides nothing
+    EXPECT_EQ(r.lines[0].quantity, 1);
     ASSERT_EQ(r.lines.size(), 4u);
     EXPECT_EQ(r.lines[1].quantity, 2);
     EXPECT_EQ(r.lines[1].unit, "quart");
@@ -282,7 +283,7 @@ TEST(RecipeReader, AYieldOfServingsDividesTheAmounts) {
         {R"("4-6 portions")", 4, "4-6 portions"},
         {R"("1 loaf")", 0, "1 loaf"},
         {R"("2 litres")", 0, "2 litres"},
-        {R"("1")", 0, "1"},
+        {R"("1")", 1, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yield);
@@ -294,7 +295,7 @@ TEST(RecipeReader, AYieldOfServingsDividesTheAmounts) {
         const Recipe& r = result.recipes[0];
         EXPECT_EQ(r.servings, c.servings);
         EXPECT_EQ(r.yield, c.text);
-        EXPECT_DOUBLE_EQ(r.lines[0].quantity, c.servings > 0 ? 8.5 / c.servings : 8.5);
+        EXPECT_DOUBLE_EQ(r.lines[0].quantity, c.servings > 1 ? 8.5 / c.servings : 8.5);
     }
 }
 
