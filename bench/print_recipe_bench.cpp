@@ -4,8 +4,9 @@
 #include "platform/cups_printer.h"
 #include "platform/painter_surface.h"
 #include "platform/printer.h"
-#include "platform/recording_surface.h"
+#include "platform/whole_file.h"
 #include "printing/recipe_print.h"
+#include "recording_surface.h"
 
 #include <QApplication>
 #include <QPdfWriter>
@@ -29,7 +30,7 @@ printing::RecipeText recipe(int direction_lines) {
 void layout_only(benchmark::State& state) {
     const printing::RecipeText text = recipe(int(state.range(0)));
     for (auto _ : state) {
-        platform::RecordingSurface surface;
+        testing_support::RecordingSurface surface;
         printing::RecipePrinter(surface).Print_Recipe(text);
         benchmark::DoNotOptimize(surface.lines.data());
     }
@@ -49,7 +50,7 @@ void into_pdf(benchmark::State& state) {
                                                                            : surface.error();
             },
             &pdf);
-        if (!error.isEmpty() || !platform::write_pdf_file(path, pdf).isEmpty())
+        if (!error.isEmpty() || !platform::write_file_whole(path, pdf).ok())
             state.SkipWithError("the PDF was not written");
     }
 }

@@ -1,7 +1,7 @@
 # The program's layers and which others each may use; dependencies point one way:
 # quantities <- store <- wording (how a store failure reads, and its message box); platform <-
-# wording; platform <- forms <- printing; store,
-# wording, quantities, platform, forms (and, for reference and exchange, printing) <- the windows
+# wording; platform <- forms <- printing (which words a file not written through wording); store,
+# wording, quantities, platform, forms (and, for reference, printing) <- the windows
 # <- shell <- app.
 # The top CMakeLists checks every layer's links against this table, and the layer_includes test
 # checks every #include in src/ against it, so a wrong-way include fails the build or the tests.
@@ -12,12 +12,12 @@ set(TAPWRIGHT_LAYER_USES_store quantities)
 set(TAPWRIGHT_LAYER_USES_wording store platform)
 set(TAPWRIGHT_LAYER_USES_platform "")
 set(TAPWRIGHT_LAYER_USES_forms platform)
-set(TAPWRIGHT_LAYER_USES_printing platform quantities)
+set(TAPWRIGHT_LAYER_USES_printing platform quantities wording)
 set(TAPWRIGHT_LAYER_USES_search store wording quantities platform forms)
 set(TAPWRIGHT_LAYER_USES_editor store wording quantities platform forms)
 set(TAPWRIGHT_LAYER_USES_reference store wording quantities platform forms printing)
 set(TAPWRIGHT_LAYER_USES_bar store wording quantities platform forms)
-set(TAPWRIGHT_LAYER_USES_exchange store wording quantities platform forms printing)
+set(TAPWRIGHT_LAYER_USES_exchange store wording quantities platform forms)
 set(TAPWRIGHT_LAYER_USES_shell quantities store wording platform forms printing search editor reference
   bar exchange)
 

@@ -3,6 +3,7 @@
 #include "exchange/line_reader.h"
 #include "exchange/plain_text.h"
 #include "fuzz_check.h"
+#include "line_reading.h"
 #include "quantities/unit_check.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ bool valid_utf8(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const exchange::ReadLine line = exchange::read_line(text);
+    const exchange::ReadLine line = testing_support::read_line(text);
     FUZZ_CHECK(std::isfinite(line.quantity), shown(text));
     FUZZ_CHECK(line.quantity >= 0, shown(text) + " gave " + fuzzing::number_text(line.quantity));
     const quantities::UnitCheck check = quantities::Check_Unit(line.unit);

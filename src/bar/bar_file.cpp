@@ -1,12 +1,13 @@
 #include "bar/bar_file.h"
 
+#include "wording/file_messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace bar {
@@ -58,25 +59,19 @@ BarFileRead read_bar_file(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return read;
-    QFile file(path);
-    if (info.isDir()) {
-        read.problem = QStringLiteral("it is a folder");
-    } else if (info.size() > kMaxBarFileBytes) {
-        read.problem =
-            QStringLiteral("it is %1 bytes long, far more than a bar needs").arg(info.size());
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        read.problem = file.errorString();
-    } else {
-        // Read one byte past the limit: a file that grew since it was looked at is still caught.
-        const QByteArray bytes = file.read(kMaxBarFileBytes + 1);
-        if (file.error() != QFileDevice::NoError)
-            read.problem = file.errorString();
-        else if (bytes.size() > kMaxBarFileBytes)
-            read.problem = QStringLiteral("it is far longer than a bar needs");
-        else if (parse(bytes, read.names, read.problem))
-            read.status = BarFileRead::Status::Read;
-        file.close();
+    const platform::FileRead file = platform::read_outside_file(path, kMaxBarFileBytes);
+    using Kind = platform::FileProblem::Kind;
+    if (file.problem.kind == Kind::Folder || file.problem.kind == Kind::NotRegular) {
+        // Not a file this program wrote: it stays where it is, untouched.
+        read.status = BarFileRead::Status::Refused;
+        read.file_problem = file.problem;
+        read.problem = wording::FileMessages::reason(file.problem);
+        return read;
     }
+    if (!file.problem.ok())
+        read.problem = wording::FileMessages::reason(file.problem);
+    else if (parse(file.bytes, read.names, read.problem))
+        read.status = BarFileRead::Status::Read;
     if (read.status == BarFileRead::Status::Read)
         return read;
     read.status = BarFileRead::Status::Damaged;
@@ -87,24 +82,12 @@ BarFileRead read_bar_file(const QString& path) {
     return read;
 }
 
-bool write_bar_file(const QString& path, const QStringList& names, QString* error) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("the folder %1 cannot be made")
-                         .arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
+platform::FileProblem write_bar_file(const QString& path, const QStringList& names) {
+    // A folder that cannot be made shows as the file's own failure to be made.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QJsonObject object;
     object.insert(kOnHand, QJsonArray::fromStringList(names));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return platform::write_file_whole(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 } // namespace bar

@@ -4,6 +4,8 @@
 // the bottles on hand:
 //   {"on_hand": ["Gin", "Lime juice", "Soda water"]}
 // Written whole and atomically; the drink file is never touched.
+#include "platform/whole_file.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,18 +17,21 @@ inline constexpr qint64 kMaxBarFileBytes = 1024 * 1024;
 QString bar_file_path();
 
 struct BarFileRead {
-    enum class Status { Missing, Read, Damaged } status = Status::Missing;
-    QStringList names; // as stored
-    QString problem;   // why a damaged file could not be used
-    QString kept_as;   // where the damaged file is now; empty when it could not be moved
+    // Refused: a folder, a device or a pipe stands at the bar's place; it is left as it is.
+    enum class Status { Missing, Read, Damaged, Refused } status = Status::Missing;
+    QStringList names;                  // as stored
+    QString problem;                    // why a damaged or refused file could not be used
+    QString kept_as;                    // where the damaged file is now; empty when not moved
+    platform::FileProblem file_problem; // for a refused file
 };
 
-// Reads the bar. A damaged or unreadable file is moved aside under a name of its own, so that
-// nothing in it is lost and the next save does not overwrite it.
+// Reads the bar, only from a regular file and only up to kMaxBarFileBytes. A damaged or
+// unreadable file is moved aside under a name of its own, so that nothing in it is lost and the
+// next save does not overwrite it; anything but a file is refused and left where it is.
 BarFileRead read_bar_file(const QString& path);
 
-// Writes the names atomically (the old file stays whole until the new one is complete), making
-// the folder when it is missing. False, with the reason in *error, when that fails.
-bool write_bar_file(const QString& path, const QStringList& names, QString* error);
+// Writes the names whole (platform::write_file_whole: the old file stays as it was until the new
+// one is on disk), making the folder when it is missing. Says what failed.
+platform::FileProblem write_bar_file(const QString& path, const QStringList& names);
 
 } // namespace bar

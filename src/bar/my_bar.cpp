@@ -9,6 +9,7 @@
 #include "store/every_drink.h"
 #include "store/store_error.h"
 #include "store/text_matching.h"
+#include "wording/file_messages.h"
 #include "wording/store_messages.h"
 #include "wording/store_notices.h"
 
@@ -221,7 +222,11 @@ void My_Bar::read_bar_file() {
     if (read.status == BarFileRead::Status::Read) {
         stock_ = BarStock(read.names);
     } else {
-        if (read.status == BarFileRead::Status::Damaged) {
+        if (read.status == BarFileRead::Status::Refused) {
+            platform::dialogs().inform(this, platform::kProgramTitle,
+                                       wording::FileMessages::bar_left_alone(read.file_problem),
+                                       platform::MessageIcon::Warning);
+        } else if (read.status == BarFileRead::Status::Damaged) {
             const QString file = QDir::toNativeSeparators(bar_path_);
             const QString where =
                 read.kept_as.isEmpty()
@@ -300,15 +305,16 @@ void My_Bar::tick(int entry, bool on) {
 }
 
 void My_Bar::save() {
-    QString error;
-    if (write_bar_file(bar_path_, stock_.names(), &error) || save_failure_told_)
+    const platform::FileProblem problem = write_bar_file(bar_path_, stock_.names());
+    if (problem.ok() || save_failure_told_)
         return;
     // Told once: the ticks go on working for this run, and each later one tries again.
     save_failure_told_ = true;
-    platform::dialogs().inform(this, platform::kProgramTitle,
-                               QStringLiteral("Your bar could not be saved in %1: %2")
-                                   .arg(QDir::toNativeSeparators(bar_path_), error),
-                               platform::MessageIcon::Warning);
+    platform::dialogs().inform(
+        this, platform::kProgramTitle,
+        QStringLiteral("Your bar could not be saved in %1: %2")
+            .arg(QDir::toNativeSeparators(bar_path_), wording::FileMessages::reason(problem)),
+        platform::MessageIcon::Warning);
 }
 
 void My_Bar::drink_chosen(const QModelIndex& index) {

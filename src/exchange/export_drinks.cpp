@@ -1,9 +1,11 @@
 #include "exchange/export_drinks.h"
 
 #include "platform/dialogs.h"
+#include "platform/whole_file.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
 #include "store/stored_drinks.h"
+#include "wording/file_messages.h"
 #include "wording/store_messages.h"
 
 #include <QDialogButtonBox>
@@ -13,7 +15,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace exchange {
@@ -23,24 +24,6 @@ namespace {
 // Bytes gathered before each write: few system calls, little memory.
 constexpr qsizetype kWriteChunk = 1 << 20;
 constexpr qint64 kProgressStep = 40; // ms
-
-QString file_error(const QString& path, const QString& reason) {
-    return QStringLiteral("The file %1 could not be written: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
-// A short write is no error to the file, which would then be committed cut; writing on
-// brings out the system's reason.
-bool write_all(QSaveFile& file, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += qsizetype(n);
-    }
-    return true;
-}
 
 QString suggested_path(const QString& drink_name, ExportFormat format) {
     QString name = drink_name.trimmed();
@@ -71,58 +54,48 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
                            ExportFormat format, const ShownSettings& settings, const QString& path,
                            const ExportProgress& progress) {
     ExportOutcome outcome;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto failed = [&outcome](const QString& error) {
         outcome.result = ExportOutcome::Result::Failed;
-        outcome.error = file_error(path, file.errorString());
+        outcome.error = error;
         return outcome;
-    }
-    // From here on, leaving without commit() drops the half-written copy and leaves the place
-    // as it was.
-    bool written = true;
+    };
+    // Until commit() succeeds, leaving drops the half-written copy and leaves the place as it
+    // was.
+    platform::WholeFileWriter file(path);
+    if (!file.problem().ok())
+        return failed(wording::FileMessages::not_written(file.problem()));
     try {
         store::StoredDrinks drinks(database, only);
         RecipeWriter writer(format, settings);
         store::StoredDrink drink;
         auto write = [&](bool all) {
             const QByteArray& chunk = writer.pending();
-            if ((all || chunk.size() >= kWriteChunk) && !chunk.isEmpty()) {
-                written = write_all(file, chunk);
-                writer.written_out();
-            }
+            if ((!all && chunk.size() < kWriteChunk) || chunk.isEmpty())
+                return true;
+            const bool written = file.write(chunk);
+            writer.written_out();
             return written;
         };
         while (drinks.next(drink)) {
             writer.add(drink);
             if (!write(false))
-                break;
+                return failed(wording::FileMessages::not_written(file.problem()));
             ++outcome.drinks;
             if (progress && !progress(outcome.drinks, drinks.count())) {
-                file.cancelWriting();
+                file.cancel();
                 outcome.result = ExportOutcome::Result::Cancelled;
                 return outcome;
             }
         }
-        if (written) {
-            writer.end();
-            write(true);
-        }
-        if (!written) {
-            outcome.result = ExportOutcome::Result::Failed;
-            outcome.error = file_error(path, file.errorString());
-            file.cancelWriting();
-            return outcome;
-        }
+        writer.end();
+        if (!write(true))
+            return failed(wording::FileMessages::not_written(file.problem()));
     } catch (const store::StoreError& error) {
-        file.cancelWriting();
-        outcome.result = ExportOutcome::Result::Failed;
-        outcome.error = wording::StoreMessages::text(error);
-        return outcome;
+        return failed(wording::StoreMessages::text(error));
     }
-    if (!file.commit()) {
-        outcome.result = ExportOutcome::Result::Failed;
-        outcome.error = file_error(path, file.errorString());
-    }
+    const platform::FileProblem problem = file.commit();
+    if (!problem.ok())
+        return failed(wording::FileMessages::not_written(problem));
     return outcome;
 }
 

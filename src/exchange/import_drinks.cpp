@@ -10,6 +10,7 @@
 #include "store/drink_store.h"
 #include "store/new_drink.h"
 #include "store/store_error.h"
+#include "wording/file_messages.h"
 #include "wording/store_notices.h"
 
 #include <QDir>
@@ -81,7 +82,8 @@ QString problem_text(const QString& name, const ReadProblem& p) {
             .arg(double(p.detail.toLongLong()) / (1024 * 1024), 0, 'f', 1)
             .arg(kMaxImportBytes / (1024 * 1024));
     case Problem::Unreadable:
-        return ImportDrinks::tr("The file %1 could not be read: %2").arg(name, p.detail);
+        return ImportDrinks::tr("The file %1 could not be read: %2")
+            .arg(name, wording::FileMessages::reason(p.file));
     case Problem::NotUtf8:
         return where(p.block) + ImportDrinks::tr("The text is not UTF-8, so it cannot be read.");
     case Problem::NotJson:

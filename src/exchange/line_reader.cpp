@@ -493,10 +493,6 @@ Amount read_amount(std::string_view text, DecimalMark mark) {
     return {first->value, end, first->unsure};
 }
 
-ReadLine read_line(std::string_view text, DecimalMark mark) {
-    return read_plain_line(plain_line(text), mark);
-}
-
 ReadLine read_plain_line(std::string_view plain, DecimalMark mark) {
     const std::string_view line = without_bullet(plain);
     std::optional<Measured> first = measured_at(line, 0, mark);

@@ -36,9 +36,7 @@ struct Amount {
 };
 Amount read_amount(std::string_view text, DecimalMark mark = DecimalMark::Unknown);
 
-// The line, with tags and character references already made plain or not.
-ReadLine read_line(std::string_view text, DecimalMark mark = DecimalMark::Unknown);
-// The same for a line that plain_line gave already.
+// A line that plain_line gave.
 ReadLine read_plain_line(std::string_view plain, DecimalMark mark = DecimalMark::Unknown);
 
 // The line for one of `servings` servings: the quantity (or the weight) divided, and an amount

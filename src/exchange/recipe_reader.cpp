@@ -3,6 +3,7 @@
 #include "exchange/lenient_json.h"
 #include "exchange/page_scanner.h"
 #include "exchange/plain_text.h"
+#include "platform/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -196,27 +197,18 @@ ReadResult read_page(const QByteArray& html, const ReadProgress& progress) {
 
 ReadResult read_recipe_file(const QString& path, const ReadProgress& progress) {
     ReadResult result;
+    // Only a regular file, and no more than the limit, should it grow while it is read.
+    const platform::FileRead file = platform::read_outside_file(path, kMaxImportBytes);
+    if (file.problem.kind == platform::FileProblem::Kind::TooLarge) {
+        result.problems.push_back({Problem::TooLarge, 0, QString::number(file.problem.size)});
+        return result;
+    }
+    if (!file.problem.ok()) {
+        result.problems.push_back({Problem::Unreadable, 0, {}, {}, 0, file.problem});
+        return result;
+    }
+    const QByteArray& bytes = file.bytes;
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        result.problems.push_back(
-            {Problem::Unreadable, 0, QStringLiteral("it is not a regular file"), {}, 0});
-        return result;
-    }
-    if (info.size() > kMaxImportBytes) {
-        result.problems.push_back({Problem::TooLarge, 0, QString::number(info.size()), {}, 0});
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problems.push_back({Problem::Unreadable, 0, file.errorString(), {}, 0});
-        return result;
-    }
-    // Read no more than the limit, should the file have grown since it was measured.
-    const QByteArray bytes = file.read(kMaxImportBytes + 1);
-    if (bytes.size() > kMaxImportBytes) {
-        result.problems.push_back({Problem::TooLarge, 0, QString::number(bytes.size()), {}, 0});
-        return result;
-    }
     const QString suffix = info.suffix().toLower();
     bool page = suffix == QLatin1String("html") || suffix == QLatin1String("htm");
     if (!page && suffix != QLatin1String("json") && suffix != QLatin1String("jsonld"))

@@ -4,6 +4,7 @@
 // guide would store. Facts only: what went wrong is a typed problem, and what the user reads of
 // it and of the recipes is worded by the window that shows them.
 #include "exchange/recipe_mapping.h"
+#include "platform/whole_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +20,7 @@ inline constexpr qint64 kMaxImportBytes = qint64(1) << 30;
 
 enum class Problem {
     TooLarge,   // detail: the file's size in bytes
-    Unreadable, // detail: the system's reason
+    Unreadable, // file: why (no regular file, the system's reason)
     NotUtf8,    // the file (or the block) is not UTF-8 text
     NotJson,    // detail: the parser's message
     TooDeep,    // nested past what the parser takes
@@ -35,6 +36,7 @@ struct ReadProblem {
     QString detail;
     QString recipe;   // the recipe it concerns, for WrongType; empty when it has no name
     int position = 0; // that recipe's place among the file's recipes, from 1
+    platform::FileProblem file{}; // for Unreadable
 };
 
 struct ReadResult {
@@ -51,8 +53,8 @@ ReadResult read_json_ld(const QByteArray& json, const ReadProgress& progress = {
 // A page: its <script type="application/ld+json"> blocks, each read alone (a broken one that
 // held a recipe is a problem, the others are still read), or its microdata.
 ReadResult read_page(const QByteArray& html, const ReadProgress& progress = {});
-// A file: only a regular file, refused above kMaxImportBytes; .html and .htm files (and files
-// that begin with '<') are pages, others JSON-LD.
+// A file: only a regular file, refused above kMaxImportBytes before it is read; .html and .htm
+// files (and files that begin with '<') are pages, others JSON-LD.
 ReadResult read_recipe_file(const QString& path, const ReadProgress& progress = {});
 
 } // namespace exchange

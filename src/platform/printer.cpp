@@ -2,19 +2,11 @@
 
 #include "platform/cups_printer.h"
 #include "platform/desktop.h"
-#include "platform/dialogs.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QRandomGenerator>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace platform {
 
@@ -35,40 +27,6 @@ bool read_specially(QChar c) {
     default:
         return false;
     }
-}
-
-QString not_written(const QString& path, const QString& reason) {
-    return QStringLiteral("The file %1 could not be written. %2")
-        .arg(QDir::toNativeSeparators(path), reason)
-        .trimmed();
-}
-
-// For what is not a regular file (a device, a pipe): no file can stand beside it to be renamed.
-QString write_directly(const QString& path, const QByteArray& pdf) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return not_written(path, file.errorString());
-    if (file.write(pdf) != pdf.size() || !file.flush())
-        return not_written(path, file.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return not_written(path, file.errorString());
-    return {};
-}
-
-QString lookup_failure(PrinterLookup lookup) {
-    switch (lookup) {
-    case PrinterLookup::NoLibrary:
-        return QStringLiteral("The printing library of this computer (libcups.so.2) is missing");
-    case PrinterLookup::NoService:
-        return QStringLiteral("The printing service (CUPS) does not answer on this computer");
-    case PrinterLookup::NoDefault:
-        return QStringLiteral("No printer is chosen as the default printer");
-    case PrinterLookup::NoPrinter:
-    case PrinterLookup::Found:
-        break;
-    }
-    return QStringLiteral("No printer is set up on this computer");
 }
 
 } // namespace
@@ -121,51 +79,6 @@ QString render_pdf(const QString& title, const QPageLayout& layout, const DrawDo
     return error;
 }
 
-QString write_pdf_file(const QString& path, const QByteArray& pdf) {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return not_written(path, QStringLiteral("It is a folder."));
-    if (target.exists() && !target.isFile())
-        return write_directly(path, pdf);
-    // Through a link, the file it points to is replaced, not the link.
-    const QString final_path = target.isSymLink() && !target.canonicalFilePath().isEmpty()
-                                   ? target.canonicalFilePath()
-                                   : target.absoluteFilePath();
-    // Not QSaveFile: in Qt 6.4 a QSaveFile whose writing failed removes the file it was to
-    // replace. A file of our own beside the target, made anew, is renamed over it at the end.
-    QFile part;
-    for (int attempt = 0; attempt < 10 && !part.isOpen(); ++attempt) {
-        part.setFileName(QStringLiteral("%1.%2.part")
-                             .arg(final_path)
-                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-            part.error() != QFileDevice::OpenError)
-            break;
-    }
-    if (!part.isOpen())
-        return not_written(path, part.errorString());
-    const auto give_up = [&part, &path](const QString& reason) {
-        part.close();
-        part.remove();
-        return not_written(path, reason);
-    };
-    if (part.write(pdf) != pdf.size() || !part.flush())
-        return give_up(part.errorString());
-    if (::fsync(part.handle()) != 0)
-        return give_up(QString::fromLocal8Bit(std::strerror(errno)));
-    part.close();
-    if (part.error() != QFileDevice::NoError)
-        return give_up(part.errorString());
-    if (QFileInfo(part.fileName()).size() != pdf.size())
-        return give_up(QString());
-    if (target.exists())
-        part.setPermissions(QFile::permissions(final_path));
-    if (::rename(QFile::encodeName(part.fileName()).constData(),
-                 QFile::encodeName(final_path).constData()) != 0)
-        return give_up(QString::fromLocal8Bit(std::strerror(errno)));
-    return {};
-}
-
 QString drawing_error() {
     return QStringLiteral("The page could not be drawn.");
 }
@@ -181,44 +94,6 @@ QPageLayout print_page_layout(QString* printer_name) {
     if (printer_name)
         *printer_name = printer ? printer->name() : QString();
     return printer ? printer->page_layout() : pdf_file_layout();
-}
-
-bool print_document(QWidget* parent, const QString& document_name, const DrawDocument& draw) {
-    PrinterLookup lookup = PrinterLookup::NoPrinter;
-    std::unique_ptr<CupsPrinter> printer;
-    {
-        WaitCursor hourglass;
-        printer = CupsPrinter::find_default(&lookup);
-    }
-    QString path;
-    if (!printer) {
-        // Printers without a default: we do not guess which one the user meant.
-        if (!dialogs().ask_yes_no(parent, kPrintTitle,
-                                  lookup_failure(lookup) +
-                                      QStringLiteral(", so nothing can be printed.\r\rSave the "
-                                                     "page as a PDF file instead?")))
-            return false;
-        path = dialogs().ask_save_file(parent, QStringLiteral("Save as PDF"),
-                                       suggested_pdf_path(document_name),
-                                       QStringLiteral("PDF files (*.pdf)"));
-        if (path.isEmpty())
-            return false;
-    }
-    QString error;
-    {
-        WaitCursor hourglass;
-        QByteArray pdf;
-        error = render_pdf(document_name, printer ? printer->page_layout() : pdf_file_layout(),
-                           draw, &pdf);
-        if (error.isEmpty())
-            error = printer ? printer->print_pdf(document_name, pdf) : write_pdf_file(path, pdf);
-    }
-    if (error.isEmpty())
-        return true;
-    dialogs().inform(parent, kPrintTitle,
-                     QStringLiteral("The page was not printed.\r\r%1").arg(error),
-                     MessageIcon::Warning);
-    return false;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/print_surface.h"
 #include "platform/printer.h"
 #include "platform/publisher.h"
+#include "printing/print_job.h"
 #include "quantities/number_reading.h"
 
 #include <QPdfWriter>
@@ -188,7 +189,7 @@ PageDrawing recipe_drawing(const RecipeText& recipe) {
 }
 
 void print_recipe(QWidget* parent, const RecipeText& recipe) {
-    platform::print_document(parent, recipe.name, recipe_drawing(recipe));
+    print_document(parent, recipe.name, recipe_drawing(recipe));
 }
 
 } // namespace printing

@@ -2,6 +2,7 @@
 
 #include "platform/image_print.h"
 #include "platform/printer.h"
+#include "printing/print_job.h"
 
 #include <QPdfWriter>
 #include <QPixmap>
@@ -11,7 +12,7 @@ namespace printing {
 
 void print_window(QWidget& window) {
     const QImage image = window.grab().toImage();
-    platform::print_document(&window, window.windowTitle(), [&image](QPdfWriter& writer) {
+    print_document(&window, window.windowTitle(), [&image](QPdfWriter& writer) {
         QString error;
         platform::print_image(writer, image, &error);
         return error;

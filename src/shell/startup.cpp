@@ -4,6 +4,7 @@
 #include "platform/app_info.h"
 #include "platform/paths.h"
 #include "platform/pictures.h"
+#include "platform/whole_file.h"
 #include "platform/window.h"
 #include "shell/program.h"
 
@@ -14,6 +15,7 @@
 namespace shell {
 
 int run_program(int& argc, char** argv, const StartupHooks& hooks) {
+    platform::ignore_file_size_signal();
     QApplication app(argc, argv);
     // X11 takes the window class from the application name; Wayland and the desktop's
     // window grouping take the desktop file name.

@@ -1,6 +1,5 @@
 #include "shell/view_drink.h"
 
-#include "exchange/print_preview.h"
 #include "platform/command3d.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -9,6 +8,7 @@
 #include "platform/panel3d.h"
 #include "platform/single_line_text3d.h"
 #include "platform/window.h"
+#include "printing/print_preview.h"
 #include "quantities/servings.h"
 #include "reference/bar_lists.h"
 #include "reference/messages.h"
@@ -240,7 +240,7 @@ void view_drink::print_drink() {
 }
 
 void view_drink::print_preview() {
-    exchange::open_print_preview(this, shown_recipe());
+    printing::open_print_preview(this, shown_recipe());
 }
 
 void view_drink::export_drinks() {

@@ -1,6 +1,7 @@
 // The bar file: what a save writes is what a read gives back, names no drink uses included; a
 // file that is not a bar is moved aside whole, never read in part nor overwritten.
 #include "bar/bar_file.h"
+#include "full_disks.h"
 #include "test_database.h"
 
 #include <QDir>
@@ -31,8 +32,7 @@ private Q_SLOTS:
         QCOMPARE(bar::read_bar_file(path).status, BarFileRead::Status::Missing);
         const QStringList names{"Gin", "Crème de cassis", "Line\nbreak \"quoted\"",
                                 QString(10000, QLatin1Char('x'))};
-        QString error;
-        QVERIFY2(bar::write_bar_file(path, names, &error), qPrintable(error));
+        QVERIFY(bar::write_bar_file(path, names).ok());
         const BarFileRead read = bar::read_bar_file(path);
         QCOMPARE(read.status, BarFileRead::Status::Read);
         QCOMPARE(read.names, names);
@@ -77,34 +77,94 @@ private Q_SLOTS:
         QCOMPARE(bar::read_bar_file(path).status, BarFileRead::Status::Missing);
     }
 
-    void unreadable_files_are_damaged() {
+    // A pipe there would block the read, a device would be read or replaced: what is no file
+    // is told and stays where it is, and no save replaces it.
+    void what_is_no_file_is_left_alone_data() {
+        QTest::addColumn<QString>("make");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("device") << QStringLiteral("device");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+    void what_is_no_file_is_left_alone() {
+        QFETCH(QString, make);
         QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("bar.json"));
-        QVERIFY(QDir().mkpath(folder));
-        const BarFileRead read = bar::read_bar_file(folder);
-        QCOMPARE(read.status, BarFileRead::Status::Damaged);
-        QVERIFY(QFileInfo(read.kept_as).isDir());
+        const QString path = dir.filePath(QStringLiteral("bar.json"));
+        if (make == QLatin1String("fifo"))
+            QVERIFY(testing_support::make_fifo(path));
+        else if (make == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (!testing_support::make_full_device(path))
+            QSKIP("this user cannot make a device node");
+        const QStringList before =
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        const BarFileRead read = bar::read_bar_file(path);
+        QCOMPARE(read.status, BarFileRead::Status::Refused);
+        QVERIFY(read.kept_as.isEmpty());
+        QVERIFY(!read.problem.isEmpty());
+        QVERIFY(!bar::write_bar_file(path, {"Gin"}).ok());
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            before);
+        QVERIFY(!QFileInfo(path).isFile());
     }
 
     void a_failed_save_says_why_and_keeps_the_old_file() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bar.json"));
-        QVERIFY(bar::write_bar_file(path, {"Gin"}, nullptr));
+        QVERIFY(bar::write_bar_file(path, {"Gin"}).ok());
         const QByteArray before = bytes_of(path);
         // A file where the folder should be.
-        QString error;
         QVERIFY(write_bytes(dir.filePath(QStringLiteral("blocked")), "x"));
-        QVERIFY(!bar::write_bar_file(dir.filePath(QStringLiteral("blocked/bar.json")), {"Rum"},
-                                     &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY(
+            !bar::write_bar_file(dir.filePath(QStringLiteral("blocked/bar.json")), {"Rum"}).ok());
         // A save that cannot replace the file leaves it as it was.
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const bool written = bar::write_bar_file(path, {"Rum"}, &error);
+        const bool written = bar::write_bar_file(path, {"Rum"}).ok();
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner);
         if (written)
             QSKIP("this user writes into read-only folders (root)");
         QCOMPARE(bytes_of(path), before);
+    }
+
+    // A few names fit in any buffer, thousands do not: neither may cut the file on a full disk
+    // or past a size limit.
+    void a_save_without_room_keeps_the_old_file_data() {
+        QTest::addColumn<int>("names");
+        QTest::addColumn<bool>("file_system");
+        QTest::newRow("full file system, a few names") << 3 << true;
+        QTest::newRow("full file system, many names") << 5000 << true;
+        QTest::newRow("size limit, a few names") << 3 << false;
+        QTest::newRow("size limit, many names") << 5000 << false;
+    }
+    void a_save_without_room_keeps_the_old_file() {
+        QFETCH(int, names);
+        QFETCH(bool, file_system);
+        testing_support::SmallFileSystem full;
+        QTemporaryDir plain;
+        if (file_system && !full.ok())
+            QSKIP("no tmpfs can be mounted here");
+        const QString path =
+            QDir(file_system ? full.path() : plain.path()).filePath(QStringLiteral("bar.json"));
+        QVERIFY(bar::write_bar_file(path, {"Gin", "Lime juice"}).ok());
+        const QByteArray before = bytes_of(path);
+        QStringList many;
+        for (int i = 0; i < names; ++i)
+            many << QStringLiteral("Bottle number %1").arg(i);
+        platform::FileProblem problem;
+        if (file_system) {
+            QVERIFY(full.fill());
+            problem = bar::write_bar_file(path, many);
+        } else {
+            const testing_support::FileSizeLimit limit(16);
+            problem = bar::write_bar_file(path, many);
+        }
+        QVERIFY(!problem.ok());
+        QCOMPARE(problem.disk_full(), file_system);
+        QCOMPARE(bytes_of(path), before);
+        QCOMPARE(bar::read_bar_file(path).names, QStringList({"Gin", "Lime juice"}));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "bar/bar_file.h"
 #include "bar/my_bar.h"
 #include "faulty_vfs.h"
+#include "full_disks.h"
 #include "platform/panel3d.h"
 #include "shell_fixture.h"
 
@@ -139,7 +140,7 @@ private Q_SLOTS:
         BarFixture f;
         QVERIFY(f.open(bar_drinks(), bar_lines()));
         // Names no drink uses stay in the file, shown nowhere.
-        QVERIFY(bar::write_bar_file(f.bar_file(), {"Unicorn tears", "ice"}, nullptr));
+        QVERIFY(bar::write_bar_file(f.bar_file(), {"Unicorn tears", "ice"}).ok());
         bar::My_Bar* w = f.open_bar();
         QVERIFY(w);
         QCOMPARE(ticked(w), QStringList{"Ice"});
@@ -194,7 +195,7 @@ private Q_SLOTS:
         BarFixture f;
         FaultyVfs& vfs = FaultyVfs::install();
         QVERIFY(f.open(bar_drinks(), bar_lines()));
-        QVERIFY(bar::write_bar_file(f.bar_file(), {"Light rum", "Gin", "Lime juice"}, nullptr));
+        QVERIFY(bar::write_bar_file(f.bar_file(), {"Light rum", "Gin", "Lime juice"}).ok());
         bar::My_Bar* w = f.open_bar();
         QVERIFY(w);
         // The marks of the drink left are stored first; when that fails, the user is told and
@@ -259,6 +260,50 @@ private Q_SLOTS:
             told(f.boxes(), QStringLiteral("could not be saved"), platform::MessageIcon::Warning));
         click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Lime juice")));
         QCOMPARE(shown(w->Can_Make), QStringList{"Gimlet"});
+    }
+
+    // On a full disk a tick is told, and the bar on disk keeps every bottle it had: the next
+    // start finds it whole.
+    void a_tick_on_a_full_disk_is_told_and_keeps_the_bar() {
+        BarFixture f;
+        SmallFileSystem full;
+        if (!full.ok())
+            QSKIP("no tmpfs can be mounted here");
+        qputenv("XDG_CONFIG_HOME", full.path().toLocal8Bit());
+        const QString file = full.file(QStringLiteral("pourbook/bar.json"));
+        QVERIFY(bar::write_bar_file(file, {"Gin", "Ice"}).ok());
+        const QByteArray before = bytes_of(file);
+        QVERIFY(f.open(bar_drinks(), bar_lines()));
+        bar::My_Bar* w = f.open_bar();
+        QVERIFY(w);
+        QVERIFY(full.fill());
+        f.boxes().expect_message();
+        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Lime juice")));
+        QVERIFY(
+            told(f.boxes(), QStringLiteral("the disk is full"), platform::MessageIcon::Warning));
+        QCOMPARE(shown(w->Can_Make), QStringList{"Gimlet"});
+        QCOMPARE(bytes_of(file), before);
+        QCOMPARE(bar::read_bar_file(file).names, QStringList({"Gin", "Ice"}));
+    }
+
+    // A FIFO at the bar's place would block the whole program on its first read.
+    void a_fifo_for_the_bar_file_is_told_and_left_alone() {
+        BarFixture f;
+        QVERIFY(f.open(bar_drinks(), bar_lines()));
+        QVERIFY(QDir().mkpath(QFileInfo(f.bar_file()).absolutePath()));
+        QVERIFY(make_fifo(f.bar_file()));
+        f.boxes().expect_message();
+        bar::My_Bar* w = f.open_bar();
+        QVERIFY(w);
+        QVERIFY(
+            told(f.boxes(), QStringLiteral("not a regular file"), platform::MessageIcon::Warning));
+        QCOMPARE(ticked(w), QStringList({"Ice", "Sugar", "Water"}));
+        f.boxes().expect_message();
+        click(w->Ingredients, row_of(w->Ingredients, QStringLiteral("Gin")));
+        QVERIFY(
+            told(f.boxes(), QStringLiteral("could not be saved"), platform::MessageIcon::Warning));
+        QVERIFY(!QFileInfo(f.bar_file()).isFile());
+        QVERIFY(QFileInfo(f.bar_file()).exists());
     }
 
     void drinks_saved_while_open_show_at_the_next_tick_or_opening() {

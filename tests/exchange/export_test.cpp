@@ -3,6 +3,7 @@
 // marks on screen going out with the drink, and a failed or cancelled export leaving no cut
 // file.
 #include "exchange/export_drinks.h"
+#include "full_disks.h"
 #include "platform/command3d.h"
 #include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
@@ -19,8 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace testing_support;
 
@@ -71,7 +71,7 @@ QStringList strings(const QJsonValue& value) {
 
 // Everything in the folder but the file the test put there.
 QStringList left_in(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -263,6 +263,72 @@ private Q_SLOTS:
         QVERIFY(shown[3].text.contains(QDir::toNativeSeparators(path)));
     }
 
+    // One drink stays below every buffer on the way, three thousand go past them: whichever,
+    // on a full file system, past a size limit, or with a device or a pipe in the file's place,
+    // the export is told by name and what was there stays as it was.
+    void an_export_that_cannot_be_written_leaves_the_place_as_it_was_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<QString>("told");
+        const QString full = QStringLiteral("the disk is full");
+        const QString limit = QStringLiteral("larger than this system lets a program write");
+        const QString special = QStringLiteral("not a regular file");
+        QTest::newRow("full, one drink, JSON-LD") << "full" << false << true << full;
+        QTest::newRow("full, one drink, text") << "full" << false << false << full;
+        QTest::newRow("full, all drinks, JSON-LD") << "full" << true << true << full;
+        QTest::newRow("limit, one drink, JSON-LD") << "limit" << false << true << limit;
+        QTest::newRow("limit, one drink, text") << "limit" << false << false << limit;
+        QTest::newRow("limit, all drinks, text") << "limit" << true << false << limit;
+        QTest::newRow("device, one drink") << "device" << false << true << special;
+        QTest::newRow("FIFO, all drinks") << "fifo" << true << false << special;
+    }
+    void an_export_that_cannot_be_written_leaves_the_place_as_it_was() {
+        QFETCH(QString, place);
+        QFETCH(bool, all);
+        QFETCH(bool, json);
+        QFETCH(QString, told);
+        SmallFileSystem small;
+        if (place == QLatin1String("full") && !small.ok())
+            QSKIP("no tmpfs can be mounted here");
+        ShellFixture fixture;
+        QVERIFY(fixture.open_numbered(3000));
+        const QString folder =
+            place == QLatin1String("full") ? small.path() : fixture.spare_path(QString());
+        const QString path = QDir(folder).filePath(QStringLiteral("drinks.out"));
+        if (place == QLatin1String("device")) {
+            if (!make_full_device(path))
+                QSKIP("this user cannot make a device node");
+        } else if (place == QLatin1String("fifo")) {
+            QVERIFY(make_fifo(path));
+        } else {
+            QVERIFY(write_bytes(path, "the user's earlier file"));
+        }
+        if (place == QLatin1String("full"))
+            QVERIFY(small.fill());
+        struct stat before {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+        const QStringList listed = left_in(folder);
+
+        fixture.boxes().expect_message();
+        if (place == QLatin1String("limit")) {
+            const FileSizeLimit limit(16);
+            QVERIFY(export_from(fixture, all, json, path));
+        } else {
+            QVERIFY(export_from(fixture, all, json, path));
+        }
+        QVERIFY(told_export(fixture.boxes(), QStringLiteral("The file %1 could not be written: ")
+                                                 .arg(QDir::toNativeSeparators(path))));
+        QVERIFY(told_export(fixture.boxes(), told));
+        struct stat after {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        if (S_ISREG(before.st_mode))
+            QCOMPARE(bytes_of(path), QByteArray("the user's earlier file"));
+        QCOMPARE(left_in(folder), listed);
+    }
+
     void cancelling_the_progress_writes_nothing() {
         ShellFixture fixture;
         QVERIFY(fixture.open_numbered(20000));
@@ -297,18 +363,15 @@ private Q_SLOTS:
     }
 
 private:
-    // The file size limit of this process for the life of the object: writes past it fail as
-    // on a full disk.
-    struct FileSizeLimit {
-        rlimit before{};
-        explicit FileSizeLimit(rlim_t bytes) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &before);
-            const rlimit limit{bytes, before.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &limit);
+    static bool told_export(const ScriptedDialogs& boxes, const QString& part) {
+        for (const ShownBox& box : boxes.shown) {
+            if (box.kind == ShownBox::Kind::Message && box.title == exchange::kExportTitle &&
+                box.icon == platform::MessageIcon::Warning && box.text.contains(part))
+                return true;
         }
-        ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
-    };
+        qWarning() << "not told:" << part;
+        return false;
+    }
 
     exchange::ExportDrinks* open_dialog(ShellFixture& fixture) {
         fixture.window()->m_export_drinks->trigger();

@@ -4,6 +4,7 @@
 #include "exchange/export_drinks.h"
 #include "exchange/import_drinks.h"
 #include "faulty_vfs.h"
+#include "full_disks.h"
 #include "platform/command3d.h"
 #include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
@@ -176,6 +177,10 @@ private Q_SLOTS:
                                          "recipeIngredient": 12})")
             << "The recipe \"x\" (recipe 1 of the file) was left out: its \"recipeIngredient\"";
         QTest::newRow("over 1 GB") << "big.json" << QByteArray() << "Files of at most 1024 MB";
+        // A pipe would freeze the program on its read, a device be read without end.
+        QTest::newRow("FIFO") << "fifo.json" << QByteArray() << "not a regular file";
+        QTest::newRow("device") << "device.json" << QByteArray() << "not a regular file";
+        QTest::newRow("folder") << "folder.json" << QByteArray() << "it is a folder";
     }
     void bad_files_are_told_and_offer_nothing() {
         QFETCH(QString, name);
@@ -183,8 +188,16 @@ private Q_SLOTS:
         QFETCH(QString, told);
         QVERIFY(open_guide());
         const QStringList before = file_rows();
-        const QString path = recipe_file(name, bytes);
-        if (bytes.isEmpty())
+        const QString path = f_->spare_path(name);
+        if (name == QLatin1String("fifo.json"))
+            QVERIFY(make_fifo(path));
+        else if (name == QLatin1String("folder.json"))
+            QVERIFY(QDir().mkdir(path));
+        else if (name != QLatin1String("device.json"))
+            recipe_file(name, bytes);
+        else if (!make_full_device(path))
+            QSKIP("this user cannot make a device node");
+        if (name == QLatin1String("big.json"))
             QVERIFY(QFile::resize(path, exchange::kMaxImportBytes + 1));
         f_->boxes().expect_message();
         QVERIFY(!start_import(path));

@@ -1,5 +1,6 @@
 #include "exchange/line_reader.h"
 #include "exchange/plain_text.h"
+#include "line_reading.h"
 #include "quantities/quantities.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 
 namespace exchange {
 namespace {
+
+using testing_support::read_line;
 
 struct LineCase {
     std::string text;

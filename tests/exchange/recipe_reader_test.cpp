@@ -2,9 +2,11 @@
 #include "exchange/recipe_reader.h"
 #include "platform/field_limits.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace exchange {
 namespace {
@@ -453,6 +455,21 @@ TEST(RecipeReader, FilesAreRefusedAboveTheLimitBeforeReadingAndReadByKind) {
               QStringList({"J"}));
     EXPECT_EQ(kinds(read_recipe_file(dir.filePath(QStringLiteral("missing.json")))),
               std::vector<Problem>{Problem::Unreadable});
+}
+
+// A FIFO would block the read until someone writes into it; a folder has no bytes to read.
+TEST(RecipeReader, OnlyARegularFileIsRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.json"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const auto& [path, kind] : {std::pair{fifo, platform::FileProblem::Kind::NotRegular},
+                                     std::pair{folder, platform::FileProblem::Kind::Folder}}) {
+        const ReadResult result = read_recipe_file(path);
+        ASSERT_EQ(kinds(result), std::vector<Problem>{Problem::Unreadable});
+        EXPECT_EQ(result.problems[0].file.kind, kind);
+    }
 }
 
 TEST(RecipeReader, CancellingTheReadingGivesNoRecipe) {

@@ -1,16 +1,16 @@
 // The recipe page's exact placements on a recording surface (fixed metrics: a character is half
 // the font size wide, a line 1.2 times it high): the centre rule, the wrapping decisions, the
 // servings line, the footer's height and the page break of a long recipe.
-#include "platform/recording_surface.h"
 #include "printing/recipe_print.h"
+#include "recording_surface.h"
 
 #include <QTest>
 
-using platform::RecordedLine;
-using platform::RecordingSurface;
 using platform::SurfaceFont;
 using printing::RecipePrinter;
 using printing::RecipeText;
+using testing_support::RecordedLine;
+using testing_support::RecordingSurface;
 
 Q_DECLARE_METATYPE(QStringList)
 

@@ -4,6 +4,7 @@
 #include "pdf_reading.h"
 #include "platform/painter_surface.h"
 #include "platform/printer.h"
+#include "platform/whole_file.h"
 #include "printing/recipe_print.h"
 
 #include <QPageLayout>
@@ -42,7 +43,7 @@ bool print_pdf(const QString& path, const printing::RecipeText& recipe, double* 
             return surface.error();
         },
         &pdf);
-    return error.isEmpty() && platform::write_pdf_file(path, pdf).isEmpty();
+    return error.isEmpty() && platform::write_file_whole(path, pdf).ok();
 }
 
 const PdfLine* find_line(const std::vector<PdfLine>& lines, const QString& text) {

@@ -1,8 +1,10 @@
 // The whole start-up as the program runs it, twice in one process: a first start that copies
 // the bundled database and ends through the exit command, and a start on two unusable files
-// that ends with the message and status 1 before any window but the title is shown.
+// that ends with the message and status 1 before any window but the title is shown. A running
+// program survives a write past the file-size limit.
 #include "forms/splash_form.h"
 #include "platform/panel3d.h"
+#include "platform/whole_file.h"
 #include "scripted_dialogs.h"
 #include "shell/program.h"
 #include "shell/startup.h"
@@ -13,7 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <sys/resource.h>
 
 using testing_support::ScopedScriptedDialogs;
 
@@ -71,6 +75,18 @@ void first_start_runs_until_exit(int& argc, char** argv) {
               "no icon-engine plugin was loaded");
         // Printing loads libcups at the first print only.
         check(!mapped.contains("libcups"), "libcups was not loaded");
+        // Past a file-size limit a write fails and is told; it does not end the program.
+        {
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit limited = saved;
+            limited.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &limited);
+            const platform::FileProblem problem = platform::write_file_whole(
+                places.cwd.filePath(QStringLiteral("limited.txt")), QByteArray(4096, 'x'));
+            setrlimit(RLIMIT_FSIZE, &saved);
+            check(problem.error_number == EFBIG, "a write past the file-size limit is told");
+        }
         QTimer::singleShot(0, &window, [&window] { window.Exit_Program(); });
     };
     const int status = shell::run_program(argc, argv, hooks);

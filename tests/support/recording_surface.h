@@ -6,17 +6,17 @@
 
 #include <vector>
 
-namespace platform {
+namespace testing_support {
 
 struct RecordedLine {
     int page;
     int x;
     int y;
     QString text;
-    SurfaceFont font;
+    platform::SurfaceFont font;
 };
 
-class RecordingSurface final : public PrintSurface {
+class RecordingSurface final : public platform::PrintSurface {
 public:
     // US Letter by default.
     explicit RecordingSurface(int page_width = 12240, int page_height = 15840);
@@ -41,4 +41,4 @@ private:
     int page_height_;
 };
 
-} // namespace platform
+} // namespace testing_support

@@ -3,12 +3,12 @@
 // none, on the PDF page; printing from the preview goes the way Print Drink goes, page,
 // questions and messages alike.
 #include "accessibility_walk.h"
-#include "exchange/print_preview.h"
 #include "pdf_reading.h"
 #include "platform/command3d.h"
 #include "platform/cups_printer.h"
 #include "platform/multi_line_text3d.h"
 #include "platform/single_line_text3d.h"
+#include "printing/print_preview.h"
 #include "private_cups.h"
 #include "shell_fixture.h"
 
@@ -41,13 +41,13 @@ QString long_comments() {
     return words.join(QLatin1Char(' '));
 }
 
-exchange::Print_Preview* find_preview(shell::view_drink* w) {
-    return w->findChild<exchange::Print_Preview*>(QStringLiteral("print_preview"));
+printing::PrintPreview* find_preview(shell::view_drink* w) {
+    return w->findChild<printing::PrintPreview*>(QStringLiteral("print_preview"));
 }
 
-exchange::Print_Preview* open_preview(shell::view_drink* w) {
+printing::PrintPreview* open_preview(shell::view_drink* w) {
     w->m_print_preview->trigger();
-    exchange::Print_Preview* dialog = find_preview(w);
+    printing::PrintPreview* dialog = find_preview(w);
     if (!dialog || !QTest::qWaitForWindowExposed(dialog))
         return nullptr;
     return dialog;
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(w);
         QTest::mouseClick(w->More_People, Qt::LeftButton);
 
-        exchange::Print_Preview* dialog = open_preview(w);
+        printing::PrintPreview* dialog = open_preview(w);
         QVERIFY(dialog);
         QVERIFY(dialog->isModal());
         QVERIFY(boxes->shown.empty()); // nothing asked: the PDF page is previewed
@@ -149,7 +149,7 @@ private Q_SLOTS:
         ShellFixture fixture;
         shell::view_drink* w = fixture.open(drink_with_comments(long_comments()), kLines);
         QVERIFY(w);
-        exchange::Print_Preview* dialog = open_preview(w);
+        printing::PrintPreview* dialog = open_preview(w);
         QVERIFY(dialog);
         const int pages = dialog->page_count();
         QVERIFY(pages > 1);
@@ -166,6 +166,23 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->b_next_page->isEnabled());
         QVERIFY(dialog->b_previous_page->isEnabled());
 
+        // The page keys step as the buttons do, wherever the focus is in the window.
+        for (QWidget* focus :
+             {static_cast<QWidget*>(dialog->pages), static_cast<QWidget*>(dialog->b_print)}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Home);
+            QTRY_COMPARE(dialog->current_page(), 1);
+            QVERIFY(!dialog->b_previous_page->isEnabled());
+            QTest::keyClick(focus, Qt::Key_PageDown);
+            QTRY_COMPARE(dialog->current_page(), 2);
+            QTest::keyClick(focus, Qt::Key_End);
+            QTRY_COMPARE(dialog->current_page(), pages);
+            QVERIFY(!dialog->b_next_page->isEnabled());
+            QTest::keyClick(focus, Qt::Key_PageUp);
+            QTRY_COMPARE(dialog->current_page(), pages - 1);
+            QVERIFY(dialog->b_next_page->isEnabled());
+        }
+
         QTest::mouseClick(dialog->b_close, Qt::LeftButton);
         QTRY_VERIFY(!find_preview(w));
         QVERIFY(fixture.boxes().shown.empty());
@@ -178,7 +195,7 @@ private Q_SLOTS:
         ShellFixture fixture;
         shell::view_drink* w = fixture.open(drink_with_comments(QStringLiteral("Fizzy!")), kLines);
         QVERIFY(w);
-        exchange::Print_Preview* dialog = open_preview(w);
+        printing::PrintPreview* dialog = open_preview(w);
         QVERIFY(dialog);
         QPrintPreviewWidget* pages = dialog->pages;
         auto* view = pages->findChild<QGraphicsView*>();
@@ -189,7 +206,7 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(whole_page_in_view());
         const qreal fitted = pages->zoomFactor();
-        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(QApplication::focusWidget(), pages);
 
         QTest::mouseClick(dialog->b_zoom_out, Qt::LeftButton);
         QVERIFY(pages->zoomFactor() < fitted);
@@ -206,15 +223,13 @@ private Q_SLOTS:
         QTRY_VERIFY(pages->zoomFactor() > fitted);
         QTRY_VERIFY(whole_page_in_view());
 
-        // The page scrolls from the keyboard where it is larger than the view, and Escape,
-        // which the view does not use, closes the preview.
-        QTest::mouseClick(dialog->b_zoom_in, Qt::LeftButton);
-        QTest::mouseClick(dialog->b_zoom_in, Qt::LeftButton);
-        view->setFocus();
-        QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
-        const int top = view->verticalScrollBar()->value();
-        QTest::keyClick(view, Qt::Key_PageDown);
-        QVERIFY(view->verticalScrollBar()->value() > top);
+        // The zoom keys press the zoom buttons, and Escape closes the preview.
+        const qreal grown = pages->zoomFactor();
+        QTest::keySequence(pages, QKeySequence::ZoomIn);
+        QTRY_VERIFY(pages->zoomFactor() > grown);
+        const qreal zoomed = pages->zoomFactor();
+        QTest::keySequence(pages, QKeySequence::ZoomOut);
+        QTRY_VERIFY(pages->zoomFactor() < zoomed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!find_preview(w));
         QVERIFY(fixture.boxes().shown.empty());
@@ -226,7 +241,7 @@ private Q_SLOTS:
         shell::view_drink* w = fixture.open(drink_with_comments(QStringLiteral("Fizzy!")), kLines);
         QVERIFY(w);
 
-        exchange::Print_Preview* dialog = open_preview(w);
+        printing::PrintPreview* dialog = open_preview(w);
         QVERIFY(dialog);
         QCOMPARE(dialog->printer_name(), QStringLiteral("TESTPDF"));
         platform::PrinterLookup lookup = platform::PrinterLookup::NoPrinter;
@@ -280,7 +295,7 @@ private Q_SLOTS:
         shell::view_drink* w = fixture.open(drink_with_comments(QStringLiteral("Fizzy!")), kLines);
         QVERIFY(w);
 
-        exchange::Print_Preview* dialog = open_preview(w);
+        printing::PrintPreview* dialog = open_preview(w);
         QVERIFY(dialog);
         boxes->expect_message();
         QTest::mouseClick(dialog->b_print, Qt::LeftButton);

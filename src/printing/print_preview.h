@@ -15,14 +15,14 @@ class QPrintPreviewWidget;
 class QPushButton;
 class QToolButton;
 
-namespace exchange {
+namespace printing {
 
-class Print_Preview : public QDialog {
+class PrintPreview : public QDialog {
     Q_OBJECT
 public:
     // Draws the pages at once; error() tells why when they could not be drawn.
-    explicit Print_Preview(const printing::RecipeText& recipe, QWidget* parent = nullptr);
-    ~Print_Preview() override;
+    explicit PrintPreview(const RecipeText& recipe, QWidget* parent = nullptr);
+    ~PrintPreview() override;
 
     QPrintPreviewWidget* pages = nullptr;
     QToolButton* b_zoom_out = nullptr;
@@ -49,8 +49,11 @@ public Q_SLOTS:
     void zoom_out();
     // The whole page in view, and kept so as the window is resized, until a zoom.
     void fit_page();
+    // Also Page Up, Page Down, Home and End.
     void previous_page();
     void next_page();
+    void first_page();
+    void last_page();
     // Prints as Print Drink prints; the preview closes once the page went out.
     void print();
 
@@ -58,8 +61,8 @@ private:
     void draw_pages(QPrinter* printer);
     void show_page_state();
 
-    printing::RecipeText recipe_;
-    printing::PageDrawing drawing_;
+    RecipeText recipe_;
+    PageDrawing drawing_;
     QPageLayout layout_;
     QString printer_name_;
     QString error_;
@@ -68,6 +71,6 @@ private:
 
 // Opens the preview over the parent, modal to it, and returns at once; the dialog deletes itself
 // when closed. Where the pages cannot be drawn the user is told and nothing opens (nullptr).
-Print_Preview* open_print_preview(QWidget* parent, const printing::RecipeText& recipe);
+PrintPreview* open_print_preview(QWidget* parent, const RecipeText& recipe);
 
-} // namespace exchange
+} // namespace printing

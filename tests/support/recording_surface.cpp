@@ -1,8 +1,8 @@
-#include "platform/recording_surface.h"
+#include "recording_surface.h"
 
 #include <cmath>
 
-namespace platform {
+namespace testing_support {
 
 RecordingSurface::RecordingSurface(int page_width, int page_height)
     : page_width_(page_width), page_height_(page_height) {}
@@ -24,4 +24,4 @@ void RecordingSurface::draw_line(int x, int y, const QString& text) {
     lines.push_back({pages, x, y, text, font()});
 }
 
-} // namespace platform
+} // namespace testing_support

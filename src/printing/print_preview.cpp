@@ -1,10 +1,10 @@
-#include "exchange/print_preview.h"
+#include "printing/print_preview.h"
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/window.h"
+#include "printing/print_job.h"
 
-#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -13,10 +13,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace exchange {
+namespace printing {
 
 namespace {
 
@@ -54,8 +55,8 @@ std::unique_ptr<QPrinter> preview_printer(const QString& document_name, const QP
 
 } // namespace
 
-Print_Preview::Print_Preview(const printing::RecipeText& recipe, QWidget* parent)
-    : QDialog(parent), recipe_(recipe), drawing_(printing::recipe_drawing(recipe)) {
+PrintPreview::PrintPreview(const RecipeText& recipe, QWidget* parent)
+    : QDialog(parent), recipe_(recipe), drawing_(recipe_drawing(recipe)) {
     setObjectName(QStringLiteral("print_preview"));
     setWindowTitle(QStringLiteral("Print Preview"));
 
@@ -67,7 +68,7 @@ Print_Preview::Print_Preview(const printing::RecipeText& recipe, QWidget* parent
     pages->setAccessibleName(printer_name_.isEmpty()
                                  ? QStringLiteral("Pages as saved in a PDF file")
                                  : QStringLiteral("Pages as printed on %1").arg(printer_name_));
-    connect(pages, &QPrintPreviewWidget::paintRequested, this, &Print_Preview::draw_pages);
+    connect(pages, &QPrintPreviewWidget::paintRequested, this, &PrintPreview::draw_pages);
     // Drawn now rather than when first shown, so a page that cannot be drawn is known before
     // the window opens, and the page count is there for the buttons.
     pages->updatePreview();
@@ -105,14 +106,14 @@ Print_Preview::Print_Preview(const printing::RecipeText& recipe, QWidget* parent
     b_previous_page->setVisible(several);
     b_next_page->setVisible(several);
 
-    connect(b_zoom_out, &QToolButton::clicked, this, &Print_Preview::zoom_out);
-    connect(b_zoom_in, &QToolButton::clicked, this, &Print_Preview::zoom_in);
-    connect(b_fit, &QToolButton::clicked, this, &Print_Preview::fit_page);
-    connect(b_previous_page, &QToolButton::clicked, this, &Print_Preview::previous_page);
-    connect(b_next_page, &QToolButton::clicked, this, &Print_Preview::next_page);
-    connect(b_print, &QPushButton::clicked, this, &Print_Preview::print);
+    connect(b_zoom_out, &QToolButton::clicked, this, &PrintPreview::zoom_out);
+    connect(b_zoom_in, &QToolButton::clicked, this, &PrintPreview::zoom_in);
+    connect(b_fit, &QToolButton::clicked, this, &PrintPreview::fit_page);
+    connect(b_previous_page, &QToolButton::clicked, this, &PrintPreview::previous_page);
+    connect(b_next_page, &QToolButton::clicked, this, &PrintPreview::next_page);
+    connect(b_print, &QPushButton::clicked, this, &PrintPreview::print);
     connect(b_close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(pages, &QPrintPreviewWidget::previewChanged, this, &Print_Preview::show_page_state);
+    connect(pages, &QPrintPreviewWidget::previewChanged, this, &PrintPreview::show_page_state);
     show_page_state();
 
     // A page as tall as most of the screen, at the paper's proportions.
@@ -121,65 +122,80 @@ Print_Preview::Print_Preview(const printing::RecipeText& recipe, QWidget* parent
     const QSizeF paper = layout_.fullRect(QPageLayout::Point).size();
     resize(int(height * paper.width() / paper.height()) + 40, height);
     platform::Centre_Window(this);
-    // The keys that scroll the page go to the view that holds it.
-    if (auto* view = pages->findChild<QGraphicsView*>())
-        pages->setFocusProxy(view);
+    // The page keys step through the pages from anywhere in the window, as the page buttons do.
+    const auto page_key = [this](Qt::Key key, void (PrintPreview::*step)()) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, step);
+    };
+    page_key(Qt::Key_PageDown, &PrintPreview::next_page);
+    page_key(Qt::Key_PageUp, &PrintPreview::previous_page);
+    page_key(Qt::Key_Home, &PrintPreview::first_page);
+    page_key(Qt::Key_End, &PrintPreview::last_page);
     pages->setFocus();
 }
 
 // The preview widget draws on the printer to its end, so it goes first.
-Print_Preview::~Print_Preview() {
+PrintPreview::~PrintPreview() {
     delete pages;
 }
 
-void Print_Preview::draw_pages(QPrinter* printer) {
+void PrintPreview::draw_pages(QPrinter* printer) {
     error_ = drawing_(*printer);
 }
 
-int Print_Preview::page_count() const {
+int PrintPreview::page_count() const {
     return pages->pageCount();
 }
 
-int Print_Preview::current_page() const {
+int PrintPreview::current_page() const {
     return pages->currentPage();
 }
 
-void Print_Preview::zoom_in() {
+void PrintPreview::zoom_in() {
     pages->zoomIn(kZoomStep);
 }
 
-void Print_Preview::zoom_out() {
+void PrintPreview::zoom_out() {
     pages->zoomOut(kZoomStep);
 }
 
-void Print_Preview::fit_page() {
+void PrintPreview::fit_page() {
     pages->fitInView();
 }
 
 // The widget tells a page change only when the user scrolls to another page, not when it is set.
-void Print_Preview::previous_page() {
+void PrintPreview::previous_page() {
     pages->setCurrentPage(current_page() - 1);
     show_page_state();
 }
 
-void Print_Preview::next_page() {
+void PrintPreview::next_page() {
     pages->setCurrentPage(current_page() + 1);
     show_page_state();
 }
 
-void Print_Preview::show_page_state() {
+void PrintPreview::first_page() {
+    pages->setCurrentPage(1);
+    show_page_state();
+}
+
+void PrintPreview::last_page() {
+    pages->setCurrentPage(page_count());
+    show_page_state();
+}
+
+void PrintPreview::show_page_state() {
     const int page = current_page();
     b_previous_page->setEnabled(page > 1);
     b_next_page->setEnabled(page < page_count());
 }
 
-void Print_Preview::print() {
-    if (platform::print_document(this, recipe_.name, drawing_))
+void PrintPreview::print() {
+    if (print_document(this, recipe_.name, drawing_))
         accept();
 }
 
-Print_Preview* open_print_preview(QWidget* parent, const printing::RecipeText& recipe) {
-    auto* dialog = new Print_Preview(recipe, parent);
+PrintPreview* open_print_preview(QWidget* parent, const RecipeText& recipe) {
+    auto* dialog = new PrintPreview(recipe, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (!dialog->error().isEmpty()) {
         platform::dialogs().inform(
@@ -193,4 +209,4 @@ Print_Preview* open_print_preview(QWidget* parent, const printing::RecipeText& r
     return dialog;
 }
 
-} // namespace exchange
+} // namespace printing
