@@ -14,6 +14,7 @@ packages=(
     fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
     dpkg-dev desktop-file-utils appstream
     libcups2-dev cups cups-daemon cups-client cups-filters poppler-utils
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     xvfb xauth
 )
 

@@ -199,7 +199,7 @@ void My_Bar::read_drinks() {
              }});
     } catch (const store::StoreError& error) {
         // The window stays, empty, and the bar file keeps every name it holds.
-        platform::dialogs().inform(this, platform::kProgramTitle,
+        platform::dialogs().inform(this, platform::program_title(),
                                    QStringLiteral("The drinks could not be read for your bar: %1")
                                        .arg(wording::StoreMessages::text(error)),
                                    platform::MessageIcon::Critical);
@@ -223,7 +223,7 @@ void My_Bar::read_bar_file() {
         stock_ = BarStock(read.names);
     } else {
         if (read.status == BarFileRead::Status::Refused) {
-            platform::dialogs().inform(this, platform::kProgramTitle,
+            platform::dialogs().inform(this, platform::program_title(),
                                        wording::FileMessages::bar_left_alone(read.file_problem),
                                        platform::MessageIcon::Warning);
         } else if (read.status == BarFileRead::Status::Damaged) {
@@ -235,7 +235,7 @@ void My_Bar::read_bar_file() {
                     : QStringLiteral("It has been kept as %1.")
                           .arg(QDir::toNativeSeparators(read.kept_as));
             platform::dialogs().inform(
-                this, platform::kProgramTitle,
+                this, platform::program_title(),
                 QStringLiteral("Your bar file %1 could not be read: %2.\r\r%3\r\rYour bar starts "
                                "anew.")
                     .arg(file, read.problem, where),
@@ -311,7 +311,7 @@ void My_Bar::save() {
     // Told once: the ticks go on working for this run, and each later one tries again.
     save_failure_told_ = true;
     platform::dialogs().inform(
-        this, platform::kProgramTitle,
+        this, platform::program_title(),
         QStringLiteral("Your bar could not be saved in %1: %2")
             .arg(QDir::toNativeSeparators(bar_path_), wording::FileMessages::reason(problem)),
         platform::MessageIcon::Warning);

@@ -159,11 +159,15 @@ void Edit_Drink::Refresh_Rows() {
 
 void Edit_Drink::name_row_for_screen_reader(int row, int line) {
     // The row's boxes are named after the line they show, as its number label reads.
-    const QString which = is_line(line) ? QStringLiteral(", line %1").arg(line)
-                                        : QStringLiteral(", after the last line");
-    Quantity[at(row)]->setAccessibleName(QStringLiteral("Quantity") + which);
-    Unit[at(row)]->setAccessibleName(QStringLiteral("Unit") + which);
-    Ingredient[at(row)]->setAccessibleName(QStringLiteral("Ingredient") + which);
+    if (is_line(line)) {
+        Quantity[at(row)]->setAccessibleName(tr("Quantity, line %1").arg(line));
+        Unit[at(row)]->setAccessibleName(tr("Unit, line %1").arg(line));
+        Ingredient[at(row)]->setAccessibleName(tr("Ingredient, line %1").arg(line));
+    } else {
+        Quantity[at(row)]->setAccessibleName(tr("Quantity, after the last line"));
+        Unit[at(row)]->setAccessibleName(tr("Unit, after the last line"));
+        Ingredient[at(row)]->setAccessibleName(tr("Ingredient, after the last line"));
+    }
 }
 
 void Edit_Drink::row_focus_gained(int row, Field field) {

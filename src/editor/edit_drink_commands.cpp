@@ -33,7 +33,7 @@ bool Edit_Drink::take_refused_click() {
 void Edit_Drink::delete_row_clicked() {
     if (take_refused_click())
         return;
-    if (!platform::dialogs().ask_yes_no(this, QString(), QStringLiteral("Delete this Ingredient?")))
+    if (!platform::dialogs().ask_yes_no(this, QString(), tr("Delete this Ingredient?")))
         return;
 
     const int doomed = line_of(current_row_);
@@ -65,8 +65,7 @@ void Edit_Drink::delete_row_clicked() {
 bool Edit_Drink::confirm_discard() {
     if (!has_unsaved_changes())
         return true;
-    return platform::dialogs().ask_yes_no(this, QStringLiteral("Edit Drink"),
-                                          QStringLiteral("Discard Changes?"));
+    return platform::dialogs().ask_yes_no(this, tr("Edit Drink"), tr("Discard Changes?"));
 }
 
 void Edit_Drink::cancel_clicked() {

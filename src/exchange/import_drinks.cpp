@@ -117,7 +117,7 @@ QString problem_text(const QString& name, const ReadProblem& p) {
 }
 
 void tell(QWidget* parent, const QString& text, platform::MessageIcon icon) {
-    platform::dialogs().inform(parent, platform::kProgramTitle, text, icon);
+    platform::dialogs().inform(parent, platform::program_title(), text, icon);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ const QString kIntroduction = QStringLiteral(
 
 void AboutBoxForm::setup_about_box(QWidget* window) {
     window->setObjectName(QStringLiteral("About_Box"));
-    window->setWindowTitle(QStringLiteral("About the Lantern Row Drinking Team..."));
+    window->setWindowTitle(tr("About the Lantern Row Drinking Team..."));
     window->setFont(reference_window_font());
 
     const QString ms_sans = QStringLiteral("MS Sans Serif");
@@ -42,14 +42,14 @@ void AboutBoxForm::setup_about_box(QWidget* window) {
     LRDT = placed(new platform::Panel3D(SSPanel1), QStringLiteral("LRDT"), 1860, 1740, 5112, 2112);
     LRDT->set_alignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    Command1 = placed(new QPushButton(QStringLiteral("Ok"), SSPanel1), QStringLiteral("Command1"),
-                      300, 3180, 1212, 432);
+    Command1 = placed(new QPushButton(tr("Ok"), SSPanel1), QStringLiteral("Command1"), 300, 3180,
+                      1212, 432);
     Command1->setFont(platform::design_font(ms_sans, 12, true));
     Command1->setDefault(true);
 
     Mh3dText2 = placed(new platform::SingleLineText3D(SSPanel1), QStringLiteral("Mh3dText2"), 60,
                        1740, 1752, 372);
-    Mh3dText2->set_text(QStringLiteral("The LRDT Lineup:"));
+    Mh3dText2->set_text(tr("The LRDT Lineup:"));
     Mh3dText2->setFont(platform::design_font(ms_sans, 9.6, false, true));
     // Content the reader is not meant to edit; the boxes keep their sunken text-box look.
     Mh3dText2->set_read_only(true);
@@ -63,9 +63,9 @@ void AboutBoxForm::setup_about_box(QWidget* window) {
     Image1->setPixmap(platform::svg_pixmap(QStringLiteral(":/team.svg"), Image1->size()));
 
     // What a screen reader says for the boxes and the picture, which show no caption.
-    Mh3dText1->setAccessibleName(QStringLiteral("About the Lantern Row Drinking Team"));
-    Mh3dText2->setAccessibleName(QStringLiteral("The LRDT Lineup"));
-    Image1->setAccessibleName(QStringLiteral("The Lantern Row Drinking Team"));
+    Mh3dText1->setAccessibleName(tr("About the Lantern Row Drinking Team"));
+    Mh3dText2->setAccessibleName(tr("The LRDT Lineup"));
+    Image1->setAccessibleName(tr("The Lantern Row Drinking Team"));
     // Tab reads the window from the top: the introduction, the lineup's heading, then Ok.
     set_tab_order({Mh3dText1, Mh3dText2, Command1});
     // Qt moves Ok round to the end of that ring but leaves it the window's first stop, so the

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 // The drinking team's window: its introduction, the lineup heading, the roster panel that the
 // menu command fills, a picture and the Ok button, all inside one panel filling the window.
 class QLabel;
@@ -17,6 +18,8 @@ inline constexpr int kAboutBoxClientWidth = 7128;
 inline constexpr int kAboutBoxClientHeight = 3972;
 
 class AboutBoxForm {
+    Q_DECLARE_TR_FUNCTIONS(AboutBoxForm)
+
 public:
     platform::Panel3D* SSPanel1 = nullptr;
     platform::Panel3D* LRDT = nullptr;

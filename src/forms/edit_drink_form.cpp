@@ -55,7 +55,7 @@ platform::SingleLineText3D* row_box(QWidget* panel, const RowColumn& column, int
 void EditDrinkForm::setup_edit_drink(QWidget* window) {
     using platform::design_font;
     window->setObjectName(QStringLiteral("Edit_Drink"));
-    window->setWindowTitle(QStringLiteral("Edit Drink Information - Tapwright Tobi's Drink Guide"));
+    window->setWindowTitle(tr("Edit Drink Information - Tapwright Tobi's Drink Guide"));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     window->setPalette(palette);
@@ -63,11 +63,11 @@ void EditDrinkForm::setup_edit_drink(QWidget* window) {
     window->setFont(design_font(kMsSans, 7.8, true));
 
     const QString arial = QStringLiteral("Arial");
-    Drink_Name = text_box<platform::SingleLineText3D>(
-        window, "Drink_Name", QStringLiteral("Drink Name"), design_font(arial, 10.8, true, true));
+    Drink_Name = text_box<platform::SingleLineText3D>(window, "Drink_Name", tr("Drink Name"),
+                                                      design_font(arial, 10.8, true, true));
     Drink_Name->set_max_length(platform::kNameLimit);
-    d_Directions = text_box<platform::MultiLineText3D>(
-        window, "d_Directions", QStringLiteral("Directions"), design_font(arial, 9));
+    d_Directions = text_box<platform::MultiLineText3D>(window, "d_Directions", tr("Directions"),
+                                                       design_font(arial, 9));
     d_Tapwright = text_box<platform::MultiLineText3D>(
         window, "d_Tapwright", QStringLiteral("Tapwright"), design_font(arial, 9));
 
@@ -82,27 +82,26 @@ void EditDrinkForm::setup_edit_drink(QWidget* window) {
     Ingredient_Scroll->setFocusPolicy(Qt::WheelFocus);
     setup_rows();
 
-    Delete_Row = placed(new platform::Command3D(QStringLiteral("Delete Row"), QString(), window),
-                        "Delete_Row");
+    Delete_Row = placed(new platform::Command3D(tr("Delete Row"), QString(), window), "Delete_Row");
     // Tab from a row reaches the button only past the texts, whose focus turns it off; a key
     // presses it from the row itself.
     Delete_Row->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     // A screen reader tells the key, which the caption does not show.
-    Delete_Row->setAccessibleDescription(QStringLiteral("Alt+D in an ingredient row"));
-    Label1 = placed(plain_label(QStringLiteral("Tapwright Tobi Says..."), window), "Label1");
+    Delete_Row->setAccessibleDescription(tr("Alt+D in an ingredient row"));
+    Label1 = placed(plain_label(tr("Tapwright Tobi Says..."), window), "Label1");
     Label1->setWordWrap(true);
     Label1->setFont(design_font(arial, 9, true, true));
-    Cancel_Button = placed(new platform::Command3D(QStringLiteral("Cancel"),
-                                                   QStringLiteral(":/icons/cancel.svg"), window),
-                           "Cancel_Button");
-    b_Save_Drink = placed(new platform::Command3D(QStringLiteral("Save Drink"), QString(), window),
-                          "b_Save_Drink");
+    Cancel_Button =
+        placed(new platform::Command3D(tr("Cancel"), QStringLiteral(":/icons/cancel.svg"), window),
+               "Cancel_Button");
+    b_Save_Drink =
+        placed(new platform::Command3D(tr("Save Drink"), QString(), window), "b_Save_Drink");
 
     // What a screen reader says for the boxes, which show no caption of their own.
-    Drink_Name->setAccessibleName(QStringLiteral("Drink name"));
-    d_Directions->setAccessibleName(QStringLiteral("Directions"));
-    d_Tapwright->setAccessibleName(QStringLiteral("Tapwright Tobi Says..."));
-    Ingredient_Scroll->setAccessibleName(QStringLiteral("Ingredient lines"));
+    Drink_Name->setAccessibleName(tr("Drink name"));
+    d_Directions->setAccessibleName(tr("Directions"));
+    d_Tapwright->setAccessibleName(tr("Tapwright Tobi Says..."));
+    Ingredient_Scroll->setAccessibleName(tr("Ingredient lines"));
 
     // Tab walks the window as it reads: the name, the rows left to right and top to bottom,
     // the scroll bar, the two texts, then the buttons.
@@ -130,14 +129,13 @@ void EditDrinkForm::setup_rows() {
     const QFont row_font = platform::design_font(kMsSans, 7.8);
     for (int r = 0; r < kIngredientRows; ++r) {
         const std::size_t i = std::size_t(r);
-        Ingredient[i] = row_box(Panel3D3, kIngredientColumn, r, QStringLiteral("Ingredient"),
+        Ingredient[i] = row_box(Panel3D3, kIngredientColumn, r, tr("Ingredient"),
                                 platform::kIngredientLimit);
-        Unit[i] = row_box(Panel3D3, kUnitColumn, r, QStringLiteral("Unit"), platform::kUnitLimit);
-        Quantity[i] = row_box(Panel3D3, kQuantityColumn, r, QStringLiteral("Quantity"), 0);
-        const QString row = QStringLiteral(", row %1").arg(r + 1);
-        Quantity[i]->setAccessibleName(QStringLiteral("Quantity") + row);
-        Unit[i]->setAccessibleName(QStringLiteral("Unit") + row);
-        Ingredient[i]->setAccessibleName(QStringLiteral("Ingredient") + row);
+        Unit[i] = row_box(Panel3D3, kUnitColumn, r, tr("Unit"), platform::kUnitLimit);
+        Quantity[i] = row_box(Panel3D3, kQuantityColumn, r, tr("Quantity"), 0);
+        Quantity[i]->setAccessibleName(tr("Quantity, row %1").arg(r + 1));
+        Unit[i]->setAccessibleName(tr("Unit, row %1").arg(r + 1));
+        Ingredient[i]->setAccessibleName(tr("Ingredient, row %1").arg(r + 1));
 
         auto* number =
             placed(plain_label(QString::number(r + 1), Panel3D3),

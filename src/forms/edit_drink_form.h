@@ -4,6 +4,7 @@
 // Behaviour lives in editor/edit_drink.
 #include "forms/control_place.h"
 
+#include <QCoreApplication>
 #include <array>
 
 class QLabel;
@@ -54,6 +55,8 @@ inline constexpr std::array<int, kIngredientRows> kRowLabelTops{75,   342,  625,
                                                                 1417, 1681, 1945, 2223};
 
 class EditDrinkForm {
+    Q_DECLARE_TR_FUNCTIONS(EditDrinkForm)
+
 public:
     platform::SingleLineText3D* Drink_Name = nullptr;
     platform::MultiLineText3D* d_Directions = nullptr;

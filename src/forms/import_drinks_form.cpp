@@ -6,7 +6,6 @@
 #include "platform/twips.h"
 #include "platform/window.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -21,40 +20,30 @@ void ImportDrinksForm::setup_import_drinks(QWidget* window) {
     window->setWindowTitle(kImportDrinksCaption);
     window->setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8, true));
 
-    Label1 =
-        placed(plain_label(QCoreApplication::translate("ImportDrinks", "Recipes found:"), window),
-               QStringLiteral("Label1"), 120, 120, 3000, 252);
+    Label1 = placed(plain_label(tr("Recipes found:"), window), QStringLiteral("Label1"), 120, 120,
+                    3000, 252);
     Recipe_List =
         placed(new QListWidget(window), QStringLiteral("Recipe_List"), 120, 420, 3000, 5640);
-    Recipe_List->setAccessibleName(QCoreApplication::translate("ImportDrinks", "Recipes found"));
+    Recipe_List->setAccessibleName(tr("Recipes found"));
     // A mark such as "already in your guide" is read whole, on a line of its own.
     Recipe_List->setWordWrap(true);
     Recipe_List->setTextElideMode(Qt::ElideNone);
     Label1->setBuddy(Recipe_List);
-    Select_All =
-        placed(new QPushButton(QCoreApplication::translate("ImportDrinks", "Select &All"), window),
-               QStringLiteral("Select_All"), 120, 6120, 1440, 372);
-    Select_None =
-        placed(new QPushButton(QCoreApplication::translate("ImportDrinks", "Select &None"), window),
-               QStringLiteral("Select_None"), 1680, 6120, 1440, 372);
+    Select_All = placed(new QPushButton(tr("Select &All"), window), QStringLiteral("Select_All"),
+                        120, 6120, 1440, 372);
+    Select_None = placed(new QPushButton(tr("Select &None"), window), QStringLiteral("Select_None"),
+                         1680, 6120, 1440, 372);
     Ticked_Count = placed(plain_label(QString(), window), QStringLiteral("Ticked_Count"), 120, 6600,
                           3000, 480);
     Ticked_Count->setWordWrap(true);
 
-    Label2 = placed(
-        plain_label(QCoreApplication::translate("ImportDrinks", "Lines as they will be stored:"),
-                    window),
-        QStringLiteral("Label2"), 3240, 120, 6240, 252);
+    Label2 = placed(plain_label(tr("Lines as they will be stored:"), window),
+                    QStringLiteral("Label2"), 3240, 120, 6240, 252);
     Line_Table =
         placed(new QTableWidget(0, 5, window), QStringLiteral("Line_Table"), 3240, 420, 6240, 3000);
     Line_Table->setHorizontalHeaderLabels(
-        {QCoreApplication::translate("ImportDrinks", "Quantity"),
-         QCoreApplication::translate("ImportDrinks", "Unit"),
-         QCoreApplication::translate("ImportDrinks", "Ingredient"),
-         QCoreApplication::translate("ImportDrinks", "From the recipe"),
-         QCoreApplication::translate("ImportDrinks", "Note")});
-    Line_Table->setAccessibleName(
-        QCoreApplication::translate("ImportDrinks", "Lines as they will be stored"));
+        {tr("Quantity"), tr("Unit"), tr("Ingredient"), tr("From the recipe"), tr("Note")});
+    Line_Table->setAccessibleName(tr("Lines as they will be stored"));
     Line_Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Line_Table->setSelectionMode(QAbstractItemView::NoSelection);
     Line_Table->verticalHeader()->setVisible(false);
@@ -65,21 +54,17 @@ void ImportDrinksForm::setup_import_drinks(QWidget* window) {
     Line_Table->setColumnWidth(IngredientColumn, platform::twips(1800));
     Line_Table->setColumnWidth(SourceColumn, platform::twips(1800));
 
-    Label3 = placed(
-        plain_label(QCoreApplication::translate("ImportDrinks", "Stored with them:"), window),
-        QStringLiteral("Label3"), 3240, 3540, 6240, 252);
+    Label3 = placed(plain_label(tr("Stored with them:"), window), QStringLiteral("Label3"), 3240,
+                    3540, 6240, 252);
     Details = placed(new QPlainTextEdit(window), QStringLiteral("Details"), 3240, 3840, 6240, 2160);
     Details->setReadOnly(true);
-    Details->setAccessibleName(QCoreApplication::translate("ImportDrinks", "Stored with them"));
+    Details->setAccessibleName(tr("Stored with them"));
     Label3->setBuddy(Details);
 
-    Import_Button =
-        placed(new platform::Command3D(QCoreApplication::translate("ImportDrinks", "Import"),
-                                       QString(), window),
-               QStringLiteral("Import_Button"), 6900, 6240, 1212, 852);
+    Import_Button = placed(new platform::Command3D(tr("Import"), QString(), window),
+                           QStringLiteral("Import_Button"), 6900, 6240, 1212, 852);
     Cancel_Button =
-        placed(new platform::Command3D(QCoreApplication::translate("ImportDrinks", "Cancel"),
-                                       QStringLiteral(":/icons/cancel.svg"), window),
+        placed(new platform::Command3D(tr("Cancel"), QStringLiteral(":/icons/cancel.svg"), window),
                QStringLiteral("Cancel_Button"), 8268, 6240, 1212, 852);
 
     set_tab_order(

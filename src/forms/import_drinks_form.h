@@ -3,6 +3,7 @@
 // all or none and the count ticked; beside them the chosen recipe's lines as they will be stored
 // next to the text each came from, and what else will be stored of it. Behaviour lives in
 // exchange/import_drinks.
+#include <QCoreApplication>
 #include <QString>
 
 class QLabel;
@@ -28,6 +29,8 @@ inline const QString kImportDrinksCaption =
 enum ImportColumn { QuantityColumn = 0, UnitColumn, IngredientColumn, SourceColumn, NoteColumn };
 
 class ImportDrinksForm {
+    Q_DECLARE_TR_FUNCTIONS(ImportDrinksForm)
+
 public:
     QLabel* Label1 = nullptr;
     QListWidget* Recipe_List = nullptr;

@@ -33,7 +33,7 @@ platform::Command3D* button(QWidget* parent, std::string_view name, const QStrin
 
 void SelectScreenForm::setup_select_screen(QWidget* window) {
     window->setObjectName(QStringLiteral("Select_Screen"));
-    window->setWindowTitle(kSelectScreenCaption);
+    window->setWindowTitle(tr("Tapwright Tobi's List O' Drinks"));
     window->setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8, true));
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, kLightGrey);
@@ -44,7 +44,7 @@ void SelectScreenForm::setup_select_screen(QWidget* window) {
     // The search panel and the gauge come first, so that the list lies over them and they
     // show only while it is hidden.
     Search_Panel = placed(new platform::Panel3D(window), "Search_Panel");
-    Search_Panel->set_caption(kSearchPanelCaption);
+    Search_Panel->set_caption(tr("     Searching Database...      Please Wait"));
     PctDone = placed(new platform::Gauge(window), "PctDone");
 
     Select_Drink = placed(new platform::SortedListBox(window), "Select_Drink");
@@ -55,27 +55,26 @@ void SelectScreenForm::setup_select_screen(QWidget* window) {
 
     Criterion = placed(new platform::TextBox(window), "Criterion");
 
-    Search_Frame = placed(new platform::Frame3D(QStringLiteral(" Search Database for: "), window),
-                          "Search_Frame");
+    Search_Frame =
+        placed(new platform::Frame3D(tr(" Search Database for: "), window), "Search_Frame");
     Search_What[2] =
-        placed(new platform::Option3D(QStringLiteral("Ingredients on Hand"), Search_Frame),
-               "Search_What_2");
-    Search_What[1] = placed(new platform::Option3D(QStringLiteral("Drink Names"), Search_Frame),
-                            "Search_What_1");
-    Search_What[0] = placed(new platform::Option3D(QStringLiteral("Ingredients"), Search_Frame),
-                            "Search_What_0");
+        placed(new platform::Option3D(tr("Ingredients on Hand"), Search_Frame), "Search_What_2");
+    Search_What[1] =
+        placed(new platform::Option3D(tr("Drink Names"), Search_Frame), "Search_What_1");
+    Search_What[0] =
+        placed(new platform::Option3D(tr("Ingredients"), Search_Frame), "Search_What_0");
 
-    Search = button(window, "Search", QStringLiteral("Search"));
-    Search_Data = button(window, "Search_Data", QStringLiteral("Start Over"));
-    Select_Button = button(window, "Select_Button", QStringLiteral("Select Drink"));
-    Cancel_Button = button(window, "Cancel_Button", QStringLiteral("Cancel"),
-                           QStringLiteral(":/icons/cancel.svg"));
+    Search = button(window, "Search", tr("Search"));
+    Search_Data = button(window, "Search_Data", tr("Start Over"));
+    Select_Button = button(window, "Select_Button", tr("Select Drink"));
+    Cancel_Button =
+        button(window, "Cancel_Button", tr("Cancel"), QStringLiteral(":/icons/cancel.svg"));
 
-    Label1 = placed(plain_label(QStringLiteral("Search for..."), window), "Label1");
+    Label1 = placed(plain_label(tr("Search for..."), window), "Label1");
 
-    Select_Drink->setAccessibleName(QStringLiteral("Drinks"));
-    Criterion->setAccessibleName(QStringLiteral("Search for..."));
-    PctDone->setAccessibleName(QStringLiteral("Searching Database"));
+    Select_Drink->setAccessibleName(tr("Drinks"));
+    Criterion->setAccessibleName(tr("Search for..."));
+    PctDone->setAccessibleName(tr("Searching Database"));
 
     // Tab goes from the top of the window down: the word, the modes, the list, the buttons.
     set_tab_order({Criterion, Search_What[2], Search_What[1], Search_What[0], Select_Drink, Search,

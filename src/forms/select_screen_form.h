@@ -3,6 +3,7 @@
 // Behaviour lives in search/select_screen.
 #include "forms/control_place.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -23,10 +24,6 @@ namespace forms {
 
 inline constexpr int kSelectScreenClientWidth = 6396;
 inline constexpr int kSelectScreenClientHeight = 4956;
-
-inline const QString kSelectScreenCaption = QStringLiteral("Tapwright Tobi's List O' Drinks");
-inline const QString kSearchPanelCaption =
-    QStringLiteral("     Searching Database...      Please Wait");
 
 // In design order; the three mode buttons lie inside Search_Frame.
 inline constexpr std::array<ControlPlace, 14> kSelectScreenPlaces{{
@@ -50,6 +47,8 @@ inline constexpr std::array<ControlPlace, 14> kSelectScreenPlaces{{
 enum class SearchMode { Ingredients = 0, DrinkNames = 1, IngredientsOnHand = 2 };
 
 class SelectScreenForm {
+    Q_DECLARE_TR_FUNCTIONS(SelectScreenForm)
+
 public:
     platform::SortedListBox* Select_Drink = nullptr;
     platform::Panel3D* Num_Drink = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 // The title window shown while the program starts: one picture filling the window.
+#include <QCoreApplication>
 #include <QWidget>
 
 class QLabel;
@@ -10,6 +11,8 @@ inline constexpr int kSplashClientWidth = 8100;
 inline constexpr int kSplashClientHeight = 4656;
 
 class SplashForm {
+    Q_DECLARE_TR_FUNCTIONS(SplashForm)
+
 public:
     QLabel* Image1 = nullptr;
 

@@ -88,14 +88,14 @@ const std::array<Thanks, kThanks> kThanksTexts{{
 
 void TobisThanksForm::setup_tobis_thanks(QWidget* window) {
     window->setObjectName(QStringLiteral("Tobis_Thanks"));
-    window->setWindowTitle(QStringLiteral("Tapwright Tobi's Thanks..."));
+    window->setWindowTitle(tr("Tapwright Tobi's Thanks..."));
     window->setFont(reference_window_font());
 
     const QString ms_sans = QStringLiteral("MS Sans Serif");
 
     SSPanel1 =
         placed(new platform::Panel3D(window), QStringLiteral("SSPanel1"), 720, 60, 5712, 792);
-    SSPanel1->set_caption(QStringLiteral("Tapwright Tobi wishes to thank:"));
+    SSPanel1->set_caption(tr("Tapwright Tobi wishes to thank:"));
     SSPanel1->setFont(platform::design_font(ms_sans, 13.8, false, true));
 
     options = new QButtonGroup(window);
@@ -116,8 +116,8 @@ void TobisThanksForm::setup_tobis_thanks(QWidget* window) {
     SSPanel2[7]->setFont(platform::design_font(ms_sans, 18, true));
     SSPanel2[8]->setFont(platform::design_font(ms_sans, 9.6));
 
-    Command1 = placed(new QPushButton(QStringLiteral("Done"), window), QStringLiteral("Command1"),
-                      300, 3480, 1212, 432);
+    Command1 = placed(new QPushButton(tr("Done"), window), QStringLiteral("Command1"), 300, 3480,
+                      1212, 432);
     Command1->setFont(platform::design_font(ms_sans, 9.6, true));
     Command1->setDefault(true);
 

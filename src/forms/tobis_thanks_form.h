@@ -1,6 +1,7 @@
 #pragma once
 // The thanks window's design: the heading, ten option buttons in one group, the ten thank-you
 // panels that lie over one another to the right of them, and the Done button.
+#include <QCoreApplication>
 #include <array>
 
 class QButtonGroup;
@@ -19,6 +20,8 @@ inline constexpr int kTobisThanksClientHeight = 4032;
 inline constexpr int kThanks = 10;
 
 class TobisThanksForm {
+    Q_DECLARE_TR_FUNCTIONS(TobisThanksForm)
+
 public:
     platform::Panel3D* SSPanel1 = nullptr;
     std::array<QRadioButton*, kThanks> Option1{};

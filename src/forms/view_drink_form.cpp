@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -85,9 +86,14 @@ QMenu* menu(QMenuBar* bar, const char* name, const QString& caption) {
 
 } // namespace
 
+QString rating_hint() {
+    return QCoreApplication::translate("ViewDrinkForm",
+                                       "To rate a drink, check the 'Tried Yet?' box.");
+}
+
 void ViewDrinkForm::setup_view_drink(QMainWindow* window) {
     window->setObjectName(QStringLiteral("view_drink"));
-    window->setWindowTitle(platform::kProgramTitle);
+    window->setWindowTitle(platform::program_title());
     window->setWindowIcon(platform::program_icon());
     window->setFont(platform::design_font(QStringLiteral("Arial"), 7.8, true));
 
@@ -115,7 +121,7 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
     drink_rating->set_text(QStringLiteral("10"));
     drink_rating->setFont(design_font(ms_sans, 7.8));
     drink_rating_label =
-        label(My_Rating, "drink_rating_label", QStringLiteral("I Rate it a..."), panel_heading);
+        label(My_Rating, "drink_rating_label", tr("I Rate it a..."), panel_heading);
 
     Panel3D2 = container(client, "Panel3D2");
     Tried_Drink = placed(new platform::Panel3D(Panel3D2), "Tried_Drink");
@@ -125,18 +131,18 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
     Tried_Drink->setFont(design_font(QStringLiteral("Wingdings"), 18, true));
     Tried_Drink->setCursor(Qt::PointingHandCursor);
     Tried_Drink->set_clickable(true);
-    Label4 = label(Panel3D2, "Label4", QStringLiteral("Tried Yet?"), panel_heading);
+    Label4 = label(Panel3D2, "Label4", tr("Tried Yet?"), panel_heading);
 
     d_Tapwright = placed(new platform::MultiLineText3D(client), "d_Tapwright");
     d_Tapwright->set_text(QStringLiteral("Tapwright"));
     d_Tapwright->setFont(design_font(arial, 9));
 
     drink_name = placed(new platform::Panel3D(client), "drink_name");
-    drink_name->set_caption(QStringLiteral("Drink Name"));
+    drink_name->set_caption(tr("Drink Name"));
     drink_name->setFont(design_font(ms_sans, 9.6, false, true));
 
     Ingredients = placed(new platform::Panel3D(client), "Ingredients");
-    Ingredients->set_caption(QStringLiteral("Ingredients"));
+    Ingredients->set_caption(tr("Ingredients"));
     Ingredients->setFont(design_font(arial, 9));
     // A list reads from its top-left corner, not from the middle of the panel.
     Ingredients->set_alignment(Qt::AlignLeft | Qt::AlignTop);
@@ -152,39 +158,38 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
     More_People = placed(new platform::Command3D(QString(), QStringLiteral(":/icons/arrow_up.svg"),
                                                  Panel3D3, kArrowPicture),
                          "More_People");
-    Label2 = label(Panel3D3, "Label2", QStringLiteral("# Servings"), panel_heading);
+    Label2 = label(Panel3D3, "Label2", tr("# Servings"), panel_heading);
 
     d_directions = placed(new platform::MultiLineText3D(client), "d_directions");
-    d_directions->set_text(QStringLiteral("Directions"));
+    d_directions->set_text(tr("Directions"));
     d_directions->setFont(design_font(arial, 9));
 
-    b_Edit_Drink = big_button(client, "b_Edit_Drink", QStringLiteral("Edit Drink"),
-                              QStringLiteral(":/icons/edit.svg"));
-    Exit_Application = big_button(client, "Exit_Application", QStringLiteral("Goodbye"),
+    b_Edit_Drink =
+        big_button(client, "b_Edit_Drink", tr("Edit Drink"), QStringLiteral(":/icons/edit.svg"));
+    Exit_Application = big_button(client, "Exit_Application", tr("Goodbye"),
                                   QStringLiteral(":/icons/goodbye.svg"));
-    Search_Drinks = big_button(client, "Search_Drinks", QStringLiteral("Search"),
-                               QStringLiteral(":/icons/search.svg"));
-    Print_Drink = big_button(client, "Print_Drink", QStringLiteral("Print Drink"),
-                             QStringLiteral(":/icons/print.svg"));
-    Next_Rec =
-        big_button(client, "Next_Rec", QStringLiteral("Next"), QStringLiteral(":/icons/next.svg"));
-    Previous_Rec = big_button(client, "Previous_Rec", QStringLiteral("Previous"),
-                              QStringLiteral(":/icons/previous.svg"));
+    Search_Drinks =
+        big_button(client, "Search_Drinks", tr("Search"), QStringLiteral(":/icons/search.svg"));
+    Print_Drink =
+        big_button(client, "Print_Drink", tr("Print Drink"), QStringLiteral(":/icons/print.svg"));
+    Next_Rec = big_button(client, "Next_Rec", tr("Next"), QStringLiteral(":/icons/next.svg"));
+    Previous_Rec =
+        big_button(client, "Previous_Rec", tr("Previous"), QStringLiteral(":/icons/previous.svg"));
 
-    Label1 = label(client, "Label1", QStringLiteral("Tapwright Tobi Says..."),
-                   design_font(arial, 9, true, true));
+    Label1 =
+        label(client, "Label1", tr("Tapwright Tobi Says..."), design_font(arial, 9, true, true));
 
     // What a screen reader says for the controls that show no caption of their own.
-    drink_rating->setAccessibleName(QStringLiteral("I Rate it a..."));
-    Tried_Drink->setAccessibleName(QStringLiteral("Tried Yet?"));
-    d_Tapwright->setAccessibleName(QStringLiteral("Tapwright Tobi Says..."));
-    Number_People->setAccessibleName(QStringLiteral("Number of servings"));
-    Less_People->setAccessibleName(QStringLiteral("Fewer servings"));
-    More_People->setAccessibleName(QStringLiteral("More servings"));
-    d_directions->setAccessibleName(QStringLiteral("Directions"));
+    drink_rating->setAccessibleName(tr("I Rate it a..."));
+    Tried_Drink->setAccessibleName(tr("Tried Yet?"));
+    d_Tapwright->setAccessibleName(tr("Tapwright Tobi Says..."));
+    Number_People->setAccessibleName(tr("Number of servings"));
+    Less_People->setAccessibleName(tr("Fewer servings"));
+    More_People->setAccessibleName(tr("More servings"));
+    d_directions->setAccessibleName(tr("Directions"));
     // The hint a click on the rating panel gives, for those who meet the rating without a mouse.
-    My_Rating->setAccessibleDescription(kRatingHint);
-    drink_rating->setAccessibleDescription(kRatingHint);
+    My_Rating->setAccessibleDescription(rating_hint());
+    drink_rating->setAccessibleDescription(rating_hint());
 
     setup_tab_order();
 }
@@ -204,29 +209,30 @@ void ViewDrinkForm::setup_menu(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     bar->setObjectName(QStringLiteral("menu_bar"));
 
-    m_file = menu(bar, "m_file", QStringLiteral("&File"));
-    m_print_drink = item(m_file, "m_print_drink", QStringLiteral("&Print Drink"),
-                         QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_print_preview = item(m_file, "m_print_preview", QStringLiteral("Print Pre&view..."));
+    m_file = menu(bar, "m_file", tr("&File"));
+    m_print_drink =
+        item(m_file, "m_print_drink", tr("&Print Drink"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_print_preview = item(m_file, "m_print_preview", tr("Print Pre&view..."));
     m_blank_4 = separator(m_file, "m_blank_4");
-    m_import_drinks = item(m_file, "m_import_drinks", QStringLiteral("&Import Drinks..."));
-    m_export_drinks = item(m_file, "m_export_drinks", QStringLiteral("Expor&t Drinks..."));
+    m_import_drinks = item(m_file, "m_import_drinks", tr("&Import Drinks..."));
+    m_export_drinks = item(m_file, "m_export_drinks", tr("Expor&t Drinks..."));
     m_blank_1 = separator(m_file, "m_blank_1");
-    m_exit = item(m_file, "m_exit", QStringLiteral("E&xit"));
+    m_exit = item(m_file, "m_exit", tr("E&xit"));
 
-    m_edit = menu(bar, "m_edit", QStringLiteral("&Edit"));
-    m_cut = item(m_edit, "m_cut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    m_edit = menu(bar, "m_edit", tr("&Edit"));
+    m_cut = item(m_edit, "m_cut", tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
     m_cut->setVisible(false);
-    m_copy = item(m_edit, "m_copy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_paste = item(m_edit, "m_paste", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    m_copy = item(m_edit, "m_copy", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_paste = item(m_edit, "m_paste", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     m_paste->setVisible(false);
     m_blank_3 = separator(m_edit, "m_blank_3");
-    m_add_drink = item(m_edit, "m_add_drink", QStringLiteral("Add New Drink"),
-                       QKeySequence(Qt::CTRL | Qt::Key_A));
+    m_add_drink =
+        item(m_edit, "m_add_drink", tr("Add New Drink"), QKeySequence(Qt::CTRL | Qt::Key_A));
 
-    m_unit = menu(bar, "m_unit", QStringLiteral("&Units"));
-    m_units[0] = item(m_unit, "m_units_0", QStringLiteral("&English"));
-    m_units[1] = item(m_unit, "m_units_1", QStringLiteral("&Metric"));
+    m_unit = menu(bar, "m_unit", tr("&Units"));
+    //: The unit system of cups, ounces and pounds, beside the metric one.
+    m_units[0] = item(m_unit, "m_units_0", tr("&English"));
+    m_units[1] = item(m_unit, "m_units_1", tr("&Metric"));
     // One unit system at a time: the group keeps exactly one of the pair checked.
     auto* unit_group = new QActionGroup(window);
     unit_group->setExclusive(true);
@@ -236,7 +242,7 @@ void ViewDrinkForm::setup_menu(QMainWindow* window) {
     }
     m_units[0]->setChecked(true);
 
-    m_drinklist = menu(bar, "m_drinklist", QStringLiteral("Re&call"));
+    m_drinklist = menu(bar, "m_drinklist", tr("Re&call"));
     for (int i = 1; i <= kRecallItems; ++i) {
         const QByteArray name = "m_drink_" + QByteArray::number(i);
         QAction* recall = item(m_drinklist, name.constData(), QStringLiteral("drink%1").arg(i));
@@ -245,28 +251,29 @@ void ViewDrinkForm::setup_menu(QMainWindow* window) {
         m_drink[std::size_t(i - 1)] = recall;
     }
 
-    m_reference_header = menu(bar, "m_reference_header", QStringLiteral("&Reference"));
-    m_stocked_bar = m_reference_header->addMenu(QStringLiteral("The Well &Stocked Bar"));
+    m_reference_header = menu(bar, "m_reference_header", tr("&Reference"));
+    m_stocked_bar = m_reference_header->addMenu(tr("The Well &Stocked Bar"));
     m_stocked_bar->setObjectName(QStringLiteral("m_stocked_bar"));
     m_stocked_bar->setAccessibleName(without_access_keys(m_stocked_bar->title()));
-    m_small_bar = item(m_stocked_bar, "m_small_bar", QStringLiteral("Dorm"));
-    m_medium_bar = item(m_stocked_bar, "m_medium_bar", QStringLiteral("Apartment"));
-    m_full_bar = item(m_stocked_bar, "m_full_bar", QStringLiteral("Fanatic"));
-    m_measures = item(m_reference_header, "m_measures", QStringLiteral("&Measures && Conversions"));
-    m_bac_info = item(m_reference_header, "m_bac_info", QStringLiteral("&When to Say When..."),
+    //: The smallest of three bar sizes: a student's room.
+    m_small_bar = item(m_stocked_bar, "m_small_bar", tr("Dorm"));
+    m_medium_bar = item(m_stocked_bar, "m_medium_bar", tr("Apartment"));
+    //: The largest bar, for an enthusiast.
+    m_full_bar = item(m_stocked_bar, "m_full_bar", tr("Fanatic"));
+    m_measures = item(m_reference_header, "m_measures", tr("&Measures && Conversions"));
+    m_bac_info = item(m_reference_header, "m_bac_info", tr("&When to Say When..."),
                       QKeySequence(Qt::CTRL | Qt::Key_W));
-    m_my_bar = item(m_reference_header, "m_my_bar", QStringLiteral("My &Bar..."));
+    m_my_bar = item(m_reference_header, "m_my_bar", tr("My &Bar..."));
 
-    m_help = menu(bar, "m_help", QStringLiteral("&Help"));
-    m_help_search = item(m_help, "m_help_search", QStringLiteral("Search for Help on..."),
-                         QKeySequence(Qt::Key_F1));
+    m_help = menu(bar, "m_help", tr("&Help"));
+    m_help_search =
+        item(m_help, "m_help_search", tr("Search for Help on..."), QKeySequence(Qt::Key_F1));
     m_blank_2 = separator(m_help, "m_blank_2");
-    m_legal = item(m_help, "m_legal", QStringLiteral("The &Legal Stuff"));
-    m_about_drink =
-        item(m_help, "m_about_drink", QStringLiteral("About &Tapwright Tobi's Drink Guide"));
-    m_about = item(m_help, "m_about", QStringLiteral("&About the Lantern Row Drinking Team"));
-    m_tobi_thank = item(m_help, "m_tobi_thank", QStringLiteral("Tobi's &Thanks"));
-    m_how_to_reach = item(m_help, "m_how_to_reach", QStringLiteral("&How to Reach Us"));
+    m_legal = item(m_help, "m_legal", tr("The &Legal Stuff"));
+    m_about_drink = item(m_help, "m_about_drink", tr("About &Tapwright Tobi's Drink Guide"));
+    m_about = item(m_help, "m_about", tr("&About the Lantern Row Drinking Team"));
+    m_tobi_thank = item(m_help, "m_tobi_thank", tr("Tobi's &Thanks"));
+    m_how_to_reach = item(m_help, "m_how_to_reach", tr("&How to Reach Us"));
 }
 
 } // namespace forms

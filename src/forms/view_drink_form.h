@@ -3,6 +3,7 @@
 // the main menu. Behaviour lives in shell/view_drink.
 #include "forms/control_place.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <string_view>
@@ -42,9 +43,11 @@ inline constexpr std::array<ControlPlace, 22> kViewDrinkPlaces{{
 inline constexpr int kRecallItems = 9;
 
 // What a click on the rating panel tells while the drink is not marked tried.
-inline const QString kRatingHint = QStringLiteral("To rate a drink, check the 'Tried Yet?' box.");
+QString rating_hint();
 
 class ViewDrinkForm {
+    Q_DECLARE_TR_FUNCTIONS(ViewDrinkForm)
+
 public:
     platform::Panel3D* My_Rating = nullptr;
     platform::SingleLineText3D* drink_rating = nullptr;

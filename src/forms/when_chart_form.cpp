@@ -89,7 +89,7 @@ QColor chart_zone_colour(const QString& value) {
 
 void WhenChartForm::setup_when_chart(QWidget* window) {
     window->setObjectName(QStringLiteral("When_Chart"));
-    window->setWindowTitle(QStringLiteral("When to Say When.... The Chart"));
+    window->setWindowTitle(tr("When to Say When.... The Chart"));
     window->setFont(reference_window_font());
     make_sizable_window(window, kWhenChartClientWidth, kWhenChartClientHeight);
 
@@ -100,11 +100,11 @@ void WhenChartForm::setup_when_chart(QWidget* window) {
     setup_axis_letters(window);
 
     const QFont button_font = platform::design_font(QStringLiteral("MS Sans Serif"), 7.8, true);
-    Print_Drink = placed(new platform::Command3D(QStringLiteral("Print"), QString(), window),
+    Print_Drink = placed(new platform::Command3D(tr("Print"), QString(), window),
                          QStringLiteral("Print_Drink"), 7140, 420, 912, 852);
-    Cancel_Button = placed(new platform::Command3D(QStringLiteral("Close"),
-                                                   QStringLiteral(":/icons/close.svg"), window),
-                           QStringLiteral("Cancel_Button"), 7140, 1500, 912, 852);
+    Cancel_Button =
+        placed(new platform::Command3D(tr("Close"), QStringLiteral(":/icons/close.svg"), window),
+               QStringLiteral("Cancel_Button"), 7140, 1500, 912, 852);
     for (platform::Command3D* button : {Print_Drink, Cancel_Button})
         button->setFont(button_font);
 }
@@ -122,7 +122,7 @@ void WhenChartForm::setup_grid() {
 
             QString caption;
             if (row == 0 && column == 0)
-                caption = QStringLiteral("BAC%");
+                caption = tr("BAC%");
             else if (row == 0)
                 caption = QString::fromLatin1(kWeights[std::size_t(column - 1)]);
             else if (column == 0)
@@ -165,7 +165,7 @@ void WhenChartForm::setup_legend_and_notes(QWidget* window) {
     }
 
     auto* heading = placed(new platform::Panel3D(window), chart_name(85), 660, 0, 6396, 276);
-    heading->set_caption(QStringLiteral("Body Weight in Pounds"));
+    heading->set_caption(tr("Body Weight in Pounds"));
     heading->setFont(platform::design_font(QStringLiteral("Courier New"), 10.2));
     SSPanel2[85] = heading;
 

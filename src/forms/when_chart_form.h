@@ -3,6 +3,7 @@
 // 9 x row + column) with the chart's fixed values and zone colours, the weight heading, the
 // colour legend, the three notes, the vertical row-axis letters, and the two buttons.
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -38,6 +39,8 @@ inline const QColor kChartHeader(192, 192, 192);
 QColor chart_zone_colour(const QString& value);
 
 class WhenChartForm {
+    Q_DECLARE_TR_FUNCTIONS(WhenChartForm)
+
 public:
     platform::Panel3D* SSPanel1 = nullptr;
     // SSPanel2[84] stays null.

@@ -21,7 +21,7 @@ const QString kIntroduction = QStringLiteral(
 
 void WhenToSayForm::setup_when_to_say(QWidget* window) {
     window->setObjectName(QStringLiteral("When_To_Say"));
-    window->setWindowTitle(QStringLiteral("When to Say When"));
+    window->setWindowTitle(tr("When to Say When"));
     window->setFont(reference_window_font());
     make_sizable_window(window, kWhenToSayClientWidth, kWhenToSayClientHeight);
 
@@ -35,13 +35,13 @@ void WhenToSayForm::setup_when_to_say(QWidget* window) {
     // A numbered list reads from its top-left corner.
     Ideas->set_alignment(Qt::AlignLeft | Qt::AlignTop);
 
-    BAC_Chart = placed(new platform::Command3D(QStringLiteral("BAC%"), QString(), window),
+    BAC_Chart = placed(new platform::Command3D(tr("BAC%"), QString(), window),
                        QStringLiteral("BAC_Chart"), 6420, 1320, 912, 852);
-    Print_Drink = placed(new platform::Command3D(QStringLiteral("Print"), QString(), window),
+    Print_Drink = placed(new platform::Command3D(tr("Print"), QString(), window),
                          QStringLiteral("Print_Drink"), 6420, 2280, 912, 852);
-    Cancel_Button = placed(new platform::Command3D(QStringLiteral("Close"),
-                                                   QStringLiteral(":/icons/close.svg"), window),
-                           QStringLiteral("Cancel_Button"), 6420, 3240, 912, 852);
+    Cancel_Button =
+        placed(new platform::Command3D(tr("Close"), QStringLiteral(":/icons/close.svg"), window),
+               QStringLiteral("Cancel_Button"), 6420, 3240, 912, 852);
     for (platform::Command3D* button : {BAC_Chart, Print_Drink, Cancel_Button})
         button->setFont(button_font);
 }

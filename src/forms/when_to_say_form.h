@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 // The responsible-drinking window's design: its introduction, the panel the ideas go into, and
 // its three buttons. Behaviour lives in reference/when_to_say.
 class QWidget;
@@ -14,6 +15,8 @@ inline constexpr int kWhenToSayClientWidth = 7500;
 inline constexpr int kWhenToSayClientHeight = 4188;
 
 class WhenToSayForm {
+    Q_DECLARE_TR_FUNCTIONS(WhenToSayForm)
+
 public:
     platform::Panel3D* SSPanel1 = nullptr;
     platform::Panel3D* Ideas = nullptr;

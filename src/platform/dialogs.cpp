@@ -5,6 +5,7 @@
 #include "platform/program_info.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -45,13 +46,17 @@ struct IconLook {
 IconLook icon_look(QMessageBox::Icon icon) {
     switch (icon) {
     case QMessageBox::Information:
-        return {QStringLiteral(":/icons/information.svg"), QStringLiteral("Information")};
+        return {QStringLiteral(":/icons/information.svg"),
+                QCoreApplication::translate("platform", "Information")};
     case QMessageBox::Question:
-        return {QStringLiteral(":/icons/question.svg"), QStringLiteral("Question")};
+        return {QStringLiteral(":/icons/question.svg"),
+                QCoreApplication::translate("platform", "Question")};
     case QMessageBox::Warning:
-        return {QStringLiteral(":/icons/warning.svg"), QStringLiteral("Warning")};
+        return {QStringLiteral(":/icons/warning.svg"),
+                QCoreApplication::translate("platform", "Warning")};
     case QMessageBox::Critical:
-        return {QStringLiteral(":/icons/critical.svg"), QStringLiteral("Error")};
+        return {QStringLiteral(":/icons/critical.svg"),
+                QCoreApplication::translate("platform", "Error")};
     case QMessageBox::NoIcon:
         break;
     }
@@ -126,7 +131,7 @@ std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& tit
         // Qt fills an empty title bar with the application name, the executable's. The program's
         // title stands there instead; made the display name, X11 would add it to every other
         // window's title as well. A screen reader still names the box by its text.
-        box->setWindowTitle(kProgramTitle);
+        box->setWindowTitle(program_title());
         box->setAccessibleName(with_line_feeds(text));
     }
     // The icon is a picture without a text of its own; a screen reader says what kind it is.

@@ -4,11 +4,16 @@
 #include "platform/desktop.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
 #include <QPdfWriter>
 
 namespace platform {
+
+QString print_title() {
+    return QCoreApplication::translate("platform", "Print");
+}
 
 namespace {
 

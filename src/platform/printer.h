@@ -14,7 +14,7 @@ class QWidget;
 namespace platform {
 
 // The title of the program's printing messages.
-inline const QString kPrintTitle = QStringLiteral("Print");
+QString print_title();
 
 // Draws one document on the writer and ends it (QPainter::end()); returns the reason of a
 // failure, empty when the document is complete.

@@ -2,6 +2,7 @@
 
 #include "platform/program_info.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace platform {
@@ -17,10 +18,11 @@ void set_progress_delay(int milliseconds) {
 }
 
 Progress::Progress(QWidget* parent, const QString& label, int total)
-    : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0,
-                                                std::max(total, 1), parent)) {
+    : dialog_(std::make_unique<QProgressDialog>(label,
+                                                QCoreApplication::translate("platform", "Cancel"),
+                                                0, std::max(total, 1), parent)) {
     dialog_->setObjectName(QStringLiteral("Progress"));
-    dialog_->setWindowTitle(kProgramTitle);
+    dialog_->setWindowTitle(program_title());
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setMinimumDuration(g_delay);
     dialog_->setAutoReset(false);

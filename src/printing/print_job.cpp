@@ -44,7 +44,7 @@ bool print_document(QWidget* parent, const QString& document_name,
     if (!printer) {
         // Printers without a default: we do not guess which one the user meant.
         if (!platform::dialogs().ask_yes_no(
-                parent, platform::kPrintTitle,
+                parent, platform::print_title(),
                 lookup_failure(lookup) + QStringLiteral(", so nothing can be printed.\r\rSave the "
                                                         "page as a PDF file instead?")))
             return false;
@@ -71,7 +71,7 @@ bool print_document(QWidget* parent, const QString& document_name,
     }
     if (error.isEmpty())
         return true;
-    platform::dialogs().inform(parent, platform::kPrintTitle,
+    platform::dialogs().inform(parent, platform::print_title(),
                                QStringLiteral("The page was not printed.\r\r%1").arg(error),
                                platform::MessageIcon::Warning);
     return false;

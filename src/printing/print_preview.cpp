@@ -199,7 +199,7 @@ PrintPreview* open_print_preview(QWidget* parent, const RecipeText& recipe) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (!dialog->error().isEmpty()) {
         platform::dialogs().inform(
-            parent, platform::kPrintTitle,
+            parent, platform::print_title(),
             QStringLiteral("The page could not be shown.\r\r%1").arg(dialog->error()),
             platform::MessageIcon::Warning);
         delete dialog;

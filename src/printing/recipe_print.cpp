@@ -41,7 +41,9 @@ qsizetype fitting_prefix(const platform::PrintSurface& surface, const QString& w
 } // namespace
 
 QString web_line() {
-    return QStringLiteral("Find more drinks at %1 and write to us at %2")
+    //: The printed page's footer: %1 is the web site, %2 the mail address.
+    return QCoreApplication::translate("RecipePrinter",
+                                       "Find more drinks at %1 and write to us at %2")
         .arg(platform::publisher::kWebSite, platform::publisher::kEmail);
 }
 
@@ -122,13 +124,13 @@ void RecipePrinter::print_footer() {
     footer_top_ = 0; // the footer itself never breaks
     surface_.set_font(kFooterFont);
     surface_.set_current_y(reserved);
-    Print_Center(QStringLiteral("This drink from the annals of Tapwright Tobi"));
+    Print_Center(tr("This drink from the annals of Tapwright Tobi"));
     surface_.set_italic(false);
     Print_Center(web_line());
     surface_.set_font_size(11);
     surface_.set_bold(true);
     surface_.set_italic(true);
-    Print_Center(QStringLiteral("-- Don't Drink and Drive --"));
+    Print_Center(tr("-- Don't Drink and Drive --"));
     footer_top_ = reserved;
 }
 
@@ -153,7 +155,8 @@ bool RecipePrinter::Print_Recipe(const RecipeText& recipe) {
     surface_.set_underline(false);
     surface_.set_italic(true);
     if (quantities::leading_number(recipe.servings.toStdString()) > 1)
-        Print_Center(QStringLiteral("makes ") + recipe.servings + QStringLiteral(" servings"));
+        //: Under the drink's name; %1 is the number of servings, always more than one.
+        Print_Center(tr("makes %1 servings").arg(recipe.servings));
     else
         print_body_line(QString());
     print_body_line(QString());

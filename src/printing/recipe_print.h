@@ -2,6 +2,7 @@
 // The printed recipe: one page with the drink's name, the servings line, the ingredient lines
 // centred, the directions and comments wrapped between the margins, and the three-line footer.
 // It is built from what the main window shows, onto any printing surface.
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -27,6 +28,8 @@ struct RecipeText {
 QString web_line();
 
 class RecipePrinter {
+    Q_DECLARE_TR_FUNCTIONS(RecipePrinter)
+
 public:
     explicit RecipePrinter(platform::PrintSurface& surface) : surface_(surface) {}
 

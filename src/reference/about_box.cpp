@@ -3,6 +3,7 @@
 #include "platform/panel3d.h"
 #include "platform/window.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStringList>
 
@@ -10,16 +11,16 @@ namespace reference {
 
 QString team_roster() {
     const QStringList lines{
-        QStringLiteral(" Coach: Walt Hadley (The Whistle)"),
-        QStringLiteral(" Team Captain: Rita Salazar (Sparkplug)"),
-        QStringLiteral(" Team Captain: Gus Pemberton (Two-Fisted)"),
-        QStringLiteral(" Center: Lou Tarrant (The Wall)"),
-        QStringLiteral(" Left Wing: Nina Castell (Lefty)"),
-        QStringLiteral(" Right Wing: Pete Varga (Righty)"),
-        QStringLiteral(" Anchorman: Hank Moberly (Steady Eddie)"),
-        QStringLiteral(" Jugmaster: Al Ferreira (The Pitcher)"),
-        QStringLiteral(" Driver: Sam Kowal (Cruise Control)"),
-        QStringLiteral(" The Tester: Mel Ostrander (Iron Gut)"),
+        QCoreApplication::translate("reference", " Coach: Walt Hadley (The Whistle)"),
+        QCoreApplication::translate("reference", " Team Captain: Rita Salazar (Sparkplug)"),
+        QCoreApplication::translate("reference", " Team Captain: Gus Pemberton (Two-Fisted)"),
+        QCoreApplication::translate("reference", " Center: Lou Tarrant (The Wall)"),
+        QCoreApplication::translate("reference", " Left Wing: Nina Castell (Lefty)"),
+        QCoreApplication::translate("reference", " Right Wing: Pete Varga (Righty)"),
+        QCoreApplication::translate("reference", " Anchorman: Hank Moberly (Steady Eddie)"),
+        QCoreApplication::translate("reference", " Jugmaster: Al Ferreira (The Pitcher)"),
+        QCoreApplication::translate("reference", " Driver: Sam Kowal (Cruise Control)"),
+        QCoreApplication::translate("reference", " The Tester: Mel Ostrander (Iron Gut)"),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

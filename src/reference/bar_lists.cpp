@@ -2,49 +2,63 @@
 
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
+
 namespace reference {
 
 namespace {
 
-const QString kCoreList = QStringLiteral(
-    "Beer, Creme de Cacao, Coffee, Kahlua, Grain Alcohol (if you're ready to rock), Lemon Juice, "
-    "Lemonade Mix, Light Rum, Orange Juice, Peach Schnapps, Pineapple Juice, Rose's Lime Juice, "
-    "Salt, Southern Comfort, Tequila, Triple Sec, Vodka");
-const QString kMiddleAdditions = QStringLiteral(
-    "Amaretto, Apple Juice, Bailey's Irish Cream, Blue Curaco, Brandy, Chambord, Champagne, "
-    "Cinnamon Schnapps, Cream of Coconut, Creme de Bananes, Creme de Menthe, Dry Vermouth, Gin, "
-    "Grape Juice, Grapefruit Juice, Maraschino Liqueur, Midori, Sambuca, Tabasco Sauce, Tomato "
-    "Juice, Tomato Juice, Whiskey, Wine");
-const QString kLargeAdditions = QStringLiteral(
-    "and..., Apple Brandy, Applejack, Apricot Brandy, Blackberry Brandy, Bourbon, Cachaca, Cherry "
-    "Brandy, Cognac, Creme de Noyax, Dark Rum, Galliano, Grand Mariner, Mango Nectar, Peach "
-    "Nectar, Scotch, Sweet Vermouth, Zima");
+QString core_list() {
+    return QCoreApplication::translate("reference",
+                                       "Beer, Creme de Cacao, Coffee, Kahlua, Grain Alcohol (if "
+                                       "you're ready to rock), Lemon Juice, "
+                                       "Lemonade Mix, Light Rum, Orange Juice, Peach Schnapps, "
+                                       "Pineapple Juice, Rose's Lime Juice, "
+                                       "Salt, Southern Comfort, Tequila, Triple Sec, Vodka");
+}
+QString middle_additions() {
+    return QCoreApplication::translate(
+        "reference",
+        "Amaretto, Apple Juice, Bailey's Irish Cream, Blue Curaco, Brandy, Chambord, Champagne, "
+        "Cinnamon Schnapps, Cream of Coconut, Creme de Bananes, Creme de Menthe, Dry Vermouth, "
+        "Gin, "
+        "Grape Juice, Grapefruit Juice, Maraschino Liqueur, Midori, Sambuca, Tabasco Sauce, Tomato "
+        "Juice, Tomato Juice, Whiskey, Wine");
+}
+QString large_additions() {
+    return QCoreApplication::translate(
+        "reference",
+        "and..., Apple Brandy, Applejack, Apricot Brandy, Blackberry Brandy, Bourbon, Cachaca, "
+        "Cherry "
+        "Brandy, Cognac, Creme de Noyax, Dark Rum, Galliano, Grand Mariner, Mango Nectar, Peach "
+        "Nectar, Scotch, Sweet Vermouth, Zima");
+}
 
 const QString kBreak = QStringLiteral("\r\t");
 
 } // namespace
 
 QString Get_Bar_Drinks(int bar_size) {
-    QString t = kCoreList;
+    QString t = core_list();
     if (bar_size == 2)
-        t += kBreak + QStringLiteral(" and... ");
+        t += kBreak + QCoreApplication::translate("reference", " and... ");
     if (bar_size == 3)
         t += QStringLiteral(", ");
     if (bar_size > 1)
-        t += kMiddleAdditions;
+        t += middle_additions();
     if (bar_size > 2)
-        t += kBreak + kLargeAdditions;
+        t += kBreak + large_additions();
     return t;
 }
 
 QString bar_list_title(int bar_size) {
     switch (bar_size) {
     case 1:
-        return QStringLiteral("The Dormitory Bar");
+        return QCoreApplication::translate("reference", "The Dormitory Bar");
     case 2:
-        return QStringLiteral("The Apartment Bar");
+        return QCoreApplication::translate("reference", "The Apartment Bar");
     case 3:
-        return QStringLiteral("The Fanatic Bar");
+        return QCoreApplication::translate("reference", "The Fanatic Bar");
     default:
         return QString();
     }

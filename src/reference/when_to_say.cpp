@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "printing/window_print.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 
@@ -13,27 +14,40 @@ namespace reference {
 namespace {
 
 const std::array<const char*, 6> kIdeas{
-    "Keep cab fare tucked away by your front door, so that a ride home is paid for before "
-    "the night even starts.",
-    "Make a deal with the people you live with: one phone call for a ride home brings no "
-    "argument, no lecture and no punishment, no matter the hour. A late-night ride home from "
-    "a bar beats a ride to the hospital, for everybody involved, every time.",
-    "Call the emergency number, explain where you are, and ask them what to do next.",
-    "Carry the phone numbers of a few good friends in your wallet, so that somebody can always "
-    "come and get you home.",
-    "Ask the bartender. Bartenders see it every night of the week; they will know who to "
-    "call, where the cabs are, and what to do.",
-    "If you must sit in your car, do not start it, and keep the keys out of the ignition. "
-    "Sitting behind the wheel with the keys in the ignition counts as operating the vehicle, "
-    "even though the car never moves an inch.",
+    QT_TRANSLATE_NOOP(
+        "reference",
+        "Keep cab fare tucked away by your front door, so that a ride home is paid for before "
+        "the night even starts."),
+    QT_TRANSLATE_NOOP(
+        "reference",
+        "Make a deal with the people you live with: one phone call for a ride home brings no "
+        "argument, no lecture and no punishment, no matter the hour. A late-night ride home from "
+        "a bar beats a ride to the hospital, for everybody involved, every time."),
+    QT_TRANSLATE_NOOP(
+        "reference",
+        "Call the emergency number, explain where you are, and ask them what to do next."),
+    QT_TRANSLATE_NOOP(
+        "reference",
+        "Carry the phone numbers of a few good friends in your wallet, so that somebody can always "
+        "come and get you home."),
+    QT_TRANSLATE_NOOP(
+        "reference",
+        "Ask the bartender. Bartenders see it every night of the week; they will know who to "
+        "call, where the cabs are, and what to do."),
+    QT_TRANSLATE_NOOP(
+        "reference",
+        "If you must sit in your car, do not start it, and keep the keys out of the ignition. "
+        "Sitting behind the wheel with the keys in the ignition counts as operating the vehicle, "
+        "even though the car never moves an inch."),
 };
 
 } // namespace
 
 QString ideas_text() {
-    QString text = QStringLiteral("Ideas to avoid bad situations:");
+    QString text = QCoreApplication::translate("reference", "Ideas to avoid bad situations:");
     for (std::size_t i = 0; i < kIdeas.size(); ++i)
-        text += QStringLiteral("\r  %1. ").arg(i + 1) + QString::fromLatin1(kIdeas[i]);
+        text += QStringLiteral("\r  %1. ").arg(i + 1) +
+                QCoreApplication::translate("reference", kIdeas[i]);
     return text;
 }
 

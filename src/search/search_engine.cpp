@@ -103,7 +103,7 @@ void SearchEngine::Reset_Drinks() {
     {
         HiddenList hidden(form_.Select_Drink);
         form_.Select_Drink->clear_entries();
-        form_.Num_Drink->set_caption(count_caption(0, kAllWords));
+        form_.Num_Drink->set_caption(count_caption(0, all_words()));
         window_.show();
         window_.repaint();
         last_frame_.start();
@@ -130,7 +130,7 @@ void SearchEngine::Reset_Drinks() {
         }
 
         sort_listed_names();
-        form_.Num_Drink->set_caption(count_caption(form_.Select_Drink->entry_count(), kAllWords));
+        form_.Num_Drink->set_caption(count_caption(form_.Select_Drink->entry_count(), all_words()));
         select_shown_drink();
     }
     form_.Search_What[std::size_t(forms::SearchMode::IngredientsOnHand)]->setChecked(true);

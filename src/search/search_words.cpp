@@ -1,5 +1,6 @@
 #include "search/search_words.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace search {
@@ -18,9 +19,17 @@ QString SearchWords::Selections_Text() const {
     return text;
 }
 
+QString all_words() {
+    //: Shown under "Selections:" after a listing of every drink.
+    return QCoreApplication::translate("search", "<All>");
+}
+
 QString count_caption(int count, const QString& word_part) {
-    return QString::number(count) + QStringLiteral(" Drinks Currently Selected in Database") +
-           QStringLiteral("\r\rSelections:\r") + word_part;
+    //: %n is the count of drinks listed, %1 the search words; \r are line breaks.
+    return QCoreApplication::translate(
+               "search", "%n Drinks Currently Selected in Database\r\rSelections:\r%1", nullptr,
+               count)
+        .arg(word_part);
 }
 
 int ingredient_gauge_maximum(int row_count) {

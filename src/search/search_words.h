@@ -24,7 +24,7 @@ private:
 };
 
 // The word part shown after a listing of every drink.
-inline const QString kAllWords = QStringLiteral("<All>");
+QString all_words();
 
 // Num_Drink's caption: the count, its sentence, and the words under "Selections:", with bare
 // carriage returns between the lines.

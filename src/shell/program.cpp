@@ -65,7 +65,7 @@ bool Program::open(const QString& pristine_path) {
         } catch (const store::StoreError& second) {
             store_.database().Close_Drink_Database();
             platform::dialogs().inform(
-                nullptr, platform::kProgramTitle,
+                nullptr, platform::program_title(),
                 tr("The drink database %1 could not be opened, neither in the current folder "
                    "nor in %2.\n\n%3")
                     .arg(name, QDir::toNativeSeparators(second_folder),
@@ -196,9 +196,9 @@ void Program::import_drinks() {
     // A new drink in the editor has the number the first imported drink would take.
     if (editor::Edit_Drink* editor = editor_window();
         editor && editor->content().target > store_.Highest_Index) {
-        platform::dialogs().inform(main_window_.get(), platform::kProgramTitle,
-                                   QStringLiteral("Save or cancel the new drink in the editor "
-                                                  "before importing drinks."),
+        platform::dialogs().inform(main_window_.get(), platform::program_title(),
+                                   tr("Save or cancel the new drink in the editor "
+                                      "before importing drinks."),
                                    platform::MessageIcon::Information);
         editor->raise();
         editor->activateWindow();
@@ -214,8 +214,8 @@ void Program::import_drinks() {
 bool Program::Exit_Program() {
     if (ended_)
         return true;
-    if (!platform::dialogs().ask_yes_no(main_window_.get(), QStringLiteral("Exit..."),
-                                        QStringLiteral("Exit Tapwright Tobi?")))
+    if (!platform::dialogs().ask_yes_no(main_window_.get(), tr("Exit..."),
+                                        tr("Exit Tapwright Tobi?")))
         return false;
     // Unsaved edits are lost only when the editor's own question says so.
     if (editor::Edit_Drink* editor = editor_window(); editor && !editor->confirm_discard())
@@ -229,7 +229,7 @@ bool Program::Exit_Program() {
             tr("The tried mark and rating of \"%1\" could not be stored:\r\r%2\r\r"
                "Exit anyway and lose them?")
                 .arg(main_window_->shown_drink_name(), wording::StoreMessages::text(error));
-        if (!platform::dialogs().ask_yes_no(main_window_.get(), platform::kProgramTitle,
+        if (!platform::dialogs().ask_yes_no(main_window_.get(), platform::program_title(),
                                             question)) {
             wording::tell_backup_problem(main_window_.get(), store_);
             return false;

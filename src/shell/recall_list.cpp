@@ -1,56 +1,39 @@
 #include "shell/recall_list.h"
 
 #include <QAction>
+#include <algorithm>
 
 namespace shell {
 
-namespace {
-
-const QString kUnusedCaption = QStringLiteral("drink1");
-
-QAction* at(const RecallItems& items, int number) {
-    return items[std::size_t(number - 1)];
-}
-
-} // namespace
-
-QString recall_key(const QAction* item) {
-    return item->data().toString();
-}
-
-int recall_number(const QAction* item) {
-    return recall_key(item).trimmed().toInt();
-}
-
-void update_recall_list(const RecallItems& items, int current_index, const QString& shown_name) {
+void RecallList::update(int current_index, const QString& shown_name) {
     const QString key = QLatin1Char(' ') + QString::number(current_index);
-
-    int p = 0;
-    for (int i = forms::kRecallItems; i >= 1; --i) {
-        if (recall_key(at(items, i)) == key) {
-            p = i;
-            break;
-        }
+    const auto listed = entries_.begin() + count_;
+    auto found = std::find_if(entries_.begin(), listed,
+                              [&key](const Entry& entry) { return entry.key == key; });
+    if (found == listed) {
+        if (count_ < forms::kRecallItems)
+            ++count_;
+        found = entries_.begin() + count_ - 1;
     }
-    // Item 1 still captioned "drink1" means nothing has been listed yet: nothing moves.
-    if (p == 0 && at(items, 1)->text() != kUnusedCaption)
-        p = forms::kRecallItems;
+    std::move_backward(entries_.begin(), found, found + 1);
+    entries_.front() = {key, shown_name};
+    show();
+}
 
-    for (int j = p - 1; j >= 1; --j) {
-        QAction* from = at(items, j);
-        if (!from->isVisible())
-            continue;
-        QAction* to = at(items, j + 1);
-        // From the third character on: the access-key prefix "&j" is replaced, ". name" kept.
-        to->setText(QLatin1Char('&') + QString::number(j + 1) + from->text().mid(2));
-        to->setData(recall_key(from));
-        to->setVisible(true);
+int RecallList::number(int item) const {
+    return item <= count_ ? entries_[std::size_t(item - 1)].key.trimmed().toInt() : 0;
+}
+
+void RecallList::show() const {
+    for (int i = 0; i < count_; ++i) {
+        const Entry& entry = entries_[std::size_t(i)];
+        QString name = entry.name;
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* item = items_[std::size_t(i)];
+        item->setText(QLatin1Char('&') + QString::number(i + 1) + QLatin1String(". ") + name);
+        item->setData(entry.key);
+        item->setVisible(true);
     }
-
-    QString name = shown_name;
-    name.replace(QLatin1Char('&'), QLatin1String("&&"));
-    at(items, 1)->setText(QStringLiteral("&1. ") + name);
-    at(items, 1)->setData(key);
 }
 
 } // namespace shell

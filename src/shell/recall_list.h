@@ -1,6 +1,7 @@
 #pragma once
 // The Recall menu: the nine items m_drink(1) to m_drink(9) hold the drinks shown most recently,
-// newest first. Each item keeps its key text (" N", the drink number) in QAction::data().
+// newest first. The list itself is kept here; each item's caption ("&N. name") and its key text
+// (" N", the drink number, in QAction::data()) are made from it.
 #include "forms/view_drink_form.h"
 
 #include <QString>
@@ -12,12 +13,29 @@ namespace shell {
 
 using RecallItems = std::array<QAction*, forms::kRecallItems>;
 
-// Puts the drink just shown at the top: a listed drink moves up, a new one pushes the others
-// down and the ninth falls off. The name is shown literally, "&" included.
-void update_recall_list(const RecallItems& items, int current_index, const QString& shown_name);
+class RecallList {
+public:
+    // The items are filled in later, when the window builds its menu.
+    explicit RecallList(const RecallItems& items) : items_(items) {}
 
-QString recall_key(const QAction* item);
-// The drink number in the item's key text.
-int recall_number(const QAction* item);
+    // Puts the drink just shown at the top: a listed drink moves up, a new one pushes the
+    // others down and the ninth falls off. The name is shown literally, "&" included.
+    void update(int current_index, const QString& shown_name);
+
+    // The drink number that item (1 to 9) recalls.
+    int number(int item) const;
+
+private:
+    struct Entry {
+        QString key;
+        QString name;
+    };
+
+    void show() const;
+
+    const RecallItems& items_;
+    std::array<Entry, forms::kRecallItems> entries_{};
+    int count_ = 0;
+};
 
 } // namespace shell

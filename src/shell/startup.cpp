@@ -6,10 +6,12 @@
 #include "platform/pictures.h"
 #include "platform/whole_file.h"
 #include "platform/window.h"
+#include "shell/languages.h"
 #include "shell/program.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <memory>
 
 namespace shell {
@@ -23,6 +25,8 @@ int run_program(int& argc, char** argv, const StartupHooks& hooks) {
     QApplication::setApplicationVersion(QLatin1String(platform::app_info::kVersion));
     QApplication::setDesktopFileName(QLatin1String(platform::app_info::kId));
     QApplication::setWindowIcon(platform::program_icon());
+    // Before the first window: every text is looked up when its window is made.
+    install_translators(QLocale::system().uiLanguages());
 
     auto splash = std::make_unique<forms::Splash>();
     platform::Centre_Window(splash.get());

@@ -12,7 +12,6 @@
 #include "quantities/servings.h"
 #include "reference/bar_lists.h"
 #include "reference/messages.h"
-#include "shell/recall_list.h"
 #include "store/drink_text.h"
 #include "store/store_error.h"
 #include "wording/store_notices.h"
@@ -164,7 +163,7 @@ bool view_drink::english_units() const {
 }
 
 void view_drink::Update_Recall_List() {
-    update_recall_list(m_drink, store_.Current_Index, drink_name->caption());
+    recall_.update(store_.Current_Index, drink_name->caption());
 }
 
 void view_drink::next_drink() {
@@ -182,7 +181,7 @@ void view_drink::previous_drink() {
 }
 
 void view_drink::recall_choice(int item) {
-    const int number = recall_number(m_drink_at(item));
+    const int number = recall_.number(item);
     guarded(this, [this, number] { store_.Load_Drink(number); });
 }
 
@@ -221,7 +220,7 @@ void view_drink::tried_drink_clicked() {
 void view_drink::rating_panel_clicked() {
     if (drink_rating->isEnabled())
         return;
-    platform::dialogs().inform(this, QStringLiteral("Help on I Rate It a..."), forms::kRatingHint,
+    platform::dialogs().inform(this, tr("Help on I Rate It a..."), forms::rating_hint(),
                                platform::MessageIcon::Information);
 }
 
@@ -248,9 +247,10 @@ void view_drink::export_drinks() {
 }
 
 void view_drink::help_search() {
-    platform::dialogs().inform(this, QStringLiteral("Help on Drinking"),
-                               QStringLiteral("           -- Hey, this isn't brain surgery!! --\r"
-                                              "Go to search to see a complete list of drinks."),
+    platform::dialogs().inform(this, tr("Help on Drinking"),
+                               //: The blanks centre the first line over the second.
+                               tr("           -- Hey, this isn't brain surgery!! --\r"
+                                  "Go to search to see a complete list of drinks."),
                                platform::MessageIcon::Information);
 }
 

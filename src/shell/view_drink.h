@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the drink on screen (it is the store's DrinkView) and the commands of its
 // buttons and menu. Stepping, servings, units, the tried mark, Copy and help are here; the
-// Recall menu's moves are in recall_list. The program object (program.h) owns it, opens the
+// Recall menu's list is in recall_list. The program object (program.h) owns it, opens the
 // other windows it asks for and runs the exit sequence it asks for.
 //
 //   view_drink --(Load_Drink, Save_Tried_Rating)--> store::DrinkStore --> TPW77.ROL
@@ -9,6 +9,7 @@
 //        +------------(DrinkView: show the drink)----------+
 #include "forms/view_drink_form.h"
 #include "printing/recipe_print.h"
+#include "shell/recall_list.h"
 #include "store/drink_store.h"
 #include "store/drink_view.h"
 
@@ -126,6 +127,7 @@ private:
     bool is_menu_shortcut(const QKeySequence& keys) const;
 
     store::DrinkStore& store_;
+    RecallList recall_{m_drink};
     bool exiting_ = false;
 };
 

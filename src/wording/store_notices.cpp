@@ -9,13 +9,13 @@
 namespace wording {
 
 void tell_store_error(QWidget* window, const store::StoreError& error) {
-    platform::dialogs().inform(window, platform::kProgramTitle, StoreMessages::text(error),
+    platform::dialogs().inform(window, platform::program_title(), StoreMessages::text(error),
                                platform::MessageIcon::Critical);
 }
 
 void tell_backup_problem(QWidget* window, store::DrinkStore& store) {
     if (const std::optional<store::StoreError> problem = store.database().take_backup_problem())
-        platform::dialogs().inform(window, platform::kProgramTitle,
+        platform::dialogs().inform(window, platform::program_title(),
                                    StoreMessages::backup_problem(*problem),
                                    platform::MessageIcon::Warning);
 }

@@ -77,8 +77,8 @@ void AccessibilityTest::main_window_controls_have_names_and_roles() {
         QCOMPARE(iface->text(QAccessible::Name), e.name);
     }
     // The hint a click on the rating panel gives reaches a screen reader without the mouse.
-    QCOMPARE(accessible(w->My_Rating)->text(QAccessible::Description), forms::kRatingHint);
-    QCOMPARE(accessible(w->drink_rating)->text(QAccessible::Description), forms::kRatingHint);
+    QCOMPARE(accessible(w->My_Rating)->text(QAccessible::Description), forms::rating_hint());
+    QCOMPARE(accessible(w->drink_rating)->text(QAccessible::Description), forms::rating_hint());
 
     // The panels follow the drink on screen.
     QTest::mouseClick(w->Next_Rec, Qt::LeftButton);

@@ -112,14 +112,14 @@ void MessageBoxesTest::every_box_reads_its_title_and_text() {
     // The boxes whose text comes from elsewhere, as the program words them: a failure of the
     // store, and the printing path's question and warning, which need a machine without a
     // printer or a printer that fails.
-    shown.push_back({ShownBox::Kind::Message, platform::kProgramTitle,
+    shown.push_back({ShownBox::Kind::Message, platform::program_title(),
                      QStringLiteral("The drink file cannot be written."),
                      platform::MessageIcon::Critical});
-    shown.push_back({ShownBox::Kind::Question, platform::kPrintTitle,
+    shown.push_back({ShownBox::Kind::Question, platform::print_title(),
                      QStringLiteral("No printer is set up on this computer, so nothing can be "
                                     "printed.\r\rSave the page as a PDF file instead?"),
                      platform::MessageIcon::Question});
-    shown.push_back({ShownBox::Kind::Message, platform::kPrintTitle,
+    shown.push_back({ShownBox::Kind::Message, platform::print_title(),
                      QStringLiteral("The page was not printed.\r\rThe printer TESTPDF could not "
                                     "be opened."),
                      platform::MessageIcon::Warning});
@@ -139,7 +139,7 @@ void MessageBoxesTest::every_box_reads_its_title_and_text() {
                  s.title.isEmpty() ? platform::with_line_feeds(s.text) : s.title);
         // The title bar never falls back to the executable's name.
         QCOMPARE(box->windowHandle()->title(),
-                 s.title.isEmpty() ? platform::kProgramTitle : s.title);
+                 s.title.isEmpty() ? platform::program_title() : s.title);
         QVERIFY2(reads(iface, platform::with_line_feeds(s.text)), qPrintable(what));
         // At the test's pixel ratio of 2 the icon is drawn from pixels of that density.
         QCOMPARE(box->devicePixelRatioF(), 2.0);

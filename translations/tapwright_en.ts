@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>search</name>
+    <message numerus="yes">
+        <source>%n Drinks Currently Selected in Database<byte value="xd"/><byte value="xd"/>Selections:<byte value="xd"/>%1</source>
+        <extracomment>%n is the count of drinks listed, %1 the search words; <byte value="xd"/> are line breaks.</extracomment>
+        <translation>
+            <numerusform>%n Drinks Currently Selected in Database<byte value="xd"/><byte value="xd"/>Selections:<byte value="xd"/>%1</numerusform>
+            <numerusform>%n Drinks Currently Selected in Database<byte value="xd"/><byte value="xd"/>Selections:<byte value="xd"/>%1</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
