@@ -50,9 +50,9 @@ void ImportDrinksForm::setup_import_drinks(QWidget* window) {
     Line_Table->horizontalHeader()->setStretchLastSection(true);
     Line_Table->verticalHeader()->setDefaultSectionSize(Line_Table->fontMetrics().height() + 6);
     Line_Table->setColumnWidth(QuantityColumn, platform::twips(720));
-    Line_Table->setColumnWidth(UnitColumn, platform::twips(480));
-    Line_Table->setColumnWidth(IngredientColumn, platform::twips(1800));
-    Line_Table->setColumnWidth(SourceColumn, platform::twips(1800));
+    Line_Table->setColumnWidth(UnitColumn, platform::twips(600));
+    Line_Table->setColumnWidth(IngredientColumn, platform::twips(1740));
+    Line_Table->setColumnWidth(SourceColumn, platform::twips(1740));
 
     Label3 = placed(plain_label(tr("Stored with them:"), window), QStringLiteral("Label3"), 3240,
                     3540, 6240, 252);
