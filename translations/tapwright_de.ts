@@ -835,6 +835,10 @@
         <source>Part of %1 could not be read; the recipes that could are offered.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Ein Teil von %1 konnte nicht gelesen werden; die lesbaren Rezepte werden angeboten.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>category, not listed</source>
+        <translation>Kategorie, nicht aufgelistet</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

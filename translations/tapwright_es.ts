@@ -835,6 +835,10 @@
         <source>Part of %1 could not be read; the recipes that could are offered.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Una parte de %1 no se pudo leer; se ofrecen las recetas que sí se pudieron leer.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>category, not listed</source>
+        <translation>categoría, no se lista</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -835,6 +835,10 @@
         <source>Part of %1 could not be read; the recipes that could are offered.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Une partie de %1 n’a pas pu être lue ; les recettes lisibles sont proposées.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>category, not listed</source>
+        <translation>catégorie, non listée</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -56,7 +56,7 @@ QString list_text(const Recipe& recipe, int in_guide, int same_row) {
 }
 
 QString amount_text(const RecipeLine& line) {
-    if (line.quantity == 0 && line.unit.isEmpty())
+    if (line.quantity == 0 && (line.unit.isEmpty() || is_category(line)))
         return {};
     return QString::number(line.quantity, 'g', 4);
 }
@@ -67,6 +67,8 @@ QString line_note(const RecipeLine& line) {
         return ImportDrinks::tr("cut to %1; whole in comments").arg(platform::kIngredientLimit);
     if (line.unsure)
         return ImportDrinks::tr("amount unsure");
+    if (is_category(line))
+        return ImportDrinks::tr("category, not listed");
     return {};
 }
 

@@ -115,6 +115,8 @@ private Q_SLOTS:
         QCOMPARE(table->item(1, forms::IngredientColumn)->text(), QStringLiteral("Campari"));
         QCOMPARE(table->item(1, forms::SourceColumn)->text(), QStringLiteral("30 ml Campari"));
         QCOMPARE(table->item(3, forms::UnitColumn)->text(), QStringLiteral("Cat"));
+        QCOMPARE(table->item(3, forms::QuantityColumn)->text(), QString());
+        QCOMPARE(table->item(3, forms::NoteColumn)->text(), QStringLiteral("category, not listed"));
 
         window->Recipe_List->item(2)->setCheckState(Qt::Unchecked);
         QTest::mouseClick(window->Import_Button, Qt::LeftButton);
