@@ -129,8 +129,8 @@ void EditDrinkForm::setup_rows() {
     const QFont row_font = platform::design_font(kMsSans, 7.8);
     for (int r = 0; r < kIngredientRows; ++r) {
         const std::size_t i = std::size_t(r);
-        Ingredient[i] = row_box(Panel3D3, kIngredientColumn, r, tr("Ingredient"),
-                                platform::kIngredientLimit);
+        Ingredient[i] =
+            row_box(Panel3D3, kIngredientColumn, r, tr("Ingredient"), platform::kIngredientLimit);
         Unit[i] = row_box(Panel3D3, kUnitColumn, r, tr("Unit"), platform::kUnitLimit);
         Quantity[i] = row_box(Panel3D3, kQuantityColumn, r, tr("Quantity"), 0);
         Quantity[i]->setAccessibleName(tr("Quantity, row %1").arg(r + 1));

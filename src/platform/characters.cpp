@@ -43,6 +43,12 @@ bool dangles(QStringView c) {
 } // namespace
 
 QString cut_to_fit(const QString& text, int limit, bool* cut) {
+    // Most texts fit: no more UTF-16 units than the limit and no line break is never too long.
+    if (text.size() <= limit && !text.contains(QLatin1Char('\n'))) {
+        if (cut)
+            *cut = false;
+        return text;
+    }
     const Characters characters(text);
     qsizetype kept = 0;
     int used = 0;
