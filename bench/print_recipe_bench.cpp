@@ -42,15 +42,16 @@ void into_pdf(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("recipe.pdf"));
     for (auto _ : state) {
         QByteArray pdf;
-        const QString error = platform::render_pdf(
+        const platform::DrawFailure error = platform::render_pdf(
             text.name, platform::pdf_file_layout(),
             [&text](QPdfWriter& writer) {
                 platform::PainterSurface surface(writer);
-                return printing::RecipePrinter(surface).Print_Recipe(text) ? QString()
-                                                                           : surface.error();
+                return printing::RecipePrinter(surface).Print_Recipe(text)
+                           ? platform::DrawFailure::None
+                           : surface.error();
             },
             &pdf);
-        if (!error.isEmpty() || !platform::write_file_whole(path, pdf).ok())
+        if (error != platform::DrawFailure::None || !platform::write_file_whole(path, pdf).ok())
             state.SkipWithError("the PDF was not written");
     }
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in the normal build and once under the address,
 # leak and undefined-behaviour sanitizers, then each fuzz harness for a few seconds (clang).
-# Fails on a source file that is not formatted. The printing tests print on a private CUPS
-# server that lives for this run only; it and its folders are removed however the run ends.
+# Fails on a source file that is not formatted, and on any finding of clang-tidy (the checks of
+# .clang-tidy) in src/, read on the normal build's compile commands. The printing tests print
+# on a private CUPS server that lives for this run only; it and its folders are removed however
+# the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # One call, so the packages are checked once; the fuzz build preset builds only the harnesses.
@@ -38,6 +40,13 @@ list_sources | xargs -0 clang-format --dry-run --Werror || {
     echo "Some files are not formatted: run clang-format -i on them." >&2
     status=1
 }
+# One clang-tidy per core, each on one source file; only the findings are shown.
+tidy_log="$runtime/clang-tidy.log"
+if ! run-clang-tidy -p build/default -j "$(nproc)" -quiet "$PWD/src/" >"$tidy_log" 2>&1; then
+    grep -v -e '^clang-tidy' -e 'warnings generated' "$tidy_log" >&2 || true
+    echo "clang-tidy has findings in src/ (.clang-tidy lists its checks)." >&2
+    status=1
+fi
 ctest --preset default -j "$(nproc)" || status=1
 ctest --preset sanitize -j "$(nproc)" || status=1
 ctest --preset fuzz -j "$(nproc)" || status=1

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The LRDT Lineup:</source>
-        <translation>Die Aufstellung des LRDT:</translation>
+        <translation>Das LRDT-Team:</translation>
     </message>
     <message>
         <source>About the Lantern Row Drinking Team</source>
@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>The LRDT Lineup</source>
-        <translation>Die Aufstellung des LRDT</translation>
+        <translation>Das LRDT-Team</translation>
     </message>
     <message>
         <source>The Lantern Row Drinking Team</source>
         <translation>Das Lantern Row Drinking Team</translation>
+    </message>
+    <message>
+        <source>The Lantern Row Drinking Team has been in training since long before anyone thought to write the recipes down. Under the watchful eye of its coach, the team has mixed, shaken, stirred and, most importantly, tasted a great many of the drinks in this guide, and a few of its comments found their way into the database, lightly cleaned up for polite company. Where a drink earned a cheer, you will hear about it; where it earned a groan, you will hear about that too. The team accepts no responsibility for your hangover, your dancing, your singing, the phone calls you make after midnight, or anything you tell your boss on Monday morning. If you can read this paragraph twice without squinting, you&apos;re probably fine. Probably.</source>
+        <translation>Das Lantern Row Drinking Team trainiert schon, seit lange bevor irgendjemand daran dachte, die Rezepte aufzuschreiben. Unter dem wachsamen Auge seines Trainers hat das Team eine Menge der Getränke in diesem Führer gemixt, geschüttelt, gerührt und vor allem probiert, und einige seiner Kommentare haben, für feine Gesellschaft leicht geglättet, ihren Weg in die Datenbank gefunden. Wo ein Getränk Jubel verdient hat, hören Sie davon; wo es ein Stöhnen verdient hat, auch. Das Team übernimmt keine Verantwortung für Ihren Kater, Ihr Tanzen, Ihr Singen, Ihre Anrufe nach Mitternacht oder alles, was Sie Ihrem Chef am Montagmorgen erzählen. Wenn Sie diesen Absatz zweimal lesen können, ohne zu blinzeln, geht es Ihnen wahrscheinlich gut. Wahrscheinlich.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +207,97 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintMessages</name>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Die Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Eine neue Seite konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The page could not be finished.</source>
+        <translation>Die Seite konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%2 is the printing service&apos;s own reason, as it gave it.</extracomment>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the page was cut off on its way</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: Die Seite ist unterwegs abgebrochen</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not tell what became of the job: %2</source>
+        <translation>Der Drucker %1 hat nicht mitgeteilt, was aus dem Auftrag wurde: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not print the job.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not print the job: %2</source>
+        <extracomment>%2 is what the printer said, such as &quot;Filter failed&quot;.</extracomment>
+        <translation>Der Drucker %1 hat den Auftrag nicht gedruckt: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job.</source>
+        <translation>Der Drucker %1 hat den Auftrag angehalten.</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job: %2</source>
+        <translation>Der Drucker %1 hat den Auftrag angehalten: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 holds the job until it is released.</source>
+        <translation>Der Drucker %1 hält den Auftrag zurück, bis er freigegeben wird.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped; the job waits in its queue until the printer is started again.</source>
+        <translation>Der Drucker %1 ist angehalten; der Auftrag wartet in der Warteschlange, bis der Drucker wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped (%2); the job waits in its queue until the printer is started again.</source>
+        <extracomment>%2 is why the printer is stopped, as the printer said it.</extracomment>
+        <translation>Der Drucker %1 ist angehalten (%2); der Auftrag wartet in der Warteschlange, bis der Drucker wieder gestartet wird.</translation>
+    </message>
+    <message>
+        <source>The printing library of this computer (libcups.so.2) is missing, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>Die Druckbibliothek dieses Computers (libcups.so.2) fehlt, daher kann nichts gedruckt werden.<byte value="xd"/><byte value="xd"/>Die Seite stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The printing service (CUPS) does not answer on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>Der Druckdienst (CUPS) antwortet auf diesem Computer nicht, daher kann nichts gedruckt werden.<byte value="xd"/><byte value="xd"/>Die Seite stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>No printer is chosen as the default printer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>Es ist kein Drucker als Standarddrucker gewählt, daher kann nichts gedruckt werden.<byte value="xd"/><byte value="xd"/>Die Seite stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher kann nichts gedruckt werden.<byte value="xd"/><byte value="xd"/>Die Seite stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: the pattern in brackets stays as it is.</extracomment>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page was not printed.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Die Seite wurde nicht gedruckt.<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>The page could not be shown.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Die Seite kann nicht angezeigt werden.<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -412,6 +507,86 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The LRDT</source>
+        <translation>Das LRDT</translation>
+    </message>
+    <message>
+        <source>The Lantern Row Drinking Team, for years of tireless research, countless taste tests, the honest comments that ended up in this guide, and for always making sure that somebody in the group could still find the car keys and hand them over to the driver.</source>
+        <translation>Dem Lantern Row Drinking Team, für jahrelange unermüdliche Forschung, unzählige Verkostungen, die ehrlichen Kommentare, die in diesem Führer gelandet sind, und dafür, dass immer jemand in der Gruppe noch die Autoschlüssel finden und dem Fahrer geben konnte.</translation>
+    </message>
+    <message>
+        <source>Colleges</source>
+        <translation>Colleges</translation>
+    </message>
+    <message>
+        <source>Every college that ever let Tobi through its doors, for four (or was it six?) wonderful years of higher learning, late nights, cheap pitchers and an education that never once showed up on a transcript.</source>
+        <translation>Jedem College, das Tobi je durch seine Türen ließ, für vier (oder waren es sechs?) wunderbare Jahre höherer Bildung, langer Nächte, billiger Krüge und einer Bildung, die nie in einem Zeugnis auftauchte.</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>All the bars, pubs, taverns and local dives where the recipes in this guide were first tasted, argued over and perfected: the ones with sticky floors and the ones with tablecloths, the ones with a jukebox stuck on one song and the ones with a band that knew only three. Thank you to every bartender who took the time to explain what went into a drink, who wrote a recipe on the back of a coaster, who poured a little extra when the night was going badly, and who knew exactly when to call a cab instead of pouring one more round. This guide would be a short pamphlet without you. Cheers, all of you!</source>
+        <translation>Allen Bars, Kneipen, Wirtshäusern und Spelunken, in denen die Rezepte dieses Führers zuerst probiert, diskutiert und vervollkommnet wurden: denen mit klebrigen Böden und denen mit Tischdecken, denen mit einer Jukebox, die bei einem Lied hängt, und denen mit einer Band, die nur drei kannte. Danke an jeden Barkeeper, der sich die Zeit nahm zu erklären, was in ein Getränk gehört, der ein Rezept auf einen Bierdeckel schrieb, der ein wenig mehr einschenkte, wenn der Abend schlecht lief, und der genau wusste, wann er ein Taxi rufen statt noch eine Runde einschenken sollte. Ohne euch wäre dieser Führer ein dünnes Heftchen. Prost, euch allen!</translation>
+    </message>
+    <message>
+        <source>Corkscrew Liquors</source>
+        <translation>Corkscrew Liquors</translation>
+    </message>
+    <message>
+        <source>The good folks at Corkscrew Liquors, who never once laughed when Tobi asked for a bottle of something nobody had ever heard of, and who always knew where to find it.</source>
+        <translation>Den netten Leuten von Corkscrew Liquors, die nie gelacht haben, wenn Tobi nach einer Flasche fragte, von der noch nie jemand gehört hatte, und die immer wussten, wo sie zu finden war.</translation>
+    </message>
+    <message>
+        <source>Half Moon Spirits</source>
+        <translation>Half Moon Spirits</translation>
+    </message>
+    <message>
+        <source>Everyone at Half Moon Spirits, for the free samples, the honest advice, and the patience to answer the very same question about vermouth every single week.</source>
+        <translation>Allen bei Half Moon Spirits, für die Gratisproben, die ehrlichen Ratschläge und die Geduld, jede Woche dieselbe Frage zum Wermut zu beantworten.</translation>
+    </message>
+    <message>
+        <source>The Mixers List</source>
+        <translation>The Mixers List</translation>
+    </message>
+    <message>
+        <source>The members of The Mixers List, who traded recipes over the wires at all hours of the night and proved that a good drink can be shared with people you have never met.</source>
+        <translation>Den Mitgliedern von The Mixers List, die zu jeder Nachtzeit Rezepte über die Leitung getauscht und bewiesen haben, dass man einen guten Drink auch mit Menschen teilen kann, die man nie getroffen hat.</translation>
+    </message>
+    <message>
+        <source>The Roads</source>
+        <translation>Die Straßen</translation>
+    </message>
+    <message>
+        <source>The roads that brought everyone home safely, and every designated driver who ever drove them, sober and smiling, while the rest of us sang badly in the back seat. You are the real heroes.</source>
+        <translation>Den Straßen, die alle sicher nach Hause gebracht haben, und jedem Fahrer, der sie je nüchtern und lächelnd gefahren ist, während wir anderen hinten schief gesungen haben. Ihr seid die wahren Helden.</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Mom and Dad, for everything. Love you two!</source>
+        <translation>Mama und Papa, für alles. Hab euch lieb!</translation>
+    </message>
+    <message>
+        <source>Larchmont Software</source>
+        <translation>Larchmont Software</translation>
+    </message>
+    <message>
+        <source>Larchmont Software, for the tools that turned a shoebox full of bar napkins into a real program.</source>
+        <translation>Larchmont Software, für die Werkzeuge, die aus einem Schuhkarton voller Barservietten ein richtiges Programm gemacht haben.</translation>
+    </message>
+    <message>
+        <source>and More...</source>
+        <translation>und mehr...</translation>
+    </message>
+    <message>
+        <source>Everyone else who ever shared a recipe, suggested a garnish, tested a drink that should never have been mixed, or simply raised a glass with Tobi. There are far too many of you to name, but you know who you are, and Tobi thanks you all.</source>
+        <translation>Allen anderen, die je ein Rezept geteilt, eine Garnitur vorgeschlagen, ein Getränk probiert haben, das nie hätte gemixt werden dürfen, oder einfach mit Tobi das Glas erhoben haben. Ihr seid viel zu viele, um euch alle zu nennen, aber ihr wisst, wer ihr seid, und Tobi dankt euch allen.</translation>
     </message>
 </context>
 <context>
@@ -630,6 +805,30 @@
         <source>Body Weight in Pounds</source>
         <translation>Körpergewicht in Pfund</translation>
     </message>
+    <message>
+        <source>This chart is only a guide. An empty stomach, fatigue, medication and other physical and emotional conditions can all make your actual blood alcohol concentration higher than the chart shows.</source>
+        <translation>Diese Tabelle ist nur ein Anhaltspunkt. Leerer Magen, Müdigkeit, Medikamente und andere Umstände können Ihren tatsächlichen Blutalkohol über den Tabellenwert heben.</translation>
+    </message>
+    <message>
+        <source>One drink is one shot of 80 proof liquor, 12 oz beer, or 4 oz wine.  Subtract .01% for each hour after drinking.</source>
+        <translation>Ein Getränk ist ein Shot 40-prozentiger Spirituose, 12 oz Bier oder 4 oz Wein.  Pro Stunde nach dem Trinken ,01 % abziehen.</translation>
+    </message>
+    <message>
+        <source>Figures from the Greyhaven Regional Transport Authority and Parents for Sober Roads. These numbers are for one state; laws vary from state to state.</source>
+        <translation>Zahlen der Greyhaven Regional Transport Authority und von Parents for Sober Roads. Diese Werte gelten für einen Bundesstaat; die Gesetze unterscheiden sich von Staat zu Staat.</translation>
+    </message>
+    <message>
+        <source>Lower Risk to Drive</source>
+        <translation>Geringeres Risiko beim Fahren</translation>
+    </message>
+    <message>
+        <source>Legally Impaired DO NOT DRIVE</source>
+        <translation>Beeinträchtigt NICHT FAHREN</translation>
+    </message>
+    <message>
+        <source> Legally Intoxicated DO NOT DRIVE</source>
+        <translation> Fahruntüchtig NICHT FAHREN</translation>
+    </message>
 </context>
 <context>
     <name>WhenToSayForm</name>
@@ -648,6 +847,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Okay, time for Tapwright Tobi to get serious for a minute. Partying with your friends and trying new drinks is lots of fun, but irresponsible and excessive drinking is just plain stupid. Take a good look at the BAC% chart before you start pouring: you can be legally drunk long before you feel it. Think before you act, know your limits, look out for your friends, and whatever else you do tonight, never, ever drink and drive.</source>
+        <translation>Okay, Zeit für Tapwright Tobi, kurz ernst zu werden. Mit Freunden feiern und neue Getränke probieren macht viel Spaß, aber verantwortungsloses und maßloses Trinken ist einfach dumm. Schauen Sie sich die BAK%-Tabelle gut an, bevor Sie einschenken: Sie können rechtlich betrunken sein, lange bevor Sie es merken. Denken Sie nach, bevor Sie handeln, kennen Sie Ihre Grenzen, passen Sie auf Ihre Freunde auf, und was auch immer Sie heute Abend tun: Fahren Sie niemals, wirklich niemals betrunken Auto.</translation>
     </message>
 </context>
 <context>
@@ -710,6 +913,10 @@
     <message>
         <source>amount unsure</source>
         <translation>Menge unsicher</translation>
+    </message>
+    <message>
+        <source>category, not listed</source>
+        <translation>Kategorie, nicht aufgelistet</translation>
     </message>
     <message>
         <source>JSON-LD block %1: </source>
@@ -835,10 +1042,6 @@
         <source>Part of %1 could not be read; the recipes that could are offered.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Ein Teil von %1 konnte nicht gelesen werden; die lesbaren Rezepte werden angeboten.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
-    <message>
-        <source>category, not listed</source>
-        <translation>Kategorie, nicht aufgelistet</translation>
-    </message>
 </context>
 <context>
     <name>platform</name>
@@ -869,6 +1072,61 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Pages as saved in a PDF file</source>
+        <translation>Seiten wie in einer PDF-Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>Pages as printed on %1</source>
+        <translation>Seiten wie auf %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>Seite einpassen</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

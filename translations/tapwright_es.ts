@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The LRDT Lineup:</source>
-        <translation>La alineación del LRDT:</translation>
+        <translation>El equipo LRDT:</translation>
     </message>
     <message>
         <source>About the Lantern Row Drinking Team</source>
@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>The LRDT Lineup</source>
-        <translation>La alineación del LRDT</translation>
+        <translation>El equipo LRDT</translation>
     </message>
     <message>
         <source>The Lantern Row Drinking Team</source>
         <translation>El Lantern Row Drinking Team</translation>
+    </message>
+    <message>
+        <source>The Lantern Row Drinking Team has been in training since long before anyone thought to write the recipes down. Under the watchful eye of its coach, the team has mixed, shaken, stirred and, most importantly, tasted a great many of the drinks in this guide, and a few of its comments found their way into the database, lightly cleaned up for polite company. Where a drink earned a cheer, you will hear about it; where it earned a groan, you will hear about that too. The team accepts no responsibility for your hangover, your dancing, your singing, the phone calls you make after midnight, or anything you tell your boss on Monday morning. If you can read this paragraph twice without squinting, you&apos;re probably fine. Probably.</source>
+        <translation>El Lantern Row Drinking Team lleva entrenando desde mucho antes de que a nadie se le ocurriera apuntar las recetas. Bajo la atenta mirada de su entrenador, el equipo ha mezclado, agitado, removido y, sobre todo, probado muchísimas de las bebidas de esta guía, y algunos de sus comentarios han llegado a la base de datos, ligeramente pulidos para gente educada. Donde una bebida se ganó una ovación, se enterará; donde se ganó un quejido, también. El equipo no se hace responsable de su resaca, de sus bailes, de sus canciones, de las llamadas que haga después de medianoche ni de lo que le cuente a su jefe el lunes por la mañana. Si puede leer este párrafo dos veces sin entornar los ojos, seguramente está bien. Seguramente.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +207,97 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PrintMessages</name>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>No se pudo dibujar la página.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>No se pudo empezar una página nueva.</translation>
+    </message>
+    <message>
+        <source>The page could not be finished.</source>
+        <translation>No se pudo terminar la página.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%2 is the printing service&apos;s own reason, as it gave it.</extracomment>
+        <translation>La impresora %1 no aceptó el trabajo: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the page was cut off on its way</source>
+        <translation>La impresora %1 no aceptó el trabajo: la página se cortó por el camino</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not tell what became of the job: %2</source>
+        <translation>La impresora %1 no informó de qué fue del trabajo: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not print the job.</source>
+        <translation>La impresora %1 no imprimió el trabajo.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not print the job: %2</source>
+        <extracomment>%2 is what the printer said, such as &quot;Filter failed&quot;.</extracomment>
+        <translation>La impresora %1 no imprimió el trabajo: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job.</source>
+        <translation>La impresora %1 detuvo el trabajo.</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job: %2</source>
+        <translation>La impresora %1 detuvo el trabajo: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 holds the job until it is released.</source>
+        <translation>La impresora %1 retiene el trabajo hasta que se libere.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped; the job waits in its queue until the printer is started again.</source>
+        <translation>La impresora %1 está detenida; el trabajo espera en la cola hasta que se vuelva a poner en marcha.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped (%2); the job waits in its queue until the printer is started again.</source>
+        <extracomment>%2 is why the printer is stopped, as the printer said it.</extracomment>
+        <translation>La impresora %1 está detenida (%2); el trabajo espera en la cola hasta que se vuelva a poner en marcha.</translation>
+    </message>
+    <message>
+        <source>The printing library of this computer (libcups.so.2) is missing, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>Falta la biblioteca de impresión de este equipo (libcups.so.2), así que no se puede imprimir nada.<byte value="xd"/><byte value="xd"/>¿Guardar la página como archivo PDF?</translation>
+    </message>
+    <message>
+        <source>The printing service (CUPS) does not answer on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>El servicio de impresión (CUPS) no responde en este equipo, así que no se puede imprimir nada.<byte value="xd"/><byte value="xd"/>¿Guardar la página como archivo PDF?</translation>
+    </message>
+    <message>
+        <source>No printer is chosen as the default printer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>No hay ninguna impresora elegida como predeterminada, así que no se puede imprimir nada.<byte value="xd"/><byte value="xd"/>¿Guardar la página como archivo PDF?</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>No hay ninguna impresora configurada en este equipo, así que no se puede imprimir nada.<byte value="xd"/><byte value="xd"/>¿Guardar la página como archivo PDF?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: the pattern in brackets stays as it is.</extracomment>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page was not printed.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>La página no se imprimió.<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>The page could not be shown.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>No se puede mostrar la página.<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -412,6 +507,86 @@
     <message>
         <source>Done</source>
         <translation>Listo</translation>
+    </message>
+    <message>
+        <source>The LRDT</source>
+        <translation>El LRDT</translation>
+    </message>
+    <message>
+        <source>The Lantern Row Drinking Team, for years of tireless research, countless taste tests, the honest comments that ended up in this guide, and for always making sure that somebody in the group could still find the car keys and hand them over to the driver.</source>
+        <translation>Al Lantern Row Drinking Team, por años de investigación incansable, incontables catas, los comentarios sinceros que acabaron en esta guía y por asegurarse siempre de que alguien del grupo pudiera encontrar las llaves del coche y dárselas al conductor.</translation>
+    </message>
+    <message>
+        <source>Colleges</source>
+        <translation>Universidades</translation>
+    </message>
+    <message>
+        <source>Every college that ever let Tobi through its doors, for four (or was it six?) wonderful years of higher learning, late nights, cheap pitchers and an education that never once showed up on a transcript.</source>
+        <translation>A cada universidad que alguna vez dejó entrar a Tobi, por cuatro (¿o fueron seis?) maravillosos años de estudios superiores, noches en vela, jarras baratas y una educación que nunca apareció en ningún expediente.</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Bares</translation>
+    </message>
+    <message>
+        <source>All the bars, pubs, taverns and local dives where the recipes in this guide were first tasted, argued over and perfected: the ones with sticky floors and the ones with tablecloths, the ones with a jukebox stuck on one song and the ones with a band that knew only three. Thank you to every bartender who took the time to explain what went into a drink, who wrote a recipe on the back of a coaster, who poured a little extra when the night was going badly, and who knew exactly when to call a cab instead of pouring one more round. This guide would be a short pamphlet without you. Cheers, all of you!</source>
+        <translation>A todos los bares, pubs, tabernas y garitos donde las recetas de esta guía se probaron, se discutieron y se perfeccionaron por primera vez: los de suelo pegajoso y los de mantel, los de la máquina de discos atascada en una canción y los de la banda que solo se sabía tres. Gracias a cada camarero que se tomó el tiempo de explicar qué lleva una bebida, que escribió una receta en el reverso de un posavasos, que sirvió un poco de más cuando la noche iba mal y que supo exactamente cuándo llamar a un taxi en vez de servir otra ronda. Sin vosotros esta guía sería un folleto. ¡Salud a todos!</translation>
+    </message>
+    <message>
+        <source>Corkscrew Liquors</source>
+        <translation>Corkscrew Liquors</translation>
+    </message>
+    <message>
+        <source>The good folks at Corkscrew Liquors, who never once laughed when Tobi asked for a bottle of something nobody had ever heard of, and who always knew where to find it.</source>
+        <translation>A la buena gente de Corkscrew Liquors, que nunca se rió cuando Tobi pedía una botella de algo de lo que nadie había oído hablar, y que siempre sabía dónde encontrarla.</translation>
+    </message>
+    <message>
+        <source>Half Moon Spirits</source>
+        <translation>Half Moon Spirits</translation>
+    </message>
+    <message>
+        <source>Everyone at Half Moon Spirits, for the free samples, the honest advice, and the patience to answer the very same question about vermouth every single week.</source>
+        <translation>A todos en Half Moon Spirits, por las muestras gratis, los consejos sinceros y la paciencia de responder cada semana la misma pregunta sobre el vermut.</translation>
+    </message>
+    <message>
+        <source>The Mixers List</source>
+        <translation>The Mixers List</translation>
+    </message>
+    <message>
+        <source>The members of The Mixers List, who traded recipes over the wires at all hours of the night and proved that a good drink can be shared with people you have never met.</source>
+        <translation>A los miembros de The Mixers List, que intercambiaban recetas por la red a cualquier hora de la noche y demostraron que una buena bebida se puede compartir con gente a la que nunca has visto.</translation>
+    </message>
+    <message>
+        <source>The Roads</source>
+        <translation>Las carreteras</translation>
+    </message>
+    <message>
+        <source>The roads that brought everyone home safely, and every designated driver who ever drove them, sober and smiling, while the rest of us sang badly in the back seat. You are the real heroes.</source>
+        <translation>A las carreteras que llevaron a todos a casa sanos y salvos, y a cada conductor designado que las recorrió sobrio y sonriente mientras los demás cantábamos fatal en el asiento de atrás. Vosotros sois los verdaderos héroes.</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Mom and Dad, for everything. Love you two!</source>
+        <translation>Mamá y papá, por todo. ¡Os quiero!</translation>
+    </message>
+    <message>
+        <source>Larchmont Software</source>
+        <translation>Larchmont Software</translation>
+    </message>
+    <message>
+        <source>Larchmont Software, for the tools that turned a shoebox full of bar napkins into a real program.</source>
+        <translation>A Larchmont Software, por las herramientas que convirtieron una caja de zapatos llena de servilletas de bar en un programa de verdad.</translation>
+    </message>
+    <message>
+        <source>and More...</source>
+        <translation>y más...</translation>
+    </message>
+    <message>
+        <source>Everyone else who ever shared a recipe, suggested a garnish, tested a drink that should never have been mixed, or simply raised a glass with Tobi. There are far too many of you to name, but you know who you are, and Tobi thanks you all.</source>
+        <translation>A todos los demás que alguna vez compartieron una receta, sugirieron un adorno, probaron una bebida que nunca debió mezclarse o simplemente alzaron una copa con Tobi. Sois demasiados para nombraros, pero sabéis quiénes sois, y Tobi os da las gracias a todos.</translation>
     </message>
 </context>
 <context>
@@ -630,6 +805,30 @@
         <source>Body Weight in Pounds</source>
         <translation>Peso corporal en libras</translation>
     </message>
+    <message>
+        <source>This chart is only a guide. An empty stomach, fatigue, medication and other physical and emotional conditions can all make your actual blood alcohol concentration higher than the chart shows.</source>
+        <translation>Esta tabla es solo orientativa. El estómago vacío, el cansancio, los medicamentos y otros factores pueden subir su alcohol en sangre por encima de la tabla.</translation>
+    </message>
+    <message>
+        <source>One drink is one shot of 80 proof liquor, 12 oz beer, or 4 oz wine.  Subtract .01% for each hour after drinking.</source>
+        <translation>Una bebida es un chupito de licor de 40 grados, 12 oz de cerveza o 4 oz de vino.  Reste ,01 % por cada hora después de beber.</translation>
+    </message>
+    <message>
+        <source>Figures from the Greyhaven Regional Transport Authority and Parents for Sober Roads. These numbers are for one state; laws vary from state to state.</source>
+        <translation>Cifras de la Greyhaven Regional Transport Authority y de Parents for Sober Roads. Estos valores son de un estado; las leyes cambian de un estado a otro.</translation>
+    </message>
+    <message>
+        <source>Lower Risk to Drive</source>
+        <translation>Menor riesgo al volante</translation>
+    </message>
+    <message>
+        <source>Legally Impaired DO NOT DRIVE</source>
+        <translation>Afectado NO CONDUZCA</translation>
+    </message>
+    <message>
+        <source> Legally Intoxicated DO NOT DRIVE</source>
+        <translation> Ebrio NO CONDUZCA</translation>
+    </message>
 </context>
 <context>
     <name>WhenToSayForm</name>
@@ -648,6 +847,10 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Okay, time for Tapwright Tobi to get serious for a minute. Partying with your friends and trying new drinks is lots of fun, but irresponsible and excessive drinking is just plain stupid. Take a good look at the BAC% chart before you start pouring: you can be legally drunk long before you feel it. Think before you act, know your limits, look out for your friends, and whatever else you do tonight, never, ever drink and drive.</source>
+        <translation>Bueno, es hora de que Tapwright Tobi se ponga serio un minuto. Salir de fiesta con los amigos y probar bebidas nuevas es muy divertido, pero beber de forma irresponsable y excesiva es sencillamente una estupidez. Mire bien la tabla TAS% antes de empezar a servir: puede estar legalmente ebrio mucho antes de notarlo. Piense antes de actuar, conozca sus límites, cuide de sus amigos y, haga lo que haga esta noche, nunca, jamás, beba y conduzca.</translation>
     </message>
 </context>
 <context>
@@ -710,6 +913,10 @@
     <message>
         <source>amount unsure</source>
         <translation>cantidad dudosa</translation>
+    </message>
+    <message>
+        <source>category, not listed</source>
+        <translation>categoría, no se lista</translation>
     </message>
     <message>
         <source>JSON-LD block %1: </source>
@@ -835,10 +1042,6 @@
         <source>Part of %1 could not be read; the recipes that could are offered.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Una parte de %1 no se pudo leer; se ofrecen las recetas que sí se pudieron leer.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
-    <message>
-        <source>category, not listed</source>
-        <translation>categoría, no se lista</translation>
-    </message>
 </context>
 <context>
     <name>platform</name>
@@ -869,6 +1072,61 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Pages as saved in a PDF file</source>
+        <translation>Páginas tal como se guardan en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Pages as printed on %1</source>
+        <translation>Páginas tal como se imprimen en %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>Ajustar la página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

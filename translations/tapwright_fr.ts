@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The LRDT Lineup:</source>
-        <translation>La composition de la LRDT :</translation>
+        <translation>L&apos;équipe LRDT :</translation>
     </message>
     <message>
         <source>About the Lantern Row Drinking Team</source>
@@ -21,11 +21,15 @@
     </message>
     <message>
         <source>The LRDT Lineup</source>
-        <translation>La composition de la LRDT</translation>
+        <translation>L&apos;équipe LRDT</translation>
     </message>
     <message>
         <source>The Lantern Row Drinking Team</source>
         <translation>La Lantern Row Drinking Team</translation>
+    </message>
+    <message>
+        <source>The Lantern Row Drinking Team has been in training since long before anyone thought to write the recipes down. Under the watchful eye of its coach, the team has mixed, shaken, stirred and, most importantly, tasted a great many of the drinks in this guide, and a few of its comments found their way into the database, lightly cleaned up for polite company. Where a drink earned a cheer, you will hear about it; where it earned a groan, you will hear about that too. The team accepts no responsibility for your hangover, your dancing, your singing, the phone calls you make after midnight, or anything you tell your boss on Monday morning. If you can read this paragraph twice without squinting, you&apos;re probably fine. Probably.</source>
+        <translation>La Lantern Row Drinking Team s&apos;entraîne depuis bien avant que quiconque pense à écrire les recettes. Sous l&apos;œil attentif de son entraîneur, l&apos;équipe a mélangé, secoué, remué et surtout goûté un grand nombre des boissons de ce guide, et quelques-uns de ses commentaires ont trouvé leur place dans la base, légèrement retouchés pour la bonne société. Quand une boisson a mérité une ovation, vous le saurez ; quand elle a mérité un grognement, aussi. L&apos;équipe décline toute responsabilité pour votre gueule de bois, vos danses, vos chansons, vos coups de fil après minuit ou ce que vous direz à votre patron lundi matin. Si vous pouvez lire ce paragraphe deux fois sans plisser les yeux, tout va probablement bien. Probablement.</translation>
     </message>
 </context>
 <context>
@@ -203,6 +207,97 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PrintMessages</name>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Impossible de dessiner la page.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Impossible de commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>The page could not be finished.</source>
+        <translation>Impossible de terminer la page.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%2 is the printing service&apos;s own reason, as it gave it.</extracomment>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the page was cut off on its way</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche : la page a été coupée en route</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not tell what became of the job: %2</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas dit ce qu&apos;il est advenu de la tâche : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not print the job.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas imprimé la tâche.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not print the job: %2</source>
+        <extracomment>%2 is what the printer said, such as &quot;Filter failed&quot;.</extracomment>
+        <translation>L&apos;imprimante %1 n&apos;a pas imprimé la tâche : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job.</source>
+        <translation>L&apos;imprimante %1 a arrêté la tâche.</translation>
+    </message>
+    <message>
+        <source>The printer %1 stopped the job: %2</source>
+        <translation>L&apos;imprimante %1 a arrêté la tâche : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 holds the job until it is released.</source>
+        <translation>L&apos;imprimante %1 retient la tâche jusqu&apos;à ce qu&apos;elle soit libérée.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped; the job waits in its queue until the printer is started again.</source>
+        <translation>L&apos;imprimante %1 est arrêtée ; la tâche attend dans la file jusqu&apos;au redémarrage de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped (%2); the job waits in its queue until the printer is started again.</source>
+        <extracomment>%2 is why the printer is stopped, as the printer said it.</extracomment>
+        <translation>L&apos;imprimante %1 est arrêtée (%2) ; la tâche attend dans la file jusqu&apos;au redémarrage de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>The printing library of this computer (libcups.so.2) is missing, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>La bibliothèque d&apos;impression de cet ordinateur (libcups.so.2) est absente, rien ne peut donc être imprimé.<byte value="xd"/><byte value="xd"/>Enregistrer plutôt la page dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>The printing service (CUPS) does not answer on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>Le service d&apos;impression (CUPS) ne répond pas sur cet ordinateur, rien ne peut donc être imprimé.<byte value="xd"/><byte value="xd"/>Enregistrer plutôt la page dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>No printer is chosen as the default printer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>Aucune imprimante n&apos;est choisie comme imprimante par défaut, rien ne peut donc être imprimé.<byte value="xd"/><byte value="xd"/>Enregistrer plutôt la page dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so nothing can be printed.<byte value="xd"/><byte value="xd"/>Save the page as a PDF file instead?</source>
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur, rien ne peut donc être imprimé.<byte value="xd"/><byte value="xd"/>Enregistrer plutôt la page dans un fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: the pattern in brackets stays as it is.</extracomment>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The page was not printed.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>La page n&apos;a pas été imprimée.<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>The page could not be shown.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Impossible d&apos;afficher la page.<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -412,6 +507,86 @@
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>The LRDT</source>
+        <translation>La LRDT</translation>
+    </message>
+    <message>
+        <source>The Lantern Row Drinking Team, for years of tireless research, countless taste tests, the honest comments that ended up in this guide, and for always making sure that somebody in the group could still find the car keys and hand them over to the driver.</source>
+        <translation>À la Lantern Row Drinking Team, pour des années de recherches inlassables, d&apos;innombrables dégustations, les commentaires honnêtes qui ont fini dans ce guide, et pour avoir toujours veillé à ce que quelqu&apos;un du groupe puisse encore trouver les clés de la voiture et les donner au conducteur.</translation>
+    </message>
+    <message>
+        <source>Colleges</source>
+        <translation>Universités</translation>
+    </message>
+    <message>
+        <source>Every college that ever let Tobi through its doors, for four (or was it six?) wonderful years of higher learning, late nights, cheap pitchers and an education that never once showed up on a transcript.</source>
+        <translation>À chaque université qui a un jour ouvert ses portes à Tobi, pour quatre (ou était-ce six ?) merveilleuses années d&apos;études supérieures, de nuits blanches, de pichets bon marché et d&apos;une éducation qui n&apos;a jamais figuré sur aucun relevé de notes.</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>All the bars, pubs, taverns and local dives where the recipes in this guide were first tasted, argued over and perfected: the ones with sticky floors and the ones with tablecloths, the ones with a jukebox stuck on one song and the ones with a band that knew only three. Thank you to every bartender who took the time to explain what went into a drink, who wrote a recipe on the back of a coaster, who poured a little extra when the night was going badly, and who knew exactly when to call a cab instead of pouring one more round. This guide would be a short pamphlet without you. Cheers, all of you!</source>
+        <translation>À tous les bars, pubs, tavernes et troquets où les recettes de ce guide ont été goûtées, discutées et perfectionnées pour la première fois : ceux aux sols collants et ceux à nappes, ceux au juke-box bloqué sur une chanson et ceux au groupe qui n&apos;en connaissait que trois. Merci à chaque barman qui a pris le temps d&apos;expliquer ce qu&apos;il y a dans un verre, qui a écrit une recette au dos d&apos;un sous-bock, qui a versé un peu plus quand la soirée tournait mal, et qui savait exactement quand appeler un taxi plutôt que de servir une tournée de plus. Sans vous, ce guide ne serait qu&apos;une brochure. Santé à tous !</translation>
+    </message>
+    <message>
+        <source>Corkscrew Liquors</source>
+        <translation>Corkscrew Liquors</translation>
+    </message>
+    <message>
+        <source>The good folks at Corkscrew Liquors, who never once laughed when Tobi asked for a bottle of something nobody had ever heard of, and who always knew where to find it.</source>
+        <translation>Aux braves gens de Corkscrew Liquors, qui n&apos;ont jamais ri quand Tobi demandait une bouteille dont personne n&apos;avait jamais entendu parler, et qui savaient toujours où la trouver.</translation>
+    </message>
+    <message>
+        <source>Half Moon Spirits</source>
+        <translation>Half Moon Spirits</translation>
+    </message>
+    <message>
+        <source>Everyone at Half Moon Spirits, for the free samples, the honest advice, and the patience to answer the very same question about vermouth every single week.</source>
+        <translation>À toute l&apos;équipe de Half Moon Spirits, pour les échantillons gratuits, les conseils honnêtes et la patience de répondre chaque semaine à la même question sur le vermouth.</translation>
+    </message>
+    <message>
+        <source>The Mixers List</source>
+        <translation>The Mixers List</translation>
+    </message>
+    <message>
+        <source>The members of The Mixers List, who traded recipes over the wires at all hours of the night and proved that a good drink can be shared with people you have never met.</source>
+        <translation>Aux membres de The Mixers List, qui échangeaient des recettes sur le réseau à toute heure de la nuit et ont prouvé qu&apos;un bon verre peut se partager avec des gens qu&apos;on n&apos;a jamais rencontrés.</translation>
+    </message>
+    <message>
+        <source>The Roads</source>
+        <translation>Les routes</translation>
+    </message>
+    <message>
+        <source>The roads that brought everyone home safely, and every designated driver who ever drove them, sober and smiling, while the rest of us sang badly in the back seat. You are the real heroes.</source>
+        <translation>Aux routes qui ont ramené tout le monde à bon port, et à chaque conducteur désigné qui les a parcourues, sobre et souriant, pendant que nous chantions faux à l&apos;arrière. Vous êtes les vrais héros.</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Mom and Dad, for everything. Love you two!</source>
+        <translation>Maman et papa, pour tout. Je vous aime !</translation>
+    </message>
+    <message>
+        <source>Larchmont Software</source>
+        <translation>Larchmont Software</translation>
+    </message>
+    <message>
+        <source>Larchmont Software, for the tools that turned a shoebox full of bar napkins into a real program.</source>
+        <translation>À Larchmont Software, pour les outils qui ont transformé une boîte à chaussures pleine de serviettes de bar en un vrai programme.</translation>
+    </message>
+    <message>
+        <source>and More...</source>
+        <translation>et d&apos;autres...</translation>
+    </message>
+    <message>
+        <source>Everyone else who ever shared a recipe, suggested a garnish, tested a drink that should never have been mixed, or simply raised a glass with Tobi. There are far too many of you to name, but you know who you are, and Tobi thanks you all.</source>
+        <translation>À tous ceux qui ont un jour partagé une recette, suggéré une garniture, goûté une boisson qui n&apos;aurait jamais dû être mélangée, ou simplement levé leur verre avec Tobi. Vous êtes bien trop nombreux pour être nommés, mais vous savez qui vous êtes, et Tobi vous remercie tous.</translation>
     </message>
 </context>
 <context>
@@ -630,6 +805,30 @@
         <source>Body Weight in Pounds</source>
         <translation>Poids corporel en livres</translation>
     </message>
+    <message>
+        <source>This chart is only a guide. An empty stomach, fatigue, medication and other physical and emotional conditions can all make your actual blood alcohol concentration higher than the chart shows.</source>
+        <translation>Ce tableau n&apos;est qu&apos;un repère. L&apos;estomac vide, la fatigue, les médicaments et d&apos;autres facteurs peuvent rendre votre alcoolémie plus élevée.</translation>
+    </message>
+    <message>
+        <source>One drink is one shot of 80 proof liquor, 12 oz beer, or 4 oz wine.  Subtract .01% for each hour after drinking.</source>
+        <translation>Un verre correspond à un shot d&apos;alcool à 40°, 12 oz de bière ou 4 oz de vin.  Retirez 0,01 % par heure après avoir bu.</translation>
+    </message>
+    <message>
+        <source>Figures from the Greyhaven Regional Transport Authority and Parents for Sober Roads. These numbers are for one state; laws vary from state to state.</source>
+        <translation>Chiffres de la Greyhaven Regional Transport Authority et de Parents for Sober Roads. Ces valeurs valent pour un État ; les lois varient d&apos;un État à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Lower Risk to Drive</source>
+        <translation>Risque moindre au volant</translation>
+    </message>
+    <message>
+        <source>Legally Impaired DO NOT DRIVE</source>
+        <translation>Seuil dépassé NE PAS CONDUIRE</translation>
+    </message>
+    <message>
+        <source> Legally Intoxicated DO NOT DRIVE</source>
+        <translation> Ivresse légale NE PAS CONDUIRE</translation>
+    </message>
 </context>
 <context>
     <name>WhenToSayForm</name>
@@ -648,6 +847,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Okay, time for Tapwright Tobi to get serious for a minute. Partying with your friends and trying new drinks is lots of fun, but irresponsible and excessive drinking is just plain stupid. Take a good look at the BAC% chart before you start pouring: you can be legally drunk long before you feel it. Think before you act, know your limits, look out for your friends, and whatever else you do tonight, never, ever drink and drive.</source>
+        <translation>Bon, il est temps que Tapwright Tobi soit sérieux une minute. Faire la fête avec ses amis et goûter de nouvelles boissons, c&apos;est très amusant, mais boire de façon irresponsable et excessive, c&apos;est tout simplement bête. Regardez bien le tableau TA% avant de commencer à servir : vous pouvez être légalement ivre bien avant de le sentir. Réfléchissez avant d&apos;agir, connaissez vos limites, veillez sur vos amis et, quoi que vous fassiez ce soir, ne prenez jamais, au grand jamais, le volant après avoir bu.</translation>
     </message>
 </context>
 <context>
@@ -710,6 +913,10 @@
     <message>
         <source>amount unsure</source>
         <translation>quantité incertaine</translation>
+    </message>
+    <message>
+        <source>category, not listed</source>
+        <translation>catégorie, non listée</translation>
     </message>
     <message>
         <source>JSON-LD block %1: </source>
@@ -835,10 +1042,6 @@
         <source>Part of %1 could not be read; the recipes that could are offered.<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Une partie de %1 n’a pas pu être lue ; les recettes lisibles sont proposées.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
-    <message>
-        <source>category, not listed</source>
-        <translation>catégorie, non listée</translation>
-    </message>
 </context>
 <context>
     <name>platform</name>
@@ -869,6 +1072,61 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>printing::PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Pages as saved in a PDF file</source>
+        <translation>Pages telles qu&apos;enregistrées dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Pages as printed on %1</source>
+        <translation>Pages telles qu&apos;imprimées sur %1</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>Ajuster la page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

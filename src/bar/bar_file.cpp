@@ -29,7 +29,7 @@ bool parse(const QByteArray& bytes, QStringList& names, QString& problem) {
         problem = QStringLiteral("it holds no list of bottles on hand");
         return false;
     }
-    for (const QJsonValue& name : list.toArray()) {
+    for (const QJsonValue name : list.toArray()) {
         if (!name.isString()) {
             problem = QStringLiteral("its list of bottles holds something other than names");
             return false;

@@ -12,7 +12,7 @@
 namespace bar {
 
 // A bar holds a few hundred names at most; a larger file is not one of ours.
-inline constexpr qint64 kMaxBarFileBytes = 1024 * 1024;
+inline constexpr qint64 kMaxBarFileBytes = qint64{1024} * 1024;
 
 QString bar_file_path();
 

@@ -1,6 +1,7 @@
 #include "exchange/export_drinks.h"
 
 #include "platform/dialogs.h"
+#include "platform/progress.h"
 #include "platform/whole_file.h"
 #include "store/drink_store.h"
 #include "store/store_error.h"
@@ -10,9 +11,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGroupBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -23,7 +22,6 @@ namespace {
 
 // Bytes gathered before each write: few system calls, little memory.
 constexpr qsizetype kWriteChunk = 1 << 20;
-constexpr qint64 kProgressStep = 40; // ms
 
 QString suggested_path(const QString& drink_name, ExportFormat format) {
     QString name = drink_name.trimmed();
@@ -159,30 +157,10 @@ void ExportDrinks::export_chosen() {
         outcome.error = wording::StoreMessages::text(error);
     }
     if (outcome.result != ExportOutcome::Result::Failed) {
-        QProgressDialog progress(QStringLiteral("Exporting drinks..."), QStringLiteral("Cancel"), 0,
-                                 0, owner);
-        progress.setObjectName(QStringLiteral("export_progress"));
-        progress.setWindowTitle(kExportTitle);
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(int(progress_delay_.count()));
-        progress.setAutoReset(false);
-        progress.setAutoClose(false);
-        progress.setValue(0); // the delay counts from here
-        QElapsedTimer clock;
-        clock.start();
-        qint64 shown_at = 0;
-        outcome = write_drinks(store_.database(), only, format, settings, path,
-                               [&progress, &clock, &shown_at](int done, int total) {
-                                   // The dialog is brought up to date a few times a second:
-                                   // each update of a shown dialog runs the event loop.
-                                   if (clock.elapsed() < shown_at && done < total)
-                                       return true;
-                                   shown_at = clock.elapsed() + kProgressStep;
-                                   if (progress.maximum() != total)
-                                       progress.setMaximum(total);
-                                   progress.setValue(done);
-                                   return !progress.wasCanceled();
-                               });
+        platform::Progress progress(owner, kExportTitle, QStringLiteral("Exporting drinks..."));
+        outcome =
+            write_drinks(store_.database(), only, format, settings, path,
+                         [&progress](int done, int total) { return progress.step(done, total); });
     }
     if (outcome.result == ExportOutcome::Result::Failed)
         platform::dialogs().inform(

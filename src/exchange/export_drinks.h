@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -52,16 +51,12 @@ public:
     QPushButton* b_export = nullptr;
     QPushButton* b_cancel = nullptr;
 
-    // How long the writing runs before its progress dialog shows.
-    void set_progress_delay(std::chrono::milliseconds delay) { progress_delay_ = delay; }
-
 public Q_SLOTS:
     // The Export button; the dialog closes first, whatever comes of it.
     void export_chosen();
 
 private:
     store::DrinkStore& store_;
-    std::chrono::milliseconds progress_delay_{500};
 };
 
 } // namespace exchange

@@ -27,6 +27,7 @@ namespace exchange {
 
 namespace {
 
+constexpr qint64 kMegabyte = qint64{1024} * 1024;
 const QString kLineEnd = QStringLiteral("\r\n");
 
 // Name and lines as one text, for finding a drink of the guide that equals a recipe.
@@ -81,8 +82,8 @@ QString problem_text(const QString& name, const ReadProblem& p) {
     case Problem::TooLarge:
         return ImportDrinks::tr("The file %1 is %2 MB. Files of at most %3 MB can be imported.")
             .arg(name)
-            .arg(double(p.detail.toLongLong()) / (1024 * 1024), 0, 'f', 1)
-            .arg(kMaxImportBytes / (1024 * 1024));
+            .arg(double(p.detail.toLongLong()) / double(kMegabyte), 0, 'f', 1)
+            .arg(kMaxImportBytes / kMegabyte);
     case Problem::Unreadable:
         return ImportDrinks::tr("The file %1 could not be read: %2")
             .arg(name, wording::FileMessages::reason(p.file));
@@ -342,7 +343,8 @@ void ImportDrinks::import_clicked() {
         store_.Save_Tried_Rating();
         int first = 0;
         {
-            platform::Progress progress(this, ImportDrinks::tr("Importing drinks..."),
+            platform::Progress progress(this, platform::program_title(),
+                                        ImportDrinks::tr("Importing drinks..."),
                                         int(drinks.size()));
             first =
                 store_.append_drinks(drinks, [&progress](int done) { return progress.step(done); });
@@ -387,7 +389,8 @@ ImportDrinks* open_import(QWidget* parent, store::DrinkStore& store) {
         result = read_recipe_file(path, [&](int done, int total) {
             if (!progress)
                 progress = std::make_unique<platform::Progress>(
-                    parent, ImportDrinks::tr("Reading recipes..."), total);
+                    parent, platform::program_title(), ImportDrinks::tr("Reading recipes..."),
+                    total);
             return progress->step(done);
         });
     }

@@ -21,9 +21,9 @@ QByteArrayView unwrapped(QByteArrayView text) {
     text = trimmed(text);
     for (auto [open, close] : {std::pair{"<!--", "-->"}, std::pair{"<![CDATA[", "]]>"}}) {
         if (text.startsWith(open))
-            text = trimmed(text.sliced(qstrlen(open)));
+            text = trimmed(text.sliced(qsizetype(qstrlen(open))));
         if (text.endsWith(close))
-            text = trimmed(text.chopped(qstrlen(close)));
+            text = trimmed(text.chopped(qsizetype(qstrlen(close))));
     }
     return text;
 }

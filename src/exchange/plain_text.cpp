@@ -1,6 +1,7 @@
 #include "exchange/plain_text.h"
 
 #include "exchange/utf8.h"
+#include "platform/line_break_chars.h"
 
 #include <algorithm>
 #include <array>
@@ -36,11 +37,6 @@ constexpr std::array<char32_t, 32> kWindows1252{{
 bool is_blank(char32_t c) {
     return c == ' ' || c == '\t' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
            c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-bool is_line_break(char32_t c) {
-    return c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == 0x85 || c == 0x2028 ||
-           c == 0x2029;
 }
 
 // Characters that show nothing: other controls, the soft hyphen, zero-width space, byte-order
@@ -170,7 +166,7 @@ std::string tag_name(std::string_view tag) {
 class Gatherer {
 public:
     void put(char32_t c, bool breaks) {
-        if (is_line_break(c)) {
+        if (platform::is_line_break(c)) {
             if (breaks)
                 end_paragraph();
             else

@@ -39,8 +39,8 @@ QString text_of(const QJsonValue& value) {
     case QJsonValue::Double:
         return QString::number(value.toDouble(), 'g', 15);
     case QJsonValue::Array:
-        for (const QJsonValue& item : value.toArray()) {
-            const QString text = text_of(item);
+        for (const QJsonValue item : value.toArray()) {
+            QString text = text_of(item);
             if (!text.isEmpty())
                 return text;
         }
@@ -63,7 +63,7 @@ QString text_of(const QJsonValue& value) {
 QString name_of(const QJsonValue& value) {
     if (value.isUndefined() || value.isNull())
         return {};
-    const QString text = text_of(value);
+    QString text = text_of(value);
     if (text.isEmpty() && !(value.isString() || value.isArray()))
         throw WrongType{QStringLiteral("name")};
     return text;
@@ -96,7 +96,7 @@ void add_instructions(const QJsonValue& value, QStringList& out, bool in_list, i
         return;
     }
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             add_instructions(item, out, true, depth + 1);
         return;
     }
@@ -130,7 +130,7 @@ QStringList ingredient_texts(const QJsonObject& recipe) {
     if (value.isString()) {
         texts = split_lines(plain_paragraphs(value.toString().toStdString()));
     } else if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) {
+        for (const QJsonValue item : value.toArray()) {
             const QString text = plain(text_of(item));
             if (!text.isEmpty())
                 texts << text;
@@ -164,8 +164,8 @@ double serving_count(const QString& yield) {
 std::pair<QString, double> yield_of(const QJsonValue& value) {
     if (value.isArray()) {
         std::pair<QString, double> first;
-        for (const QJsonValue& item : value.toArray()) {
-            const std::pair<QString, double> read = yield_of(item);
+        for (const QJsonValue item : value.toArray()) {
+            std::pair<QString, double> read = yield_of(item);
             if (read.second > 0)
                 return read;
             if (first.first.isEmpty())
@@ -186,7 +186,7 @@ std::pair<QString, double> yield_of(const QJsonValue& value) {
 QStringList categories_of(const QJsonValue& value) {
     QStringList names;
     if (value.isArray()) {
-        for (const QJsonValue& c : value.toArray())
+        for (const QJsonValue c : value.toArray())
             names << text_of(c);
     } else {
         names = text_of(value).split(QLatin1Char(','));
@@ -224,7 +224,7 @@ std::vector<RecipeLine> own_lines(const QJsonValue& value) {
     if (!value.isArray())
         throw WrongType{property};
     std::vector<RecipeLine> lines;
-    for (const QJsonValue& item : value.toArray()) {
+    for (const QJsonValue item : value.toArray()) {
         const QJsonObject line = item.toObject();
         const QJsonValue quantity = line.value(QLatin1String("quantity"));
         const QJsonValue unit = line.value(QLatin1String("unit"));
@@ -260,7 +260,7 @@ RecipeLine fitted_line(double quantity, const QString& unit, const QString& ingr
 
 bool is_recipe_type(const QJsonValue& type) {
     if (type.isArray()) {
-        for (const QJsonValue& t : type.toArray()) {
+        for (const QJsonValue t : type.toArray()) {
             if (is_recipe_type(t))
                 return true;
         }

@@ -21,7 +21,7 @@ void collect_recipes(const QJsonValue& value, std::vector<QJsonObject>& found, i
     if (depth > 256)
         return;
     if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             collect_recipes(item, found, depth + 1);
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();

@@ -16,7 +16,8 @@ namespace forms {
 
 namespace {
 
-const QString kIntroduction = QStringLiteral(
+const char* const kIntroduction = QT_TRANSLATE_NOOP(
+    "AboutBoxForm",
     "The Lantern Row Drinking Team has been in training since long before anyone thought to "
     "write the recipes down. Under the watchful eye of its coach, the team has mixed, "
     "shaken, stirred and, most importantly, tasted a great many of the drinks in this guide, "
@@ -56,7 +57,7 @@ void AboutBoxForm::setup_about_box(QWidget* window) {
 
     Mh3dText1 = placed(new platform::MultiLineText3D(SSPanel1), QStringLiteral("Mh3dText1"), 120,
                        120, 6792, 1632);
-    Mh3dText1->set_text(kIntroduction);
+    Mh3dText1->set_text(tr(kIntroduction));
     Mh3dText1->set_read_only(true);
 
     Image1 = placed(new QLabel(SSPanel1), QStringLiteral("Image1"), 540, 2160, 744, 756);

@@ -7,6 +7,7 @@
 #include "platform/panel3d.h"
 
 #include <QLabel>
+#include <QLocale>
 
 namespace forms {
 
@@ -60,14 +61,16 @@ constexpr std::array<AxisLetter, kAxisLetters> kAxisLetterPlaces{{
     {"r", 360, 2340},
 }};
 
-const QString kWarning = QStringLiteral(
+const char* const kWarning = QT_TRANSLATE_NOOP(
+    "WhenChartForm",
     "This chart is only a guide. An empty stomach, fatigue, medication and other physical and "
     "emotional conditions can all make your actual blood alcohol concentration higher than the "
     "chart shows.");
-const QString kOneDrink =
-    QStringLiteral("One drink is one shot of 80 proof liquor, 12 oz beer, or 4 oz wine.  Subtract "
-                   ".01% for each hour after drinking.");
-const QString kSource = QStringLiteral(
+const char* const kOneDrink = QT_TRANSLATE_NOOP(
+    "WhenChartForm", "One drink is one shot of 80 proof liquor, 12 oz beer, or 4 oz wine.  "
+                     "Subtract .01% for each hour after drinking.");
+const char* const kSource = QT_TRANSLATE_NOOP(
+    "WhenChartForm",
     "Figures from the Greyhaven Regional Transport Authority and Parents for Sober Roads. "
     "These numbers are for one state; laws vary from state to state.");
 
@@ -130,9 +133,12 @@ void WhenChartForm::setup_grid() {
             else
                 caption =
                     QString::fromLatin1(kValues[std::size_t(row - 1)][std::size_t(column - 1)]);
+            const bool heading = row == 0 || column == 0;
+            cell->set_background(heading ? kChartHeader : chart_zone_colour(caption));
+            // The figures as the user's locale writes them: ".05" is ",05" in German.
+            if (!heading)
+                caption.replace(QLatin1Char('.'), QLocale().decimalPoint());
             cell->set_caption(caption);
-            cell->set_background(row == 0 || column == 0 ? kChartHeader
-                                                         : chart_zone_colour(caption));
             SSPanel2[std::size_t(index)] = cell;
         }
     }
@@ -151,14 +157,16 @@ void WhenChartForm::setup_legend_and_notes(QWidget* window) {
         QColor colour;
     };
     const Legend legends[] = {
-        {81, 840, "Lower Risk to Drive", 1836, kLowerRisk},
-        {82, 2880, "Legally Impaired DO NOT DRIVE", 1836, kImpaired},
-        {83, 4920, " Legally Intoxicated DO NOT DRIVE", 1956, kIntoxicated},
+        {81, 840, QT_TRANSLATE_NOOP("WhenChartForm", "Lower Risk to Drive"), 1836, kLowerRisk},
+        {82, 2880, QT_TRANSLATE_NOOP("WhenChartForm", "Legally Impaired DO NOT DRIVE"), 1836,
+         kImpaired},
+        {83, 4920, QT_TRANSLATE_NOOP("WhenChartForm", " Legally Intoxicated DO NOT DRIVE"), 1956,
+         kIntoxicated},
     };
     for (const Legend& l : legends) {
         auto* panel =
             placed(new platform::Panel3D(window), chart_name(l.index), l.left, 2580, l.width, 576);
-        panel->set_caption(QString::fromLatin1(l.caption));
+        panel->set_caption(tr(l.caption));
         panel->set_background(l.colour);
         panel->setFont(legend_font);
         SSPanel2[std::size_t(l.index)] = panel;
@@ -175,7 +183,7 @@ void WhenChartForm::setup_legend_and_notes(QWidget* window) {
         int left;
         int top;
         int width;
-        const QString& caption;
+        const char* caption;
         bool bold;
     };
     const Note notes[] = {
@@ -186,7 +194,7 @@ void WhenChartForm::setup_legend_and_notes(QWidget* window) {
     for (const Note& n : notes) {
         auto* panel =
             placed(new platform::Panel3D(window), chart_name(n.index), n.left, n.top, n.width, 516);
-        panel->set_caption(n.caption);
+        panel->set_caption(tr(n.caption));
         panel->setFont(platform::design_font(arial, 9, n.bold));
         SSPanel2[std::size_t(n.index)] = panel;
     }

@@ -50,7 +50,7 @@ public:
     platform::Command3D* Cancel_Button = nullptr;
 
     platform::Panel3D* cell(int row, int column) const {
-        return SSPanel2[std::size_t(kChartColumns * row + column)];
+        return SSPanel2[std::size_t(row) * kChartColumns + std::size_t(column)];
     }
 
     void setup_when_chart(QWidget* window);

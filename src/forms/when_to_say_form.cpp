@@ -10,7 +10,8 @@ namespace forms {
 
 namespace {
 
-const QString kIntroduction = QStringLiteral(
+const char* const kIntroduction = QT_TRANSLATE_NOOP(
+    "WhenToSayForm",
     "Okay, time for Tapwright Tobi to get serious for a minute. Partying with your friends "
     "and trying new drinks is lots of fun, but irresponsible and excessive drinking is just "
     "plain stupid. Take a good look at the BAC% chart before you start pouring: you can be "
@@ -29,7 +30,7 @@ void WhenToSayForm::setup_when_to_say(QWidget* window) {
 
     SSPanel1 =
         placed(new platform::Panel3D(window), QStringLiteral("SSPanel1"), 60, 60, 7392, 1152);
-    SSPanel1->set_caption(kIntroduction);
+    SSPanel1->set_caption(tr(kIntroduction));
 
     Ideas = placed(new platform::Panel3D(window), QStringLiteral("Ideas"), 60, 1260, 6132, 2892);
     // A numbered list reads from its top-left corner.

@@ -20,7 +20,7 @@ constexpr double kLeastBorder = 18.0;
 constexpr int kJobWaitMs = 20000;
 constexpr int kPollMs = 100;
 constexpr int kStoppedSettleMs = 3000;
-constexpr qsizetype kChunk = 64 * 1024;
+constexpr qsizetype kChunk = qsizetype{64} * 1024;
 
 // The part of libcups the program uses, with the header's own signatures.
 struct CupsApi {
@@ -237,10 +237,10 @@ QPageLayout CupsPrinter::page_layout() const {
                                          kPointsPerHundredthMm);
 }
 
-QString CupsPrinter::print_pdf(const QString& title, const QByteArray& pdf) {
+JobOutcome CupsPrinter::print_pdf(const QString& title, const QByteArray& pdf) {
     const CupsApi& api = handles_->api;
     const auto refused = [this](const QString& reason) {
-        return QStringLiteral("The printer %1 did not take the job: %2").arg(name_, reason);
+        return JobOutcome{JobOutcome::Kind::Refused, name_, reason};
     };
     const QByteArray title_bytes = title.toUtf8();
     int job_id = 0;
@@ -270,13 +270,12 @@ QString CupsPrinter::print_pdf(const QString& title, const QByteArray& pdf) {
     if (!sent) {
         // Part of a page must never come out as if it were the page.
         api.cancel_dest_job(handles_->http, handles_->dest, job_id);
-        return refused(reason.isEmpty() ? QStringLiteral("the page was cut off on its way")
-                                        : reason);
+        return reason.isEmpty() ? JobOutcome{JobOutcome::Kind::CutOff, name_, {}} : refused(reason);
     }
     return await_job(job_id);
 }
 
-QString CupsPrinter::await_job(int job_id) {
+JobOutcome CupsPrinter::await_job(int job_id) {
     const CupsApi& api = handles_->api;
     const QDeadlineTimer deadline(kJobWaitMs);
     std::optional<QDeadlineTimer> stopped_for;
@@ -289,16 +288,12 @@ QString CupsPrinter::await_job(int job_id) {
                             3, nullptr, job_wanted);
         const IppAnswer job(api, api.do_request(handles_->http, job_request, handles_->kResource));
         if (!job.ok() || failed(api.last_error()))
-            return QStringLiteral("The printer %1 did not tell what became of the job: %2")
-                .arg(name_, last_error_text(api));
+            return JobOutcome{JobOutcome::Kind::Untold, name_, last_error_text(api)};
         const auto state = ipp_jstate_t(job.integer("job-state"));
         // What the printer said of the job, such as "Filter failed", where it said anything.
         const QString said = job.string("job-printer-state-message").trimmed();
-        const auto with_reason = [&said](const QString& text) {
-            return said.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + said;
-        };
         const auto not_printed = [&] {
-            return with_reason(QStringLiteral("The printer %1 did not print the job").arg(name_));
+            return JobOutcome{JobOutcome::Kind::NotPrinted, name_, said};
         };
         switch (state) {
         case IPP_JSTATE_COMPLETED:
@@ -317,10 +312,10 @@ QString CupsPrinter::await_job(int job_id) {
             if (!stopped_for)
                 stopped_for.emplace(kStoppedSettleMs);
             if (stopped_for->hasExpired())
-                return with_reason(QStringLiteral("The printer %1 stopped the job").arg(name_));
+                return JobOutcome{JobOutcome::Kind::Stopped, name_, said};
             break;
         case IPP_JSTATE_HELD:
-            return QStringLiteral("The printer %1 holds the job until it is released.").arg(name_);
+            return JobOutcome{JobOutcome::Kind::Held, name_, {}};
         case IPP_JSTATE_PENDING: {
             ipp_t* printer_request = handles_->request(IPP_OP_GET_PRINTER_ATTRIBUTES);
             static const char* const printer_wanted[] = {"printer-state", "printer-state-message"};
@@ -330,9 +325,7 @@ QString CupsPrinter::await_job(int job_id) {
                 api, api.do_request(handles_->http, printer_request, handles_->kResource));
             if (printer.integer("printer-state") == IPP_PSTATE_STOPPED) {
                 const QString why = printer.string("printer-state-message").trimmed();
-                return QStringLiteral("The printer %1 is stopped%2; the job waits in its queue "
-                                      "until the printer is started again.")
-                    .arg(name_, why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
+                return JobOutcome{JobOutcome::Kind::PrinterStopped, name_, why};
             }
             break;
         }

@@ -3,6 +3,8 @@
 // the finished PDF as one job and reads the answer to that job. libcups is loaded at the first
 // print, not at start-up, so a run that never prints loads none of it (nor the TLS and Kerberos
 // libraries it needs).
+#include "platform/print_failure.h"
+
 #include <QByteArray>
 #include <QPageLayout>
 #include <QString>
@@ -32,15 +34,15 @@ public:
     // The printer's default paper, with the border it cannot print on (at least a quarter inch).
     QPageLayout page_layout() const;
 
-    // Sends the PDF as one job and waits for its outcome: empty when the job was printed, or is
-    // still printing when the wait ends; otherwise why the page did not come out.
-    QString print_pdf(const QString& title, const QByteArray& pdf);
+    // Sends the PDF as one job and waits for its outcome: printed when the job was printed, or
+    // is still printing when the wait ends; otherwise why the page did not come out.
+    JobOutcome print_pdf(const QString& title, const QByteArray& pdf);
 
 private:
     struct Handles;
     explicit CupsPrinter(std::unique_ptr<Handles> handles);
     // The job's state as the server tells it, until it leaves the queue or the wait ends.
-    QString await_job(int job_id);
+    JobOutcome await_job(int job_id);
 
     std::unique_ptr<Handles> handles_;
     QString name_;

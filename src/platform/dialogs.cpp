@@ -135,6 +135,8 @@ std::unique_ptr<QMessageBox> made_box(QMessageBox::Icon icon, const QString& tit
         box->setAccessibleName(with_line_feeds(text));
     }
     // The icon is a picture without a text of its own; a screen reader says what kind it is.
+    // QMessageBox has no call that names its icon or hands out the label showing it, so that
+    // label is found as the one of the box's labels that holds a picture.
     const QString icon_name = icon_look(icon).name;
     for (QLabel* label : box->findChildren<QLabel*>()) {
         if (!label->pixmap().isNull())

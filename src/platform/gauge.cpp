@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -51,7 +52,7 @@ Gauge::Gauge(QWidget* parent) : QWidget(parent) {
 int Gauge::percent_done() const {
     if (maximum_ <= 0 || value_ <= 0)
         return 0;
-    return int(std::min(1.0, double(value_) / double(maximum_)) * 100.0 + 0.5);
+    return int(std::lround(std::min(1.0, double(value_) / double(maximum_)) * 100.0));
 }
 
 void Gauge::set_value(int value) {
@@ -83,7 +84,7 @@ void Gauge::paintEvent(QPaintEvent*) {
     if (maximum_ > 0 && value_ > 0) {
         const double share = std::min(1.0, double(value_) / double(maximum_));
         QRect bar = inside;
-        bar.setWidth(int(inside.width() * share + 0.5));
+        bar.setWidth(int(std::lround(inside.width() * share)));
         painter.fillRect(bar, kBarColour);
     }
     // A sunken edge, as the other controls of the window have (qDrawShadePanel's, see edges.h).

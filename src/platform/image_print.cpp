@@ -1,19 +1,15 @@
 #include "platform/image_print.h"
 
-#include "platform/printer.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace platform {
 
-bool print_image(QPdfWriter& writer, const QImage& image, QString* error) {
+DrawFailure print_image(QPdfWriter& writer, const QImage& image) {
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        *error = drawing_error();
-        return false;
-    }
+    if (!painter.begin(&writer))
+        return DrawFailure::NotBegun;
     const QRectF area = writer.pageLayout().paintRectPixels(writer.resolution());
     QSizeF size = image.size();
     size.scale(area.size(), Qt::KeepAspectRatio);
@@ -21,12 +17,7 @@ bool print_image(QPdfWriter& writer, const QImage& image, QString* error) {
     const QRectF target(QPointF((area.width() - size.width()) / 2.0, 0.0), size);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
-    if (!painter.end()) {
-        *error = finishing_error();
-        return false;
-    }
-    error->clear();
-    return true;
+    return painter.end() ? DrawFailure::None : DrawFailure::NotFinished;
 }
 
 } // namespace platform

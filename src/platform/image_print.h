@@ -1,5 +1,7 @@
 #pragma once
 // Printing a picture as one page: scaled to fit the printable area with its aspect kept.
+#include "platform/print_failure.h"
+
 #include <QString>
 
 class QImage;
@@ -7,8 +9,8 @@ class QPdfWriter;
 
 namespace platform {
 
-// Draws the image on one page and ends the document. False, with the reason in *error, when
-// the page could not be drawn.
-bool print_image(QPdfWriter& writer, const QImage& image, QString* error);
+// Draws the image on one page and ends the document; returns what failed, None when the page
+// is drawn.
+DrawFailure print_image(QPdfWriter& writer, const QImage& image);
 
 } // namespace platform

@@ -28,7 +28,7 @@ PainterSurface::PainterSurface(QPagedPaintDevice& writer) : writer_(writer) {
     // A PDF writer's and a printer's logical resolution is their resolution.
     device_per_twip_ = writer_.logicalDpiX() / kTwipsPerInch;
     if (!painter_.begin(&writer_))
-        error_ = drawing_error();
+        error_ = DrawFailure::NotBegun;
 }
 
 // A document left unfinished reports no success, so what it drew is never handed on.
@@ -61,15 +61,15 @@ void PainterSurface::draw_line(int x, int y, const QString& text) {
 
 void PainterSurface::start_page() {
     if (painter_.isActive() && !writer_.newPage())
-        error_ = QStringLiteral("A new page could not be started.");
+        error_ = DrawFailure::PageNotStarted;
 }
 
 bool PainterSurface::end_document() {
     if (!painter_.isActive())
         return false;
-    if (!painter_.end() && error_.isEmpty())
-        error_ = finishing_error();
-    return error_.isEmpty();
+    if (!painter_.end() && error_ == DrawFailure::None)
+        error_ = DrawFailure::NotFinished;
+    return error_ == DrawFailure::None;
 }
 
 } // namespace platform

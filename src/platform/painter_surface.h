@@ -23,8 +23,8 @@ public:
     PainterSurface(const PainterSurface&) = delete;
     PainterSurface& operator=(const PainterSurface&) = delete;
 
-    bool ok() const { return error_.isEmpty(); }
-    QString error() const override { return error_; }
+    bool ok() const { return error_ == DrawFailure::None; }
+    DrawFailure error() const override { return error_; }
 
     int page_width() const override { return page_width_; }
     int page_height() const override { return page_height_; }
@@ -47,7 +47,7 @@ private:
     double device_per_twip_ = 1;
     int page_width_ = 0;
     int page_height_ = 0;
-    QString error_;
+    DrawFailure error_ = DrawFailure::None;
     mutable std::optional<SurfaceFont> measured_font_;
     mutable QFont qfont_;
     mutable std::optional<QFontMetricsF> metrics_;

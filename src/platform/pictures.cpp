@@ -53,7 +53,7 @@ QPixmap prerendered_pixmap(const QString& resource, QSize size) {
         return {};
     QImage image;
     if (reinterpret_cast<quintptr>(data) % alignof(quint32) == 0) {
-        image = QImage(data, pixels.width(), pixels.height(), pixels.width() * 4,
+        image = QImage(data, pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4,
                        QImage::Format_ARGB32_Premultiplied);
     } else {
         image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);

@@ -3,6 +3,8 @@
 // measurement, printing a line and ending the document. Printing code talks only to this; the
 // painter form draws into the PDF that goes to the printer or to a file, the recording form
 // keeps exact positions for tests.
+#include "platform/print_failure.h"
+
 #include <QString>
 
 namespace platform {
@@ -49,9 +51,9 @@ public:
     void print_line(const QString& text = QString());
     // Starts a new sheet; the position goes to its top left.
     void new_page();
-    // Hands the document to the printer. False, with the reason in error(), when it failed.
+    // Hands the document to the printer. False, with what failed in error(), when it failed.
     virtual bool end_document() = 0;
-    virtual QString error() const { return {}; }
+    virtual DrawFailure error() const { return DrawFailure::None; }
 
 protected:
     // Called for every printed line, empty ones too.

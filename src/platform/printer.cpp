@@ -44,10 +44,8 @@ QString suggested_pdf_path(const QString& document_name) {
             name += QLatin1Char('\''); // the file dialog reads quoted text as a list of names
         else if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             name += QLatin1Char('-');
-        else if (c == QLatin1Char('*') || c == QLatin1Char('?'))
-            name += QLatin1Char(' '); // the file dialog takes these as a filter
-        else if (read_specially(c))
-            name += QLatin1Char(' ');
+        else if (c == QLatin1Char('*') || c == QLatin1Char('?') || read_specially(c))
+            name += QLatin1Char(' '); // the file dialog takes * and ? as a filter
         else
             name += c;
     }
@@ -66,12 +64,12 @@ QString suggested_pdf_path(const QString& document_name) {
     return QDir::home().filePath(name + QStringLiteral(".pdf"));
 }
 
-QString render_pdf(const QString& title, const QPageLayout& layout, const DrawDocument& draw,
-                   QByteArray* pdf) {
+DrawFailure render_pdf(const QString& title, const QPageLayout& layout, const DrawDocument& draw,
+                       QByteArray* pdf) {
     pdf->clear();
     QBuffer buffer(pdf);
     buffer.open(QIODevice::WriteOnly);
-    QString error;
+    DrawFailure error = DrawFailure::None;
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kResolution);
@@ -79,17 +77,9 @@ QString render_pdf(const QString& title, const QPageLayout& layout, const DrawDo
         writer.setPageLayout(layout);
         error = draw(writer);
     }
-    if (error.isEmpty() && pdf->isEmpty())
-        error = finishing_error();
+    if (error == DrawFailure::None && pdf->isEmpty())
+        error = DrawFailure::NotFinished;
     return error;
-}
-
-QString drawing_error() {
-    return QStringLiteral("The page could not be drawn.");
-}
-
-QString finishing_error() {
-    return QStringLiteral("The page could not be finished.");
 }
 
 QPageLayout print_page_layout(QString* printer_name) {

@@ -5,36 +5,16 @@
 #include "platform/dialogs.h"
 #include "platform/whole_file.h"
 #include "wording/file_messages.h"
+#include "wording/print_messages.h"
 
 #include <QPageLayout>
 #include <memory>
 
 namespace printing {
 
-namespace {
-
-using platform::PrinterLookup;
-
-QString lookup_failure(PrinterLookup lookup) {
-    switch (lookup) {
-    case PrinterLookup::NoLibrary:
-        return QStringLiteral("The printing library of this computer (libcups.so.2) is missing");
-    case PrinterLookup::NoService:
-        return QStringLiteral("The printing service (CUPS) does not answer on this computer");
-    case PrinterLookup::NoDefault:
-        return QStringLiteral("No printer is chosen as the default printer");
-    case PrinterLookup::NoPrinter:
-    case PrinterLookup::Found:
-        break;
-    }
-    return QStringLiteral("No printer is set up on this computer");
-}
-
-} // namespace
-
 bool print_document(QWidget* parent, const QString& document_name,
                     const platform::DrawDocument& draw) {
-    PrinterLookup lookup = PrinterLookup::NoPrinter;
+    platform::PrinterLookup lookup = platform::PrinterLookup::NoPrinter;
     std::unique_ptr<platform::CupsPrinter> printer;
     {
         platform::WaitCursor hourglass;
@@ -43,14 +23,12 @@ bool print_document(QWidget* parent, const QString& document_name,
     QString path;
     if (!printer) {
         // Printers without a default: we do not guess which one the user meant.
-        if (!platform::dialogs().ask_yes_no(
-                parent, platform::print_title(),
-                lookup_failure(lookup) + QStringLiteral(", so nothing can be printed.\r\rSave the "
-                                                        "page as a PDF file instead?")))
+        if (!platform::dialogs().ask_yes_no(parent, platform::print_title(),
+                                            wording::PrintMessages::save_instead(lookup)))
             return false;
-        path = platform::dialogs().ask_save_file(parent, QStringLiteral("Save as PDF"),
+        path = platform::dialogs().ask_save_file(parent, wording::PrintMessages::save_title(),
                                                  platform::suggested_pdf_path(document_name),
-                                                 QStringLiteral("PDF files (*.pdf)"));
+                                                 wording::PrintMessages::save_filter());
         if (path.isEmpty())
             return false;
     }
@@ -58,12 +36,14 @@ bool print_document(QWidget* parent, const QString& document_name,
     {
         platform::WaitCursor hourglass;
         QByteArray pdf;
-        error = platform::render_pdf(document_name,
-                                     printer ? printer->page_layout() : platform::pdf_file_layout(),
-                                     draw, &pdf);
-        if (error.isEmpty() && printer) {
-            error = printer->print_pdf(document_name, pdf);
-        } else if (error.isEmpty()) {
+        const platform::DrawFailure drawn = platform::render_pdf(
+            document_name, printer ? printer->page_layout() : platform::pdf_file_layout(), draw,
+            &pdf);
+        if (drawn != platform::DrawFailure::None) {
+            error = wording::PrintMessages::drawing(drawn);
+        } else if (printer) {
+            error = wording::PrintMessages::job(printer->print_pdf(document_name, pdf));
+        } else {
             const platform::FileProblem problem = platform::write_file_whole(path, pdf);
             if (!problem.ok())
                 error = wording::FileMessages::not_written(problem);
@@ -72,7 +52,7 @@ bool print_document(QWidget* parent, const QString& document_name,
     if (error.isEmpty())
         return true;
     platform::dialogs().inform(parent, platform::print_title(),
-                               QStringLiteral("The page was not printed.\r\r%1").arg(error),
+                               wording::PrintMessages::not_printed(error),
                                platform::MessageIcon::Warning);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/window.h"
 #include "printing/print_job.h"
+#include "wording/print_messages.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -58,7 +59,7 @@ std::unique_ptr<QPrinter> preview_printer(const QString& document_name, const QP
 PrintPreview::PrintPreview(const RecipeText& recipe, QWidget* parent)
     : QDialog(parent), recipe_(recipe), drawing_(recipe_drawing(recipe)) {
     setObjectName(QStringLiteral("print_preview"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
 
     layout_ = platform::print_page_layout(&printer_name_);
     printer_ = preview_printer(recipe_.name, layout_);
@@ -66,26 +67,24 @@ PrintPreview::PrintPreview(const RecipeText& recipe, QWidget* parent)
     pages = new QPrintPreviewWidget(printer_.get(), this);
     pages->setObjectName(QStringLiteral("pages"));
     pages->setAccessibleName(printer_name_.isEmpty()
-                                 ? QStringLiteral("Pages as saved in a PDF file")
-                                 : QStringLiteral("Pages as printed on %1").arg(printer_name_));
+                                 ? tr("Pages as saved in a PDF file")
+                                 : tr("Pages as printed on %1").arg(printer_name_));
     connect(pages, &QPrintPreviewWidget::paintRequested, this, &PrintPreview::draw_pages);
     // Drawn now rather than when first shown, so a page that cannot be drawn is known before
     // the window opens, and the page count is there for the buttons.
     pages->updatePreview();
     pages->fitInView();
 
-    b_zoom_out =
-        tool_button(this, "b_zoom_out", QStringLiteral("\u2212"), QStringLiteral("Zoom out"));
+    b_zoom_out = tool_button(this, "b_zoom_out", QStringLiteral("\u2212"), tr("Zoom out"));
     b_zoom_out->setShortcut(QKeySequence::ZoomOut);
-    b_zoom_in = tool_button(this, "b_zoom_in", QStringLiteral("+"), QStringLiteral("Zoom in"));
+    b_zoom_in = tool_button(this, "b_zoom_in", QStringLiteral("+"), tr("Zoom in"));
     b_zoom_in->setShortcut(QKeySequence::ZoomIn);
-    b_fit = tool_button(this, "b_fit", QStringLiteral("Fit"), QStringLiteral("Fit the page"));
-    b_previous_page = tool_button(this, "b_previous_page", QStringLiteral("\u25C0"),
-                                  QStringLiteral("Previous page"));
-    b_next_page =
-        tool_button(this, "b_next_page", QStringLiteral("\u25B6"), QStringLiteral("Next page"));
-    b_print = push_button(this, "b_print", QStringLiteral("&Print"), QStringLiteral("Print"));
-    b_close = push_button(this, "b_close", QStringLiteral("&Close"), QStringLiteral("Close"));
+    b_fit = tool_button(this, "b_fit", tr("Fit"), tr("Fit the page"));
+    b_previous_page =
+        tool_button(this, "b_previous_page", QStringLiteral("\u25C0"), tr("Previous page"));
+    b_next_page = tool_button(this, "b_next_page", QStringLiteral("\u25B6"), tr("Next page"));
+    b_print = push_button(this, "b_print", tr("&Print"), tr("Print"));
+    b_close = push_button(this, "b_close", tr("&Close"), tr("Close"));
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(b_zoom_out);
@@ -197,10 +196,10 @@ void PrintPreview::print() {
 PrintPreview* open_print_preview(QWidget* parent, const RecipeText& recipe) {
     auto* dialog = new PrintPreview(recipe, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (!dialog->error().isEmpty()) {
+    if (dialog->error() != platform::DrawFailure::None) {
         platform::dialogs().inform(
             parent, platform::print_title(),
-            QStringLiteral("The page could not be shown.\r\r%1").arg(dialog->error()),
+            wording::PrintMessages::not_shown(wording::PrintMessages::drawing(dialog->error())),
             platform::MessageIcon::Warning);
         delete dialog;
         return nullptr;

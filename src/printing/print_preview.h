@@ -33,7 +33,7 @@ public:
     QPushButton* b_print = nullptr;
     QPushButton* b_close = nullptr;
 
-    QString error() const { return error_; }
+    platform::DrawFailure error() const { return error_; }
     int page_count() const;
     // The page shown, from 1.
     int current_page() const;
@@ -65,7 +65,7 @@ private:
     PageDrawing drawing_;
     QPageLayout layout_;
     QString printer_name_;
-    QString error_;
+    platform::DrawFailure error_ = platform::DrawFailure::None;
     std::unique_ptr<QPrinter> printer_;
 };
 

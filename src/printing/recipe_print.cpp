@@ -186,7 +186,7 @@ PageDrawing recipe_drawing(const RecipeText& recipe) {
     return [recipe](QPagedPaintDevice& device) {
         platform::PainterSurface surface(device);
         if (surface.ok() && RecipePrinter(surface).Print_Recipe(recipe))
-            return QString();
+            return platform::DrawFailure::None;
         return surface.error();
     };
 }

@@ -2,6 +2,8 @@
 // The printed recipe: one page with the drink's name, the servings line, the ingredient lines
 // centred, the directions and comments wrapped between the margins, and the three-line footer.
 // It is built from what the main window shows, onto any printing surface.
+#include "platform/print_failure.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
@@ -54,8 +56,8 @@ private:
 };
 
 // Draws a document on a paged device (a PDF writer or a preview's printer) and ends it; returns
-// the reason of a failure, empty when the document is complete.
-using PageDrawing = std::function<QString(QPagedPaintDevice&)>;
+// what failed, None when the document is complete.
+using PageDrawing = std::function<platform::DrawFailure(QPagedPaintDevice&)>;
 
 // The recipe's drawing, the one both Print Drink and Print Preview draw: Print_Recipe on a
 // painter surface over the device. It keeps its own copy of the texts.

@@ -12,11 +12,8 @@ namespace printing {
 
 void print_window(QWidget& window) {
     const QImage image = window.grab().toImage();
-    print_document(&window, window.windowTitle(), [&image](QPdfWriter& writer) {
-        QString error;
-        platform::print_image(writer, image, &error);
-        return error;
-    });
+    print_document(&window, window.windowTitle(),
+                   [&image](QPdfWriter& writer) { return platform::print_image(writer, image); });
 }
 
 } // namespace printing

@@ -8,7 +8,6 @@
 #include "platform/window.h"
 #include "store/drink_store.h"
 #include "store/schema.h"
-#include "store/store_error.h"
 #include "wording/store_notices.h"
 
 #include <QEvent>
@@ -46,16 +45,6 @@ Select_Screen::Select_Screen(store::DrinkStore& store, const store::DrinkView& m
 
 Select_Screen::~Select_Screen() = default;
 
-template <typename Step> bool Select_Screen::guarded(Step&& step) {
-    try {
-        step();
-        return true;
-    } catch (const store::StoreError& error) {
-        wording::tell_store_error(this, error);
-        return false;
-    }
-}
-
 void Select_Screen::open() {
     // Already open behind the main window: brought to the front.
     if (isVisible())
@@ -71,7 +60,7 @@ void Select_Screen::open() {
 }
 
 void Select_Screen::Reset_Drinks() {
-    guarded([this] { engine_.Reset_Drinks(); });
+    wording::guarded(this, [this] { engine_.Reset_Drinks(); });
 }
 
 void Select_Screen::Increment_Value() {
@@ -92,7 +81,7 @@ void Select_Screen::criterion_got_focus() {
 
 void Select_Screen::search_if_not_blank() {
     if (!is_blank(Criterion->text()))
-        guarded([this] { engine_.Run_Search(); });
+        wording::guarded(this, [this] { engine_.Run_Search(); });
 }
 
 void Select_Screen::criterion_enter() {
@@ -136,7 +125,7 @@ void Select_Screen::Select_Drink_Chosen() {
     // entry of a shared name (in any letter case) the first such drink, and none at all to a
     // drink renamed since the listing.
     const int drink = Select_Drink->entry_number(row);
-    if (guarded([&] { store_.Load_Drink(drink); }))
+    if (wording::guarded(this, [&] { store_.Load_Drink(drink); }))
         hide();
 }
 

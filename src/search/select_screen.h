@@ -55,8 +55,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Runs a listing or search; a store failure is told to the user and ends it there.
-    template <typename Step> bool guarded(Step&& step);
     void search_if_not_blank();
 
     store::DrinkStore& store_;

@@ -58,7 +58,7 @@ QString install_translators(const QStringList& ui_languages) {
     }
     installed().clear();
 
-    const QString language = chosen_language(ui_languages);
+    QString language = chosen_language(ui_languages);
     // English needs its own plural forms only ("1 more line", "2 more lines"); the source
     // texts are English already, and so are Qt's.
     QStringList names{language.isEmpty() ? QStringLiteral("tapwright_en")

@@ -13,27 +13,23 @@
 #include "reference/bar_lists.h"
 #include "reference/messages.h"
 #include "store/drink_text.h"
-#include "store/store_error.h"
 #include "wording/store_notices.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <utility>
 
 namespace shell {
 
 namespace {
 
-// No exception leaves a command: a database failure in the middle of one is told to the user
-// and the window stays as it is. A copy of the file that could not be made before the first
-// write is told too, once.
-template <typename Command> void guarded(view_drink* window, Command&& command) {
-    try {
-        command();
-    } catch (const store::StoreError& error) {
-        wording::tell_store_error(window, error);
-    }
+// A command on the store: a database failure in the middle of one is told to the user and the
+// window stays as it is. A copy of the file that could not be made before the first write is
+// told too, once.
+template <typename Command> void run_command(view_drink* window, Command&& command) {
+    wording::guarded(window, std::forward<Command>(command));
     wording::tell_backup_problem(window, window->store());
 }
 
@@ -170,25 +166,25 @@ void view_drink::next_drink() {
     if (store_.Current_Index >= store_.Highest_Index)
         return;
     // Load_Drink stores the marks of the drink it replaces first.
-    guarded(this, [this] { store_.Load_Drink(store_.Current_Index + 1); });
+    run_command(this, [this] { store_.Load_Drink(store_.Current_Index + 1); });
 }
 
 void view_drink::previous_drink() {
     if (store_.Current_Index <= 1)
         return;
     // Load_Drink stores the marks of the drink it replaces first.
-    guarded(this, [this] { store_.Load_Drink(store_.Current_Index - 1); });
+    run_command(this, [this] { store_.Load_Drink(store_.Current_Index - 1); });
 }
 
 void view_drink::recall_choice(int item) {
     const int number = recall_.number(item);
-    guarded(this, [this, number] { store_.Load_Drink(number); });
+    run_command(this, [this, number] { store_.Load_Drink(number); });
 }
 
 void view_drink::choose_units() {
     // The menu's exclusive group has already moved the check mark to the chosen item; choosing
     // the checked one leaves it checked and lists the drink anew all the same.
-    guarded(this, [this] { store_.Show_Ingredient_List(); });
+    run_command(this, [this] { store_.Show_Ingredient_List(); });
 }
 
 void view_drink::more_people() {
@@ -208,7 +204,7 @@ void view_drink::number_people_changed() {
         Number_People->set_text(QString::fromStdString(*text));
         return; // the corrected text comes through here again and is listed then
     }
-    guarded(this, [this] { store_.Show_Ingredient_List(); });
+    run_command(this, [this] { store_.Show_Ingredient_List(); });
 }
 
 void view_drink::tried_drink_clicked() {

@@ -30,7 +30,7 @@ inline bool is_blank(const QString& text) {
 
 inline int DrinkEdit::new_line_count() const {
     int count = 0;
-    while (count < kMaxLines && !is_blank(ingredients[std::size_t(count + 1)]))
+    while (count < kMaxLines && !is_blank(ingredients[std::size_t(count) + 1]))
         ++count;
     return count;
 }

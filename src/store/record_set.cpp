@@ -67,8 +67,9 @@ QVariant well_formed(const QVariant& value) {
 
 } // namespace
 
-RecordSet::RecordSet(QSqlDatabase db, const QString& table, const QStringList& required_fields)
-    : db_(std::move(db)), table_(table), quoted_table_(quoted(table)) {
+RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
+                     const QStringList& required_fields)
+    : db_(db), table_(table), quoted_table_(quoted(table)) {
     register_text_matching(db_);
     QSqlQuery info(db_);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted_table_)))

@@ -31,7 +31,7 @@ public:
 
     // Reads the table's columns; throws StoreError when the table is missing or lacks one of
     // required_fields (compared without regard to letter case).
-    RecordSet(QSqlDatabase db, const QString& table, const QStringList& required_fields);
+    RecordSet(const QSqlDatabase& db, const QString& table, const QStringList& required_fields);
 
     void find_first(const Criterion& criterion);
     void find_next(const Criterion& criterion);

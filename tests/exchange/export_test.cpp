@@ -7,6 +7,7 @@
 #include "platform/command3d.h"
 #include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
+#include "platform/progress.h"
 #include "platform/single_line_text3d.h"
 #include "shell_fixture.h"
 
@@ -80,6 +81,8 @@ class ExportTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { platform::set_progress_delay(500); }
+
     void json_ld_holds_every_drink_as_stored_and_as_the_window_lists_it() {
         ShellFixture fixture;
         shell::view_drink* w = fixture.open(kDrinks, kLines);
@@ -337,17 +340,19 @@ private Q_SLOTS:
 
         exchange::ExportDrinks* dialog = open_dialog(fixture);
         QVERIFY(dialog);
-        dialog->set_progress_delay(std::chrono::milliseconds(0));
+        platform::set_progress_delay(0);
         dialog->o_all_drinks->setChecked(true);
         fixture.boxes().save_paths = {path};
         bool cancelled = false;
+        QString title;
         QTimer poll;
         poll.setInterval(0);
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* progress =
-                fixture.window()->findChild<QProgressDialog*>(QStringLiteral("export_progress"));
+                fixture.window()->findChild<QProgressDialog*>(QStringLiteral("Progress"));
             if (progress && progress->isVisible() && !cancelled) {
                 cancelled = true;
+                title = progress->windowTitle();
                 progress->cancel();
             }
         });
@@ -356,6 +361,7 @@ private Q_SLOTS:
         poll.stop();
 
         QVERIFY(cancelled);
+        QCOMPARE(title, exchange::kExportTitle);
         QCOMPARE(bytes_of(path), QByteArray("old"));
         QCOMPARE(left_in(fixture.spare_path(QString())),
                  QStringList{QStringLiteral("drinks.jsonld")});

@@ -32,7 +32,7 @@ platform::DrawDocument sample(int pages) {
                 painter.drawText(QPointF(100, 100 + 60 * i),
                                  QStringLiteral("Line %1 of page %2").arg(i).arg(page));
         }
-        return painter.end() ? QString() : QStringLiteral("not ended");
+        return painter.end() ? platform::DrawFailure::None : platform::DrawFailure::NotFinished;
     };
 }
 

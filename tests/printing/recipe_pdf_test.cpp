@@ -33,17 +33,17 @@ bool print_pdf(const QString& path, const printing::RecipeText& recipe, double* 
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                              QMarginsF(kBorder, kBorder, kBorder, kBorder), QPageLayout::Point);
     QByteArray pdf;
-    const QString error = platform::render_pdf(
+    const platform::DrawFailure error = platform::render_pdf(
         recipe.name, letter,
         [&](QPdfWriter& writer) {
             platform::PainterSurface surface(writer);
             *page_width = surface.page_width() / 20.0;
             if (surface.ok() && printing::RecipePrinter(surface).Print_Recipe(recipe))
-                return QString();
+                return platform::DrawFailure::None;
             return surface.error();
         },
         &pdf);
-    return error.isEmpty() && platform::write_file_whole(path, pdf).ok();
+    return error == platform::DrawFailure::None && platform::write_file_whole(path, pdf).ok();
 }
 
 const PdfLine* find_line(const std::vector<PdfLine>& lines, const QString& text) {

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +100,14 @@ QString overflow(QWidget* w) {
         return metrics.horizontalAdvance(text) <= room && metrics.height() <= height_room
                    ? QString()
                    : where(w, button->text());
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        // A box's own text, as the window shows it before anyone types: its frame and the
+        // style's margins on either side.
+        const int room = box->contentsRect().width() - 2 * (box->hasFrame() ? 2 : 0) - 4;
+        return box->text().isEmpty() || metrics.horizontalAdvance(box->text()) <= room
+                   ? QString()
+                   : where(w, box->text());
     }
     if (auto* table = qobject_cast<QTableWidget*>(w)) {
         const QHeaderView* header = table->horizontalHeader();
