@@ -186,22 +186,24 @@ ImportDrinks::ImportDrinks(store::DrinkStore& store, std::vector<Recipe> recipes
     setAttribute(Qt::WA_DeleteOnClose);
     platform::Centre_Window(this);
 
-    QHash<QString, int> guide;
-    const std::vector<store::NewDrink> contents = store_.drink_contents();
-    for (std::size_t k = 0; k < contents.size(); ++k)
-        guide.insert(signature(contents[k].name, contents[k].lines), int(k + 1));
+    {
+        std::vector<store::NewDrink> offered;
+        offered.reserve(recipes_.size());
+        for (const Recipe& recipe : recipes_)
+            offered.push_back(drink_of(recipe));
+        equal_drinks_ = store_.equal_drinks(offered);
+    }
 
+    // A recipe the file gave before is offered once: the first time.
     QHash<QString, int> file;
-    equal_drinks_.reserve(recipes_.size());
     equal_rows_.reserve(recipes_.size());
-    for (const Recipe& recipe : recipes_) {
+    for (std::size_t row = 0; row < recipes_.size(); ++row) {
+        const Recipe& recipe = recipes_[row];
+        const int equal = equal_drinks_[row];
         const QString key = signature(recipe.name, drink_of(recipe).lines);
-        const int equal = guide.value(key, 0);
-        const int row = int(equal_rows_.size());
         const int same = equal > 0 ? -1 : file.value(key, -1);
         if (same < 0 && equal == 0)
-            file.insert(key, row);
-        equal_drinks_.push_back(equal);
+            file.insert(key, int(row));
         equal_rows_.push_back(same);
         auto* item = new QListWidgetItem(list_text(recipe, equal, same), Recipe_List);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);

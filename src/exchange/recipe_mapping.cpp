@@ -5,6 +5,7 @@
 #include "platform/field_limits.h"
 #include "quantities/units.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QLocale>
 #include <QRegularExpression>
@@ -249,6 +250,19 @@ std::vector<RecipeLine> own_lines(const QJsonValue& value) {
     return lines;
 }
 
+// The unit as Qt text. The reader gives a few words of the vocabulary, so a file's thousands of
+// lines share one copy of each rather than holding their own.
+QString unit_text(const std::string& unit) {
+    static QHash<QByteArray, QString> words;
+    if (unit.empty())
+        return QString();
+    const QByteArray key = QByteArray::fromStdString(unit);
+    auto it = words.constFind(key);
+    if (it == words.cend())
+        it = words.insert(key, QString::fromStdString(unit));
+    return it.value();
+}
+
 RecipeLine fitted_line(double quantity, const QString& unit, const QString& ingredient,
                        const QString& source, bool unsure) {
     RecipeLine line{quantity, unit, {}, source, false, unsure};
@@ -323,7 +337,7 @@ Recipe map_recipe(const QJsonObject& object, DecimalMark mark) {
         recipe.servings = count;
         for (const QString& text : ingredient_texts(object)) {
             const ReadLine read = per_serving(read_plain_line(text.toStdString(), mark), count);
-            lines.push_back(fitted_line(read.quantity, from_std(read.unit),
+            lines.push_back(fitted_line(read.quantity, unit_text(read.unit),
                                         from_std(stored_ingredient(read)), text, read.unsure));
         }
         const QString hidden = QString::fromUtf8(quantities::kHiddenUnit.data(),

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,9 +36,14 @@ void collect_recipes(const QJsonValue& value, std::vector<QJsonObject>& found, i
 }
 
 bool is_utf8(QByteArrayView bytes) {
+    // Slice by slice, so the check never holds a second copy of the whole text; the decoder
+    // carries a character split between two slices over.
+    constexpr qsizetype kSlice = qsizetype(64) * 1024;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    (void)text;
+    for (qsizetype at = 0; at < bytes.size() && !decoder.hasError(); at += kSlice) {
+        const QString text = decoder(bytes.sliced(at, qMin(kSlice, bytes.size() - at)));
+        (void)text;
+    }
     return !decoder.hasError();
 }
 
