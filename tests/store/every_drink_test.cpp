@@ -158,7 +158,11 @@ private Q_SLOTS:
         QVERIFY(testing_support::write_test_database(path, drinks, lines));
 
         const auto offered = [](const QString& name, std::vector<NewLine> lines) {
-            return NewDrink{name, QStringLiteral("Shake."), {}, false, {}, std::move(lines)};
+            NewDrink drink;
+            drink.name = name;
+            drink.directions = QStringLiteral("Shake.");
+            drink.lines = std::move(lines);
+            return drink;
         };
         std::vector<NewLine> long_lines;
         for (int k = 1; k <= 24; ++k)

@@ -258,8 +258,9 @@ private Q_SLOTS:
         DrinkStore store(view);
         open(store);
         QCOMPARE(store.Highest_Index, kLast - 1);
-        const std::vector<NewDrink> two{{QStringLiteral("A"), {}, {}, false, {}, {}},
-                                        {QStringLiteral("B"), {}, {}, false, {}, {}}};
+        std::vector<NewDrink> two(2);
+        two[0].name = QStringLiteral("A");
+        two[1].name = QStringLiteral("B");
         try {
             store.append_drinks(two);
             QFAIL("two drinks were numbered after the next to last number");
