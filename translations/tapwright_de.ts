@@ -828,6 +828,11 @@
         <source>Discard Changes?</source>
         <translation>Änderungen verwerfen?</translation>
     </message>
+    <message>
+        <source>Please enter a correct unit!%1</source>
+        <extracomment>%1 is the list of the units there are, one pair to a line.</extracomment>
+        <translation>Bitte geben Sie eine gültige Einheit ein!%1</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

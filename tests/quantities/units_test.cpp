@@ -62,9 +62,13 @@ TEST(CheckUnit, RejectsEverythingElseAndEmptiesTheField) {
     }
 }
 
-TEST(CheckUnit, RejectMessageListsTheUnitsOnCarriageReturnLines) {
-    EXPECT_EQ(unit_reject_message(), "Please enter a correct unit!\r   oz\tcup\r   dash\tgallon"
-                                     "\r   pint\tquart\r   tsp\tcat");
+TEST(CheckUnit, EveryOfferedUnitIsAcceptedAsItIsWritten) {
+    for (std::string_view offered : kOfferedUnits) {
+        SCOPED_TRACE(std::string(offered));
+        const UnitCheck check = Check_Unit(offered);
+        EXPECT_TRUE(check.accepted);
+        EXPECT_EQ(check.text, offered);
+    }
 }
 
 TEST(Trim, RemovesOuterBlanksOnly) {
