@@ -1,10 +1,12 @@
 // Resident memory of the whole program on each drink file, with drink 1 shown and after the
-// search window has listed every drink, beside the first file's figures (the bundled
-// database). The files take turns, run after run; the median of each figure is printed.
+// search window has listed every drink, beside its floor: an empty Qt window showing the same
+// data read plainly (memory_floor_probe). Program and floor take turns, run after run, file
+// after file; the median of each figure is printed, with the ratio, its target of 1.5 and the
+// verdict.
 //
-//   memory_bench PLATFORM PROBE RUNS DATABASE [DATABASE ...]
+//   memory_bench PLATFORM PROBE FLOOR_PROBE RUNS DATABASE [DATABASE ...]
 //
-// PROBE is memory_probe, run in a fresh folder holding a copy of each DATABASE as TPW77.ROL.
+// Both probes run in a fresh folder holding a copy of each DATABASE as TPW77.ROL.
 #include "process_bench.h"
 
 #include <algorithm>
@@ -47,43 +49,57 @@ struct Case {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: memory_bench PLATFORM PROBE RUNS DATABASE...\n");
+    constexpr double kTarget = 1.5;
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: memory_bench PLATFORM PROBE FLOOR_PROBE RUNS DATABASE...\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", argv[1], 1);
     const std::string probe = std::filesystem::absolute(argv[2]);
-    const int runs = std::max(1, std::atoi(argv[3]));
+    const std::string floor_probe = std::filesystem::absolute(argv[3]);
+    const int runs = std::max(1, std::atoi(argv[4]));
 
     const auto scratch = bench::scratch_folder("memory");
 
     std::vector<Case> cases;
-    for (int i = 4; i < argc; ++i) {
+    std::vector<Case> floors;
+    for (int i = 5; i < argc; ++i) {
         const std::filesystem::path database = argv[i];
         cases.push_back({database.filename().string(), bench::case_folder(scratch, i), {}});
+        floors.push_back({database.filename().string(), bench::case_folder(scratch, i), {}});
     }
     for (int r = 0; r < runs; ++r) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
             // A fresh copy each run: the program may write the marks of drink 1 back.
-            std::filesystem::copy_file(argv[4 + i], cases[i].folder / "TPW77.ROL",
+            std::filesystem::copy_file(argv[5 + i], cases[i].folder / "TPW77.ROL",
                                        std::filesystem::copy_options::overwrite_existing);
             cases[i].samples.push_back(run_once(probe, cases[i].folder));
+            floors[i].samples.push_back(run_once(floor_probe, floors[i].folder));
         }
     }
 
-    std::printf("platform %s, median of %d runs each; KiB, and the ratio to %s (target 1.5)\n",
-                argv[1], runs, cases.front().label.c_str());
-    std::printf("%-24s %12s %12s %12s %12s %8s %8s\n", "database", "shown RSS", "shown HWM",
-                "listed RSS", "listed HWM", "x shown", "x listed");
-    const long base_shown = bench::median_of(cases.front().samples, &Sample::shown_rss);
-    const long base_listed = bench::median_of(cases.front().samples, &Sample::listed_rss);
-    for (Case& c : cases) {
-        const long shown = bench::median_of(c.samples, &Sample::shown_rss);
-        const long listed = bench::median_of(c.samples, &Sample::listed_rss);
-        std::printf("%-24s %12ld %12ld %12ld %12ld %8.2f %8.2f\n", c.label.c_str(), shown,
-                    bench::median_of(c.samples, &Sample::shown_hwm), listed,
-                    bench::median_of(c.samples, &Sample::listed_hwm),
-                    double(shown) / double(base_shown), double(listed) / double(base_listed));
+    std::printf("platform %s, median of %d runs each; resident KiB (peak in brackets)\n", argv[1],
+                runs);
+    std::printf("%-20s %-7s %20s %20s %6s %6s  %s\n", "database", "moment", "program", "floor",
+                "ratio", "target", "verdict");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const struct {
+            const char* name;
+            long Sample::*rss;
+            long Sample::*hwm;
+        } moments[] = {{"shown", &Sample::shown_rss, &Sample::shown_hwm},
+                       {"listed", &Sample::listed_rss, &Sample::listed_hwm}};
+        for (const auto& m : moments) {
+            const long program = bench::median_of(cases[i].samples, m.rss);
+            const long floor = bench::median_of(floors[i].samples, m.rss);
+            const double ratio = double(program) / double(floor);
+            const std::string p = std::to_string(program) + " (" +
+                                  std::to_string(bench::median_of(cases[i].samples, m.hwm)) + ")";
+            const std::string f = std::to_string(floor) + " (" +
+                                  std::to_string(bench::median_of(floors[i].samples, m.hwm)) + ")";
+            std::printf("%-20s %-7s %20s %20s %6.2f %6.1f  %s\n", cases[i].label.c_str(), m.name,
+                        p.c_str(), f.c_str(), ratio, kTarget, ratio <= kTarget ? "met" : "missed");
+        }
     }
     std::filesystem::remove_all(scratch);
     return 0;

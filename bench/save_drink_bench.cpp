@@ -1,10 +1,11 @@
 // How long Save Drink keeps the user waiting on the store: one transaction writing the drink row
 // and its lines, on generated databases of several sizes. Beside it, its floor: the same
-// transaction as bare prepared SQL statements on the same file, opened the same way.
+// transaction as bare prepared statements on SQLite's C API on a copy of the same file, opened
+// the same way, with the ratio and its target of 2 at the end.
 //   save_drink_bench DATABASE...
 #include "store_bench.h"
 
-#include <QSqlQuery>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -69,96 +70,145 @@ void save_and_show(benchmark::State& state, const QString& database) {
 }
 
 // The floor of the overwrite: one transaction finding the drink row and its 24 line rows by
-// number and updating them, as prepared statements on a connection opened like the store's.
+// number and updating them, as prepared statements on SQLite's C API on a copy of the file held
+// in exclusive mode, as the store holds its file.
 void bare_overwrite_24(benchmark::State& state, const QString& database) {
-    const bench::BareCopy bare(database);
-    int highest = 0;
-    {
-        QSqlDatabase db = bare.db();
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
-        query.exec(QStringLiteral("SELECT max(Drink_Index) FROM Rolodex"));
-        query.next();
-        highest = query.value(0).toInt();
-        const int target = target_in(highest);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("floor.ROL"));
+    QFile::copy(database, path);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    const auto prepared = [db](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        return s;
+    };
+    sqlite3_stmt* highest_query = prepared("SELECT max(Drink_Index) FROM Rolodex");
+    sqlite3_step(highest_query);
+    const int highest = sqlite3_column_int(highest_query, 0);
+    sqlite3_finalize(highest_query);
+    const int target = target_in(highest);
+    sqlite3_stmt* begin = prepared("BEGIN");
+    sqlite3_stmt* commit = prepared("COMMIT");
+    sqlite3_stmt* find_drink = prepared("SELECT rowid FROM Rolodex WHERE Drink_Index = ?");
+    sqlite3_stmt* write_drink = prepared(
+        "UPDATE Rolodex SET Drink_Name = ?, Instructions = ?, Tapwright = ? WHERE rowid = ?");
+    sqlite3_stmt* find_lines =
+        prepared("SELECT rowid FROM Ingredients WHERE Drink_Index = ? ORDER BY rowid LIMIT 24");
+    sqlite3_stmt* write_line =
+        prepared("UPDATE Ingredients SET Quantity = ?, Unit = ?, Ingredient = ? WHERE rowid = ?");
+    sqlite3_stmt* add_line = prepared(
+        "INSERT INTO Ingredients (Drink_Index, Quantity, Unit, Ingredient) VALUES (?, ?, ?, ?)");
+    const auto run = [](sqlite3_stmt* s) {
+        while (sqlite3_step(s) == SQLITE_ROW) {
+        }
+        sqlite3_reset(s);
+    };
+    const auto text = [](sqlite3_stmt* s, int at, const QByteArray& bytes) {
+        sqlite3_bind_text(s, at, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+    };
 
-        QSqlQuery find_drink(db);
-        find_drink.prepare(QStringLiteral("SELECT rowid FROM Rolodex WHERE Drink_Index = ?"));
-        QSqlQuery write_drink(db);
-        write_drink.prepare(QStringLiteral(
-            "UPDATE Rolodex SET Drink_Name = ?, Instructions = ?, Tapwright = ? WHERE rowid = ?"));
-        QSqlQuery find_lines(db);
-        find_lines.prepare(QStringLiteral(
-            "SELECT rowid FROM Ingredients WHERE Drink_Index = ? ORDER BY rowid LIMIT 24"));
-        QSqlQuery write_line(db);
-        write_line.prepare(QStringLiteral(
-            "UPDATE Ingredients SET Quantity = ?, Unit = ?, Ingredient = ? WHERE rowid = ?"));
-        QSqlQuery add_line(db);
-        add_line.prepare(QStringLiteral("INSERT INTO Ingredients (Drink_Index, Quantity, Unit, "
-                                        "Ingredient) VALUES (?, ?, ?, ?)"));
-
-        // The drink is given its 24 rows first, as the store's first save does.
-        const store::DrinkEdit edit = edit_with_lines(target, 24);
-        auto save = [&](bool may_add) {
-            db.transaction();
-            find_drink.addBindValue(target);
-            find_drink.exec();
-            find_drink.next();
-            const qint64 drink_row = find_drink.value(0).toLongLong();
-            write_drink.addBindValue(edit.name);
-            write_drink.addBindValue(edit.directions);
-            write_drink.addBindValue(edit.comments);
-            write_drink.addBindValue(drink_row);
-            write_drink.exec();
-            find_lines.addBindValue(target);
-            find_lines.exec();
-            std::vector<qint64> rows;
-            while (find_lines.next())
-                rows.push_back(find_lines.value(0).toLongLong());
-            for (int k = 1; k <= 24; ++k) {
-                const std::size_t i = std::size_t(k);
-                if (std::size_t(k) <= rows.size()) {
-                    write_line.addBindValue(edit.quantities[i]);
-                    write_line.addBindValue(edit.units[i]);
-                    write_line.addBindValue(edit.ingredients[i]);
-                    write_line.addBindValue(rows[i - 1]);
-                    write_line.exec();
-                } else if (may_add) {
-                    add_line.addBindValue(target);
-                    add_line.addBindValue(edit.quantities[i]);
-                    add_line.addBindValue(edit.units[i]);
-                    add_line.addBindValue(edit.ingredients[i]);
-                    add_line.exec();
-                }
-            }
-            db.commit();
-        };
-        save(true);
-        for (auto _ : state)
-            save(false);
-        state.counters["target"] = target;
-    }
+    // The drink is given its 24 rows first, as the store's first save does. The texts come from
+    // the editor as Qt text, so each save encodes them.
+    const store::DrinkEdit edit = edit_with_lines(target, 24);
+    auto save = [&](bool may_add) {
+        const QByteArray name = edit.name.toUtf8();
+        const QByteArray directions = edit.directions.toUtf8();
+        const QByteArray comments = edit.comments.toUtf8();
+        run(begin);
+        sqlite3_bind_int(find_drink, 1, target);
+        sqlite3_step(find_drink);
+        const sqlite3_int64 drink_row = sqlite3_column_int64(find_drink, 0);
+        sqlite3_reset(find_drink);
+        text(write_drink, 1, name);
+        text(write_drink, 2, directions);
+        text(write_drink, 3, comments);
+        sqlite3_bind_int64(write_drink, 4, drink_row);
+        run(write_drink);
+        sqlite3_bind_int(find_lines, 1, target);
+        sqlite3_int64 rows[24];
+        int found = 0;
+        while (found < 24 && sqlite3_step(find_lines) == SQLITE_ROW)
+            rows[found++] = sqlite3_column_int64(find_lines, 0);
+        sqlite3_reset(find_lines);
+        for (int k = 1; k <= 24; ++k) {
+            const std::size_t i = std::size_t(k);
+            const QByteArray unit = edit.units[i].toUtf8();
+            const QByteArray ingredient = edit.ingredients[i].toUtf8();
+            sqlite3_stmt* s = k <= found ? write_line : add_line;
+            if (k > found && !may_add)
+                continue;
+            int at = 1;
+            if (s == add_line)
+                sqlite3_bind_int(s, at++, target);
+            sqlite3_bind_double(s, at++, edit.quantities[i]);
+            text(s, at++, unit);
+            text(s, at++, ingredient);
+            if (s == write_line)
+                sqlite3_bind_int64(s, at, rows[k - 1]);
+            run(s);
+        }
+        run(commit);
+    };
+    save(true);
+    for (auto _ : state)
+        save(false);
+    // Rows written per save, to see that the floor writes what the program writes.
+    state.counters["rows"] =
+        benchmark::Counter(double(sqlite3_total_changes(db)), benchmark::Counter::kAvgIterations);
+    for (sqlite3_stmt* s :
+         {begin, commit, find_drink, write_drink, find_lines, write_line, add_line})
+        sqlite3_finalize(s);
+    sqlite3_close(db);
+    state.counters["target"] = target;
     state.counters["drinks"] = highest;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::run_on_databases(
-        argc, argv, "save_drink_bench", [](const QString& database, const std::string& size) {
-            const struct {
-                const char* name;
-                void (*run)(benchmark::State&, const QString&);
-            } cases[] = {{"SaveDrink_Overwrite24", save_overwrite_24},
-                         {"Floor_Overwrite24", bare_overwrite_24},
-                         {"SaveDrink_ShrinkAndGrow", save_shrink_and_grow},
-                         {"SaveDrink_AndShow", save_and_show}};
-            for (const auto& c : cases) {
-                const auto run = c.run;
-                benchmark::RegisterBenchmark(
-                    (std::string(c.name) + "/" + size).c_str(),
-                    [database, run](benchmark::State& s) { run(s, database); })
-                    ->Unit(benchmark::kMicrosecond);
-            }
-        });
+    constexpr double kTarget = 2.0;
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: save_drink_bench DATABASE...\n");
+        return 2;
+    }
+    std::vector<std::string> labels;
+    for (int i = 1; i < argc; ++i) {
+        const QString database = QString::fromLocal8Bit(argv[i]);
+        const std::string size = QFileInfo(database).completeBaseName().toStdString();
+        labels.push_back(size);
+        const struct {
+            const char* name;
+            void (*run)(benchmark::State&, const QString&);
+        } cases[] = {{"SaveDrink_Overwrite24", save_overwrite_24},
+                     {"Floor_Overwrite24", bare_overwrite_24},
+                     {"SaveDrink_ShrinkAndGrow", save_shrink_and_grow},
+                     {"SaveDrink_AndShow", save_and_show}};
+        for (const auto& c : cases) {
+            const auto run = c.run;
+            benchmark::RegisterBenchmark((std::string(c.name) + "/" + size).c_str(),
+                                         [database, run](benchmark::State& s) { run(s, database); })
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    bench::Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("\nSummary (us, median): Save Drink of 24 lines over 24 beside the bare SQL\n"
+                "%-20s %10s %10s %6s %6s  %s\n",
+                "database", "program", "floor", "ratio", "target", "verdict");
+    for (const std::string& label : labels) {
+        const auto* program = collector.find("SaveDrink_Overwrite24/" + label);
+        const auto* floor = collector.find("Floor_Overwrite24/" + label);
+        if (!program || !floor)
+            continue;
+        // The collector keeps the cases' own unit, microseconds here.
+        const double ratio = program->ms / floor->ms;
+        std::printf("%-20s %10.1f %10.1f %6.2f %6.1f  %s\n", label.c_str(), program->ms, floor->ms,
+                    ratio, kTarget, ratio <= kTarget ? "met" : "missed");
+    }
+    benchmark::Shutdown();
+    return 0;
 }

@@ -163,6 +163,26 @@ int main(int argc, char** argv) {
                     double(s.mapped_rss_kib) / double(floor.mapped_rss_kib), s.max_rss_kib,
                     double(s.max_rss_kib) / double(base.max_rss_kib));
     }
+    // The program's time to its first drink on screen beside the form probe (the main window's
+    // own design filled with drink 1) and beside the independent probe (an empty Qt main window
+    // with a menu bar and one label).
+    const struct {
+        const char* name;
+        const Sample floor;
+        double target;
+    } yardsticks[] = {{"form probe", floor, 1.15},
+                      {"window with menu and label", median(cases[1].samples), 1.3}};
+    std::printf("\n%-24s %-28s %9s %9s %6s %6s  %s\n", "program on", "beside", "shown ms",
+                "floor ms", "ratio", "target", "verdict");
+    for (std::size_t k = kFirstProgram; k < cases.size(); ++k) {
+        const Sample s = median(cases[k].samples);
+        for (const auto& y : yardsticks) {
+            const double ratio = s.mapped_ms / y.floor.mapped_ms;
+            std::printf("%-24s %-28s %9.1f %9.1f %6.2f %6.2f  %s\n", cases[k].label.c_str(), y.name,
+                        s.mapped_ms, y.floor.mapped_ms, ratio, y.target,
+                        ratio <= y.target ? "met" : "missed");
+        }
+    }
     std::filesystem::remove_all(scratch);
     return 0;
 }

@@ -26,16 +26,6 @@ namespace {
 constexpr qint64 kMegabyte = qint64{1024} * 1024;
 const QString kFileFilter = QStringLiteral("Recipes (*.html *.htm *.json *.jsonld);;All files (*)");
 
-// Name and lines as one text, for finding a drink of the guide that equals a recipe.
-QString signature(const QString& name, const std::vector<store::NewLine>& lines) {
-    QString text = name;
-    for (const store::NewLine& line : lines) {
-        text += QChar(0x1D) + QString::number(line.quantity, 'g', 17) + QChar(0x1E) + line.unit +
-                QChar(0x1E) + line.ingredient;
-    }
-    return text;
-}
-
 std::vector<store::NewLine> stored_lines(const Recipe& recipe) {
     std::vector<store::NewLine> lines;
     for (const RecipeLine& line : recipe.lines)
@@ -139,15 +129,17 @@ Import_Drinks::Import_Drinks(store::DrinkStore& store, std::vector<Recipe> recip
     setAttribute(Qt::WA_DeleteOnClose);
     platform::Centre_Window(this);
 
-    QHash<QString, int> guide;
-    const std::vector<store::NewDrink> contents = store_.drink_contents();
-    for (std::size_t k = 0; k < contents.size(); ++k)
-        guide.insert(signature(contents[k].name, contents[k].lines), int(k + 1));
+    {
+        std::vector<store::NewDrink> offered;
+        offered.reserve(recipes_.size());
+        for (const Recipe& recipe : recipes_)
+            offered.push_back({recipe.name, {}, {}, false, {}, stored_lines(recipe)});
+        equal_drinks_ = store_.equal_drinks(offered);
+    }
 
-    equal_drinks_.reserve(recipes_.size());
-    for (const Recipe& recipe : recipes_) {
-        const int equal = guide.value(signature(recipe.name, stored_lines(recipe)), 0);
-        equal_drinks_.push_back(equal);
+    for (std::size_t row = 0; row < recipes_.size(); ++row) {
+        const Recipe& recipe = recipes_[row];
+        const int equal = equal_drinks_[row];
         auto* item = new QListWidgetItem(list_text(recipe, equal > 0), Recipe_List);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(equal > 0 ? Qt::Unchecked : Qt::Checked);

@@ -6,12 +6,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace exchange {
@@ -188,6 +190,19 @@ QString line_text(double quantity, const QString& unit, const QString& ingredien
     return parts.join(QLatin1Char(' '));
 }
 
+// The unit as Qt text. The reader gives a few words of the vocabulary, so a file's thousands of
+// lines share one copy of each rather than holding their own.
+QString unit_text(const std::string& unit) {
+    static QHash<QByteArray, QString> words;
+    if (unit.empty())
+        return QString();
+    const QByteArray key = QByteArray::fromStdString(unit);
+    auto it = words.constFind(key);
+    if (it == words.cend())
+        it = words.insert(key, QString::fromStdString(unit));
+    return it.value();
+}
+
 std::vector<RecipeLine> own_lines(const QJsonValue& value) {
     const QString property = kOwnPrefix + QStringLiteral("lines");
     if (!value.isArray())
@@ -222,14 +237,14 @@ Recipe read_recipe(const QJsonObject& object) {
     if (!stored_lines.isUndefined()) {
         lines = own_lines(stored_lines);
     } else {
-        for (const QString& text : ingredient_texts(object)) {
+        const QStringList texts = ingredient_texts(object);
+        lines.reserve(std::size_t(std::min(texts.size(), qsizetype(kLineLimit))));
+        for (const QString& text : texts) {
             if (text.isEmpty())
                 continue;
-            const std::string source = text.toStdString();
-            const ReadLine read = read_plain_line(source);
-            lines.push_back({read.quantity, QString::fromStdString(read.unit),
-                             QString::fromStdString(read.ingredient),
-                             QString::fromStdString(source), read.cut});
+            const ReadLine read = read_plain_line(text.toStdString());
+            lines.push_back({read.quantity, unit_text(read.unit),
+                             QString::fromStdString(read.ingredient), text, read.cut});
         }
         const QJsonValue categories = object.value(QLatin1String("recipeCategory"));
         QStringList names;
@@ -289,9 +304,15 @@ Recipe read_recipe(const QJsonObject& object) {
 }
 
 bool is_utf8(const QByteArray& bytes) {
+    // Slice by slice, so the check never holds a second copy of the whole text; the decoder
+    // carries a character split between two slices over.
+    constexpr qsizetype kSlice = qsizetype(64) * 1024;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    (void)text;
+    for (qsizetype at = 0; at < bytes.size() && !decoder.hasError(); at += kSlice) {
+        const QString text =
+            decoder(QByteArrayView(bytes).sliced(at, qMin(kSlice, bytes.size() - at)));
+        (void)text;
+    }
     return !decoder.hasError();
 }
 

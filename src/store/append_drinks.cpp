@@ -1,11 +1,14 @@
-// Adding many drinks at once after the last one, and reading every drink's name and lines.
+// Adding many drinks at once after the last one, and finding the drinks of the file that equal
+// given ones.
 #include "store/drink_store.h"
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/stored_drinks.h"
 
+#include <QMultiHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <cmath>
 
 namespace store {
 
@@ -32,6 +35,36 @@ QString insert_statement(const QString& table, const QStringList& fields) {
 void run(QSqlQuery& query) {
     if (!query.exec())
         throw StoreError::engine(query.lastError().text());
+}
+
+// Two quantities are the same when they read the same at full precision.
+bool same_quantity(double a, double b) {
+    return a == b ? std::signbit(a) == std::signbit(b) : (std::isnan(a) && std::isnan(b));
+}
+
+std::size_t contents_hash(const QString& name, const std::vector<NewLine>& lines) {
+    std::size_t hash = qHash(name);
+    for (const NewLine& line : lines) {
+        // Equal quantities hash alike: every NaN as one, and zero by its sign.
+        const bool nan = std::isnan(line.quantity);
+        hash = qHashMulti(hash, nan ? 0.0 : line.quantity, !nan && std::signbit(line.quantity),
+                          line.unit, line.ingredient);
+    }
+    return hash;
+}
+
+bool same_contents(const QString& name, const std::vector<NewLine>& lines, const QString& other,
+                   const std::vector<NewLine>& other_lines) {
+    if (name != other || lines.size() != other_lines.size())
+        return false;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const NewLine& a = lines[l];
+        const NewLine& b = other_lines[l];
+        if (!same_quantity(a.quantity, b.quantity) || a.unit != b.unit ||
+            a.ingredient != b.ingredient)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -87,25 +120,40 @@ int DrinkStore::append_drinks(const std::vector<NewDrink>& drinks,
     return first;
 }
 
-std::vector<NewDrink> DrinkStore::drink_contents() {
+std::vector<int> DrinkStore::equal_drinks(const std::vector<NewDrink>& drinks) {
+    // The drinks are hashed, and the file's drinks are weighed in one pass against those
+    // hashes; only a drink whose hash matches is compared in full. Nothing of the file's
+    // hundred thousand drinks is kept.
+    std::vector<int> equal(drinks.size(), 0);
+    QMultiHash<std::size_t, std::size_t> by_hash;
+    by_hash.reserve(qsizetype(drinks.size()));
+    for (std::size_t k = 0; k < drinks.size(); ++k)
+        by_hash.insert(contents_hash(drinks[k].name, drinks[k].lines), k);
+    if (by_hash.isEmpty())
+        return equal;
     // Read as the export reads the file, on statements of their own, so the record sets the
     // main window steps through stay where they are.
-    std::vector<NewDrink> contents(std::size_t(std::max(Highest_Index, 0)));
-    StoredDrinks drinks(database_);
+    StoredDrinks stored(database_);
     StoredDrink drink;
-    while (drinks.next(drink)) {
-        if (drink.index < 1 || drink.index > int(contents.size()))
+    std::vector<NewLine> lines;
+    while (stored.next(drink)) {
+        if (drink.index < 1 || drink.index > Highest_Index)
             continue;
-        NewDrink& slot = contents[std::size_t(drink.index - 1)];
-        slot.name = std::move(drink.name);
+        lines.clear();
         const std::size_t kept = std::min(drink.lines.size(), std::size_t(DrinkLines::kMaxLines));
-        slot.lines.reserve(kept);
         for (std::size_t l = 0; l < kept; ++l) {
             StoredLine& line = drink.lines[l];
-            slot.lines.push_back({line.quantity, std::move(line.unit), std::move(line.ingredient)});
+            lines.push_back({line.quantity, std::move(line.unit), std::move(line.ingredient)});
+        }
+        const std::size_t hash = contents_hash(drink.name, lines);
+        for (auto it = by_hash.constFind(hash); it != by_hash.cend() && it.key() == hash; ++it) {
+            const NewDrink& other = drinks[it.value()];
+            // The drinks come in number order: a later equal drink takes the place.
+            if (same_contents(drink.name, lines, other.name, other.lines))
+                equal[it.value()] = drink.index;
         }
     }
-    return contents;
+    return equal;
 }
 
 } // namespace store

@@ -102,8 +102,11 @@ public:
     int append_drinks(const std::vector<NewDrink>& drinks,
                       const std::function<bool(int done)>& keep_going = {});
 
-    // The name and the first 24 lines of every drink, drink n at position n - 1.
-    std::vector<NewDrink> drink_contents();
+    // For each of the drinks, the number of the last drink of the file, from 1 to Highest_Index,
+    // with the same name and the same first 24 lines (quantity, unit and ingredient), or 0
+    // when there is none. One pass over the file; only hashes of the drinks are held. Throws
+    // StoreError when the file cannot be read.
+    std::vector<int> equal_drinks(const std::vector<NewDrink>& drinks);
 
     // Current_Index = index and Load_Drink(index); when that throws, Current_Index is as before.
     void show_drink(int index);

@@ -80,6 +80,7 @@ RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
         const QString key = name.toLower();
         // The table's own spelling too: the schema's names are found without folding them.
         for (const QString& spelling : {key, name}) {
+            lower_names_.insert(spelling, key);
             columns_.insert(spelling, quoted(name));
             every_column_.index.insert(spelling, int(column_order_.size()));
         }
@@ -168,6 +169,7 @@ bool RecordSet::take_row(QSqlQuery& query) {
 }
 
 void RecordSet::make_current(Row&& row) {
+    row_unread_ = false;
     current_ = row.rowid;
     row_.resize(std::size_t(row.values.size()));
     std::move(row.values.begin(), row.values.end(), row_.begin());
@@ -339,12 +341,35 @@ void RecordSet::load_row(qint64 rowid) {
     row_columns_ = &every_column_;
 }
 
+void RecordSet::read_back_later() {
+    row_.clear();
+    row_columns_ = &every_column_;
+    row_unread_ = true;
+}
+
+void RecordSet::read_back() const {
+    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                    .arg(every_column_.select_list, quoted_table_));
+    query.addBindValue(*current_);
+    std::deque<Row> rows;
+    if (read_rows(query, rows) == 0)
+        throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
+    Row& row = rows.front();
+    row_.resize(std::size_t(row.values.size()));
+    std::move(row.values.begin(), row.values.end(), row_.begin());
+    row_columns_ = &every_column_;
+    row_unread_ = false;
+}
+
 void RecordSet::go_to(Bookmark bookmark) {
     require_open();
     forget_walk();
     pending_ = Pending::None;
     changes_.clear();
-    load_row(bookmark);
+    // Read when a field is asked for; a row gone since is told then, or by the edit's update
+    // or the removal that finds nothing to write.
+    current_ = bookmark;
+    read_back_later();
 }
 
 void RecordSet::move_last() {
@@ -363,6 +388,8 @@ void RecordSet::move_last() {
 
 QVariant RecordSet::field(const QString& name) const {
     require_current();
+    if (row_unread_)
+        read_back();
     // Callers mostly write field names in lower case already; a walk reads one per row.
     // A walk asks for the same one or two fields by the same names at every row, and a name
     // written as the find wrote it is found without hashing.
@@ -404,7 +431,10 @@ void RecordSet::set_field(const QString& name, const QVariant& value) {
     if (pending_ == Pending::None)
         throw StoreError(StoreError::Kind::SetFieldWithoutEdit, {.table = table_});
     column(name);
-    changes_.insert(name.toLower(), well_formed(value));
+    // The schema's own spellings are known already; only another spelling is folded.
+    const auto known = lower_names_.constFind(name);
+    changes_.insert(known != lower_names_.cend() ? known.value() : name.toLower(),
+                    well_formed(value));
 }
 
 void RecordSet::update() {
@@ -441,8 +471,12 @@ void RecordSet::update() {
             query.addBindValue(v);
         query.addBindValue(*current_);
         run(query);
+        const int changed = query.numRowsAffected();
         query.finish();
-        load_row(*current_);
+        // The row went while it was being edited.
+        if (changed == 0)
+            throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
+        read_back_later();
         return;
     }
 
@@ -463,7 +497,8 @@ void RecordSet::update() {
     run(query);
     const qint64 rowid = query.lastInsertId().toLongLong();
     query.finish();
-    load_row(rowid);
+    current_ = rowid;
+    read_back_later();
 }
 
 void RecordSet::remove() {
@@ -477,9 +512,12 @@ void RecordSet::remove() {
         prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
     query.addBindValue(*current_);
     run(query);
+    const int removed = query.numRowsAffected();
     query.finish();
     current_.reset();
     row_.clear();
+    if (removed == 0)
+        throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
 }
 
 void RecordSet::close() {

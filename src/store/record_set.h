@@ -75,6 +75,10 @@ private:
     };
 
     void load_row(qint64 rowid);
+    // A row just written is read back only when one of its fields is asked for: a save of many
+    // rows asks for none.
+    void read_back_later();
+    void read_back() const;
     QSqlQuery& prepared(const QString& sql) const;
     void run(QSqlQuery& query) const;
     // Runs a row query and appends every row it gives; returns how many.
@@ -104,17 +108,19 @@ private:
     QSqlDatabase db_;
     QString table_;
     QString quoted_table_;
-    QHash<QString, QString> columns_; // lower-case name -> quoted column name
+    QHash<QString, QString> columns_;     // lower-case name -> quoted column name
+    QHash<QString, QString> lower_names_; // the table's and the lower-case spelling -> lower case
     // Prepared once per query shape: start-up and stepping run the same few queries again
     // and again.
     mutable QHash<QString, QSqlQuery> queries_;
     QStringList column_order_; // lower-case names in table order
     std::optional<qint64> current_;
-    std::vector<QVariant> row_; // the current row's values, in the order of row_columns_
-    Projection every_column_;   // rowid and every column, in table order
-    std::map<QString, Projection> projections_; // by the fields' names, joined
-    const Projection* row_columns_ = nullptr;   // what the current row was read with
-    QStringList last_fields_;                   // the fields of the last projection asked for
+    mutable std::vector<QVariant> row_; // the current row's values, in the order of row_columns_
+    mutable bool row_unread_ = false;   // written since it was read: row_ is stale
+    Projection every_column_;           // rowid and every column, in table order
+    std::map<QString, Projection> projections_;       // by the fields' names, joined
+    mutable const Projection* row_columns_ = nullptr; // what the current row was read with
+    QStringList last_fields_;                         // the fields of the last projection asked for
     const Projection* last_projection_ = nullptr;
     // The walk under way: its criterion and fields, and the matches after the current row.
     std::optional<Criterion> walk_criterion_;

@@ -1,6 +1,9 @@
 // The one walk over every row: each field as the record sets read it, in stored order or in
-// drink order, and the drinks gathered from it with their lines.
+// drink order, the drinks gathered from it with their lines, and the drinks of the file found
+// equal to given ones.
+#include "recording_view.h"
 #include "store/drink_database.h"
+#include "store/drink_store.h"
 #include "store/every_drink.h"
 #include "store/record_set.h"
 #include "store/stored_drinks.h"
@@ -136,6 +139,49 @@ private Q_SLOTS:
         QCOMPARE(drink.lines.size(), std::size_t(3));
         QVERIFY(drink.comments_null && !drink.directions_null);
         QVERIFY(!only.next(drink));
+    }
+
+    void finds_the_last_drink_equal_in_name_and_first_lines() {
+        const QString path = dir_.filePath(QStringLiteral("equal.ROL"));
+        std::vector<TestDrink> drinks{
+            {1, QStringLiteral("Sour"), {}, {}, false, {}},
+            {2, QStringLiteral("Sour"), {}, {}, false, {}},
+            {3, QStringLiteral("Long"), {}, {}, false, {}},
+            {4, QStringLiteral("Zero"), {}, {}, false, {}},
+        };
+        std::vector<TestLine> lines;
+        for (const int drink : {1, 2})
+            lines.push_back({drink, 1.5, QStringLiteral("oz"), QStringLiteral("Rum")});
+        for (int k = 1; k <= 25; ++k)
+            lines.push_back({3, k, QStringLiteral("oz"), QStringLiteral("Part %1").arg(k)});
+        lines.push_back({4, 0.0, QStringLiteral("oz"), QStringLiteral("Air")});
+        QVERIFY(testing_support::write_test_database(path, drinks, lines));
+
+        const auto offered = [](const QString& name, std::vector<NewLine> lines) {
+            return NewDrink{name, QStringLiteral("Shake."), {}, false, {}, std::move(lines)};
+        };
+        std::vector<NewLine> long_lines;
+        for (int k = 1; k <= 24; ++k)
+            long_lines.push_back(
+                {double(k), QStringLiteral("oz"), QStringLiteral("Part %1").arg(k)});
+        const std::vector<NewDrink> asked{
+            // Two drinks share it: the later one is named.
+            offered(QStringLiteral("Sour"), {{1.5, QStringLiteral("oz"), QStringLiteral("Rum")}}),
+            offered(QStringLiteral("sour"), {{1.5, QStringLiteral("oz"), QStringLiteral("Rum")}}),
+            offered(QStringLiteral("Sour"),
+                    {{1.5000000000000002, QStringLiteral("oz"), QStringLiteral("Rum")}}),
+            offered(QStringLiteral("Sour"), {}),
+            // The drink's first 24 lines are weighed, as the editor loads them.
+            offered(QStringLiteral("Long"), long_lines),
+            offered(QStringLiteral("Zero"), {{0.0, QStringLiteral("oz"), QStringLiteral("Air")}}),
+            offered(QStringLiteral("Zero"), {{-0.0, QStringLiteral("oz"), QStringLiteral("Air")}}),
+        };
+        testing_support::RecordingView view;
+        DrinkStore store(view);
+        store.database().Open_Drink_Database(path);
+        store.Find_Highest_Index();
+        QCOMPARE(store.equal_drinks(asked), std::vector<int>({2, 0, 0, 0, 3, 4, 0}));
+        QCOMPARE(store.equal_drinks({}), std::vector<int>());
     }
 };
 

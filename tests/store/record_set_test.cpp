@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <sqlite3.h>
 
 Q_DECLARE_METATYPE(store::Criterion)
@@ -268,6 +269,41 @@ private Q_SLOTS:
         QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 18);
         rows.go_to(at);
         QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 3);
+    }
+
+    // A bookmark to a row removed since: going back to it is told as a row gone by whatever
+    // next needs the row, and nothing is written.
+    void a_row_gone_behind_a_bookmark_is_told_when_used() {
+        RecordSet& rows = db_.drinks();
+        rows.find_first(Criterion::drink_number(3));
+        const RecordSet::Bookmark gone = rows.bookmark();
+        rows.remove();
+        const auto kind_of = [&](const std::function<void()>& use) {
+            try {
+                rows.go_to(gone);
+                use();
+            } catch (const StoreError& error) {
+                return error.kind();
+            }
+            return StoreError::Kind::NotSqlite; // nothing was thrown
+        };
+        QCOMPARE(kind_of([&] { rows.field(QStringLiteral("drink_name")); }),
+                 StoreError::Kind::RecordGone);
+        QCOMPARE(kind_of([&] {
+                     rows.edit();
+                     rows.set_field(QStringLiteral("drink_name"), QStringLiteral("Back"));
+                     rows.update();
+                 }),
+                 StoreError::Kind::RecordGone);
+        QCOMPARE(kind_of([&] { rows.remove(); }), StoreError::Kind::RecordGone);
+        rows.find_first(Criterion::drink_number(3));
+        QVERIFY(rows.no_match());
+        // A row written is read back as the file holds it when a field is asked for.
+        rows.find_first(Criterion::drink_number(2));
+        rows.edit();
+        rows.set_field(QStringLiteral("Tried?"), QStringLiteral("1"));
+        rows.update();
+        QCOMPARE(rows.field(kTriedField).typeId(), QMetaType::LongLong);
     }
 
     void edit_add_and_remove_reach_the_file() {
