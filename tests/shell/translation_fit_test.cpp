@@ -3,6 +3,7 @@
 // translation must be short enough), and no two items of a menu, of the menu bar or of a
 // window share an access key. The test runs once at scale 1 and once at scale 2.
 #include "platform/panel3d.h"
+#include "printing/print_preview.h"
 #include "shell/languages.h"
 #include "shell_fixture.h"
 
@@ -213,6 +214,12 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(w));
             faults << window_faults(w, keys);
         }
+        // The print preview, as File > Print Preview opens it over the main window.
+        main->m_print_preview->trigger();
+        auto* preview = main->findChild<printing::PrintPreview*>(QStringLiteral("print_preview"));
+        QVERIFY(preview);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        faults << window_faults(preview, keys);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
