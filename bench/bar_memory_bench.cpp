@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", (scratch / "config-home").c_str(), 1);
 
     std::printf("platform %s, median of %d runs each; KiB\n", argv[1], runs);
-    std::printf("%-24s %12s %12s %12s %12s %8s %8s\n", "database", "search RSS", "search HWM",
-                "bar RSS", "bar HWM", "ratio", "target");
+    std::printf("%-24s %12s %12s %12s %12s %8s %8s  %s\n", "database", "search RSS", "search HWM",
+                "bar RSS", "bar HWM", "ratio", "target", "verdict");
     for (int i = 4; i < argc; ++i) {
         const std::filesystem::path database = argv[i];
         const auto folder = bench::case_folder(scratch, i);
@@ -66,9 +66,11 @@ int main(int argc, char** argv) {
         }
         const long search_rss = bench::median_of(search, &Sample::rss);
         const long bar_rss = bench::median_of(bar, &Sample::rss);
-        std::printf("%-24s %12ld %12ld %12ld %12ld %8.2f %8.2f\n", database.filename().c_str(),
+        const double ratio = double(bar_rss) / double(search_rss);
+        std::printf("%-24s %12ld %12ld %12ld %12ld %8.2f %8.2f  %s\n", database.filename().c_str(),
                     search_rss, bench::median_of(search, &Sample::hwm), bar_rss,
-                    bench::median_of(bar, &Sample::hwm), double(bar_rss) / double(search_rss), 1.3);
+                    bench::median_of(bar, &Sample::hwm), ratio, 1.3,
+                    ratio <= 1.3 ? "met" : "missed");
     }
     std::filesystem::remove_all(scratch);
     return 0;

@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
     const char* which = std::getenv("PROBE_WINDOW");
     const shell::OtherWindow window = which && std::strcmp(which, "bar") == 0
-                                          ? shell::OtherWindow::My_Bar
+                                          ? shell::OtherWindow::MyBar
                                           : shell::OtherWindow::Select_Screen;
     std::unique_ptr<WhenExposed> main_shown;
     std::unique_ptr<WhenExposed> other_shown;

@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>BarFile</name>
+    <message>
+        <source>it is not a bar file</source>
+        <translation>es ist keine Bar-Datei</translation>
+    </message>
+</context>
+<context>
     <name>EditDrinkForm</name>
     <message>
         <source>Edit Drink Information - Tapwright Tobi&apos;s Drink Guide</source>
@@ -144,6 +151,133 @@
     <message>
         <source>Your bar file %1 could not be read: %2.<byte value="xd"/><byte value="xd"/>Your bar starts anew, and it cannot be saved until that is moved out of the way.</source>
         <translation>Ihre Bar-Datei %1 konnte nicht gelesen werden: %2.<byte value="xd"/><byte value="xd"/>Ihre Bar beginnt neu und kann erst gespeichert werden, wenn diese Datei aus dem Weg geräumt ist.</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientKnowledge</name>
+    <message>
+        <source>line %1: an entry needs a name</source>
+        <translation>Zeile %1: ein Eintrag braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>no group is named %1</source>
+        <translation>keine Gruppe heißt %1</translation>
+    </message>
+    <message>
+        <source>a spelling needs an entry above it</source>
+        <translation>eine Schreibweise braucht einen Eintrag darüber</translation>
+    </message>
+    <message>
+        <source>%1 already names %2</source>
+        <translation>%1 benennt schon %2</translation>
+    </message>
+    <message>
+        <source>a mix needs its parts after a colon</source>
+        <translation>eine Mischung braucht ihre Teile nach einem Doppelpunkt</translation>
+    </message>
+    <message>
+        <source>%1 is not a statement of this file</source>
+        <translation>%1 ist keine Anweisung dieser Datei</translation>
+    </message>
+    <message>
+        <source>no entry is named %1</source>
+        <translation>kein Eintrag heißt %1</translation>
+    </message>
+</context>
+<context>
+    <name>MyBarForm</name>
+    <message>
+        <source>Tapwright Tobi&apos;s Bar</source>
+        <translation>Tapwright Tobis Bar</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can &amp;make (%n)</source>
+        <translation>
+            <numerusform>Sie können &amp;mixen (%n)</numerusform>
+            <numerusform>Sie können &amp;mixen (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;One bottle short (%n)</source>
+        <translation>
+            <numerusform>Eine Flasche f&amp;ehlt (%n)</numerusform>
+            <numerusform>Eine Flasche f&amp;ehlt (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Two bottles short (%n)</source>
+        <translation>
+            <numerusform>Zwei Flaschen fe&amp;hlen (%n)</numerusform>
+            <numerusform>Zwei Flaschen fe&amp;hlen (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Buy next</source>
+        <translation>&amp;Als Nächstes kaufen</translation>
+    </message>
+    <message>
+        <source>Spirits</source>
+        <translation>Spirituosen</translation>
+    </message>
+    <message>
+        <source>Liqueurs</source>
+        <translation>Liköre</translation>
+    </message>
+    <message>
+        <source>Wines, vermouths and aperitifs</source>
+        <translation>Weine, Wermut und Aperitifs</translation>
+    </message>
+    <message>
+        <source>Bitters</source>
+        <translation>Bitter</translation>
+    </message>
+    <message>
+        <source>Juices</source>
+        <translation>Säfte</translation>
+    </message>
+    <message>
+        <source>Syrups and sweeteners</source>
+        <translation>Sirupe und Süßungsmittel</translation>
+    </message>
+    <message>
+        <source>Mixers</source>
+        <translation>Filler</translation>
+    </message>
+    <message>
+        <source>Dairy and eggs</source>
+        <translation>Milchprodukte und Eier</translation>
+    </message>
+    <message>
+        <source>Fruit, herbs and garnishes</source>
+        <translation>Obst, Kräuter und Garnituren</translation>
+    </message>
+    <message>
+        <source>Pantry</source>
+        <translation>Vorrat</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Clear Find</source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Ingredients</source>
+        <translation>&amp;Zutaten</translation>
+    </message>
+    <message>
+        <source>Co&amp;py Buy Next</source>
+        <translation>Einkaufsliste &amp;kopieren</translation>
     </message>
 </context>
 <context>
@@ -788,6 +922,80 @@
     <message>
         <source>Okay, time for Tapwright Tobi to get serious for a minute. Partying with your friends and trying new drinks is lots of fun, but irresponsible and excessive drinking is just plain stupid. Take a good look at the BAC% chart before you start pouring: you can be legally drunk long before you feel it. Think before you act, know your limits, look out for your friends, and whatever else you do tonight, never, ever drink and drive.</source>
         <translation>Okay, Zeit für Tapwright Tobi, kurz ernst zu werden. Mit Freunden feiern und neue Getränke probieren macht viel Spaß, aber verantwortungsloses und maßloses Trinken ist einfach dumm. Schauen Sie sich die BAK%-Tabelle gut an, bevor Sie einschenken: Sie können rechtlich betrunken sein, lange bevor Sie es merken. Denken Sie nach, bevor Sie handeln, kennen Sie Ihre Grenzen, passen Sie auf Ihre Freunde auf, und was auch immer Sie heute Abend tun: Fahren Sie niemals, wirklich niemals betrunken Auto.</translation>
+    </message>
+</context>
+<context>
+    <name>bar::EntryList</name>
+    <message>
+        <source>%1 (counts as %2)</source>
+        <translation>%1 (zählt als %2)</translation>
+    </message>
+</context>
+<context>
+    <name>bar::MyBar</name>
+    <message>
+        <source>%1 (without %2)</source>
+        <translation>%1 (ohne %2)</translation>
+    </message>
+    <message>
+        <source>%1 (needs %2)</source>
+        <translation>%1 (braucht %2)</translation>
+    </message>
+    <message>
+        <source>%1 (needs %2 and %3)</source>
+        <translation>%1 (braucht %2 und %3)</translation>
+    </message>
+    <message>
+        <source>%1 (+%2)</source>
+        <translation>%1 (+%2)</translation>
+    </message>
+    <message>
+        <source>What the program knows of ingredients, %1, could not be read: %2.<byte value="xd"/><byte value="xd"/>Every ingredient is an entry of its own.</source>
+        <translation>Das Zutatenwissen des Programms, %1, konnte nicht gelesen werden: %2.<byte value="xd"/><byte value="xd"/>Jede Zutat ist ein eigener Eintrag.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>die Datei fehlt</translation>
+    </message>
+    <message>
+        <source>Your bar knowledge %1 is read without what it does not say clearly:<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Ihr Bar-Wissen %1 wird ohne das gelesen, was es nicht klar sagt:<byte value="xd"/><byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The drinks could not be read for your bar: %1</source>
+        <translation>Die Drinks konnten für Ihre Bar nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Your bar file %1 could not be read: %2.<byte value="xd"/><byte value="xd"/>It could not be moved aside, so it will be replaced when you tick a bottle.<byte value="xd"/><byte value="xd"/>Your bar starts anew.</source>
+        <translation>Ihre Bar-Datei %1 konnte nicht gelesen werden: %2.<byte value="xd"/><byte value="xd"/>Sie konnte nicht beiseitegelegt werden und wird ersetzt, sobald Sie eine Flasche abhaken.<byte value="xd"/><byte value="xd"/>Ihre Bar beginnt neu.</translation>
+    </message>
+    <message>
+        <source>Your bar file %1 could not be read: %2.<byte value="xd"/><byte value="xd"/>It has been kept as %3.<byte value="xd"/><byte value="xd"/>Your bar starts anew.</source>
+        <translation>Ihre Bar-Datei %1 konnte nicht gelesen werden: %2.<byte value="xd"/><byte value="xd"/>Sie wurde als %3 aufbewahrt.<byte value="xd"/><byte value="xd"/>Ihre Bar beginnt neu.</translation>
+    </message>
+    <message>
+        <source>Your bar knowledge could not be saved in %1: %2</source>
+        <translation>Ihr Bar-Wissen konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Counts as...</source>
+        <translation>&amp;Zählt als ...</translation>
+    </message>
+    <message>
+        <source>No longer counts as %1</source>
+        <translation>Zählt nicht mehr als %1</translation>
+    </message>
+    <message>
+        <source>Counts as</source>
+        <translation>Zählt als</translation>
+    </message>
+    <message>
+        <source>%1 counts as:</source>
+        <translation>%1 zählt als:</translation>
+    </message>
+    <message>
+        <source>Your bar could not be saved in %1: %2</source>
+        <translation>Ihre Bar konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

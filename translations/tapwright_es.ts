@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>BarFile</name>
+    <message>
+        <source>it is not a bar file</source>
+        <translation>no es un archivo de bar</translation>
+    </message>
+</context>
+<context>
     <name>EditDrinkForm</name>
     <message>
         <source>Edit Drink Information - Tapwright Tobi&apos;s Drink Guide</source>
@@ -144,6 +151,133 @@
     <message>
         <source>Your bar file %1 could not be read: %2.<byte value="xd"/><byte value="xd"/>Your bar starts anew, and it cannot be saved until that is moved out of the way.</source>
         <translation>No se pudo leer el archivo de su bar %1: %2.<byte value="xd"/><byte value="xd"/>Su bar empieza de nuevo y no podrá guardarse hasta que ese archivo se quite de en medio.</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientKnowledge</name>
+    <message>
+        <source>line %1: an entry needs a name</source>
+        <translation>línea %1: una entrada necesita un nombre</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>no group is named %1</source>
+        <translation>ningún grupo se llama %1</translation>
+    </message>
+    <message>
+        <source>a spelling needs an entry above it</source>
+        <translation>una grafía necesita una entrada encima</translation>
+    </message>
+    <message>
+        <source>%1 already names %2</source>
+        <translation>%1 ya nombra %2</translation>
+    </message>
+    <message>
+        <source>a mix needs its parts after a colon</source>
+        <translation>una mezcla necesita sus partes tras dos puntos</translation>
+    </message>
+    <message>
+        <source>%1 is not a statement of this file</source>
+        <translation>%1 no es una instrucción de este archivo</translation>
+    </message>
+    <message>
+        <source>no entry is named %1</source>
+        <translation>ninguna entrada se llama %1</translation>
+    </message>
+</context>
+<context>
+    <name>MyBarForm</name>
+    <message>
+        <source>Tapwright Tobi&apos;s Bar</source>
+        <translation>El bar de Tapwright Tobi</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can &amp;make (%n)</source>
+        <translation>
+            <numerusform>Puede &amp;mezclar (%n)</numerusform>
+            <numerusform>Puede &amp;mezclar (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;One bottle short (%n)</source>
+        <translation>
+            <numerusform>Falta &amp;una botella (%n)</numerusform>
+            <numerusform>Falta &amp;una botella (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Two bottles short (%n)</source>
+        <translation>
+            <numerusform>Faltan &amp;dos botellas (%n)</numerusform>
+            <numerusform>Faltan &amp;dos botellas (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Buy next</source>
+        <translation>&amp;Comprar después</translation>
+    </message>
+    <message>
+        <source>Spirits</source>
+        <translation>Destilados</translation>
+    </message>
+    <message>
+        <source>Liqueurs</source>
+        <translation>Licores</translation>
+    </message>
+    <message>
+        <source>Wines, vermouths and aperitifs</source>
+        <translation>Vinos, vermuts y aperitivos</translation>
+    </message>
+    <message>
+        <source>Bitters</source>
+        <translation>Amargos</translation>
+    </message>
+    <message>
+        <source>Juices</source>
+        <translation>Zumos</translation>
+    </message>
+    <message>
+        <source>Syrups and sweeteners</source>
+        <translation>Jarabes y endulzantes</translation>
+    </message>
+    <message>
+        <source>Mixers</source>
+        <translation>Refrescos</translation>
+    </message>
+    <message>
+        <source>Dairy and eggs</source>
+        <translation>Lácteos y huevos</translation>
+    </message>
+    <message>
+        <source>Fruit, herbs and garnishes</source>
+        <translation>Fruta, hierbas y decoraciones</translation>
+    </message>
+    <message>
+        <source>Pantry</source>
+        <translation>Despensa</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Clear Find</source>
+        <translation>Vaciar la búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Ingredients</source>
+        <translation>&amp;Ingredientes</translation>
+    </message>
+    <message>
+        <source>Co&amp;py Buy Next</source>
+        <translation>Co&amp;piar la compra</translation>
     </message>
 </context>
 <context>
@@ -788,6 +922,80 @@
     <message>
         <source>Okay, time for Tapwright Tobi to get serious for a minute. Partying with your friends and trying new drinks is lots of fun, but irresponsible and excessive drinking is just plain stupid. Take a good look at the BAC% chart before you start pouring: you can be legally drunk long before you feel it. Think before you act, know your limits, look out for your friends, and whatever else you do tonight, never, ever drink and drive.</source>
         <translation>Bueno, es hora de que Tapwright Tobi se ponga serio un minuto. Salir de fiesta con los amigos y probar bebidas nuevas es muy divertido, pero beber de forma irresponsable y excesiva es sencillamente una estupidez. Mire bien la tabla TAS% antes de empezar a servir: puede estar legalmente ebrio mucho antes de notarlo. Piense antes de actuar, conozca sus límites, cuide de sus amigos y, haga lo que haga esta noche, nunca, jamás, beba y conduzca.</translation>
+    </message>
+</context>
+<context>
+    <name>bar::EntryList</name>
+    <message>
+        <source>%1 (counts as %2)</source>
+        <translation>%1 (cuenta como %2)</translation>
+    </message>
+</context>
+<context>
+    <name>bar::MyBar</name>
+    <message>
+        <source>%1 (without %2)</source>
+        <translation>%1 (sin %2)</translation>
+    </message>
+    <message>
+        <source>%1 (needs %2)</source>
+        <translation>%1 (necesita %2)</translation>
+    </message>
+    <message>
+        <source>%1 (needs %2 and %3)</source>
+        <translation>%1 (necesita %2 y %3)</translation>
+    </message>
+    <message>
+        <source>%1 (+%2)</source>
+        <translation>%1 (+%2)</translation>
+    </message>
+    <message>
+        <source>What the program knows of ingredients, %1, could not be read: %2.<byte value="xd"/><byte value="xd"/>Every ingredient is an entry of its own.</source>
+        <translation>Lo que el programa sabe de los ingredientes, %1, no se pudo leer: %2.<byte value="xd"/><byte value="xd"/>Cada ingrediente es una entrada propia.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>falta el archivo</translation>
+    </message>
+    <message>
+        <source>Your bar knowledge %1 is read without what it does not say clearly:<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Su saber de bar %1 se lee sin lo que no dice con claridad:<byte value="xd"/><byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The drinks could not be read for your bar: %1</source>
+        <translation>No se pudieron leer las bebidas para su bar: %1</translation>
+    </message>
+    <message>
+        <source>Your bar file %1 could not be read: %2.<byte value="xd"/><byte value="xd"/>It could not be moved aside, so it will be replaced when you tick a bottle.<byte value="xd"/><byte value="xd"/>Your bar starts anew.</source>
+        <translation>No se pudo leer su archivo de bar %1: %2.<byte value="xd"/><byte value="xd"/>No se pudo apartar, así que se sustituirá cuando marque una botella.<byte value="xd"/><byte value="xd"/>Su bar empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your bar file %1 could not be read: %2.<byte value="xd"/><byte value="xd"/>It has been kept as %3.<byte value="xd"/><byte value="xd"/>Your bar starts anew.</source>
+        <translation>No se pudo leer su archivo de bar %1: %2.<byte value="xd"/><byte value="xd"/>Se ha guardado como %3.<byte value="xd"/><byte value="xd"/>Su bar empieza de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your bar knowledge could not be saved in %1: %2</source>
+        <translation>No se pudo guardar su saber de bar en %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Counts as...</source>
+        <translation>&amp;Cuenta como...</translation>
+    </message>
+    <message>
+        <source>No longer counts as %1</source>
+        <translation>Ya no cuenta como %1</translation>
+    </message>
+    <message>
+        <source>Counts as</source>
+        <translation>Cuenta como</translation>
+    </message>
+    <message>
+        <source>%1 counts as:</source>
+        <translation>%1 cuenta como:</translation>
+    </message>
+    <message>
+        <source>Your bar could not be saved in %1: %2</source>
+        <translation>No se pudo guardar su bar en %1: %2</translation>
     </message>
 </context>
 <context>

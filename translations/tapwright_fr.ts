@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>BarFile</name>
+    <message>
+        <source>it is not a bar file</source>
+        <translation>ce n&apos;est pas un fichier de bar</translation>
+    </message>
+</context>
+<context>
     <name>EditDrinkForm</name>
     <message>
         <source>Edit Drink Information - Tapwright Tobi&apos;s Drink Guide</source>
@@ -144,6 +151,133 @@
     <message>
         <source>Your bar file %1 could not be read: %2.<byte value="xd"/><byte value="xd"/>Your bar starts anew, and it cannot be saved until that is moved out of the way.</source>
         <translation>Impossible de lire le fichier de votre bar %1 : %2.<byte value="xd"/><byte value="xd"/>Votre bar repart de zéro et ne pourra pas être enregistré tant que ce fichier n&apos;aura pas été déplacé.</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientKnowledge</name>
+    <message>
+        <source>line %1: an entry needs a name</source>
+        <translation>ligne %1 : une entrée a besoin d’un nom</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>no group is named %1</source>
+        <translation>aucun groupe ne s’appelle %1</translation>
+    </message>
+    <message>
+        <source>a spelling needs an entry above it</source>
+        <translation>une graphie a besoin d’une entrée au-dessus</translation>
+    </message>
+    <message>
+        <source>%1 already names %2</source>
+        <translation>%1 nomme déjà %2</translation>
+    </message>
+    <message>
+        <source>a mix needs its parts after a colon</source>
+        <translation>un mélange a besoin de ses parts après deux-points</translation>
+    </message>
+    <message>
+        <source>%1 is not a statement of this file</source>
+        <translation>%1 n’est pas une instruction de ce fichier</translation>
+    </message>
+    <message>
+        <source>no entry is named %1</source>
+        <translation>aucune entrée ne s’appelle %1</translation>
+    </message>
+</context>
+<context>
+    <name>MyBarForm</name>
+    <message>
+        <source>Tapwright Tobi&apos;s Bar</source>
+        <translation>Le bar de Tapwright Tobi</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can &amp;make (%n)</source>
+        <translation>
+            <numerusform>Vous pouvez &amp;mélanger (%n)</numerusform>
+            <numerusform>Vous pouvez &amp;mélanger (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;One bottle short (%n)</source>
+        <translation>
+            <numerusform>Il manque &amp;une bouteille (%n)</numerusform>
+            <numerusform>Il manque &amp;une bouteille (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Two bottles short (%n)</source>
+        <translation>
+            <numerusform>Il manque &amp;deux bouteilles (%n)</numerusform>
+            <numerusform>Il manque &amp;deux bouteilles (%n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Buy next</source>
+        <translation>À ache&amp;ter ensuite</translation>
+    </message>
+    <message>
+        <source>Spirits</source>
+        <translation>Spiritueux</translation>
+    </message>
+    <message>
+        <source>Liqueurs</source>
+        <translation>Liqueurs</translation>
+    </message>
+    <message>
+        <source>Wines, vermouths and aperitifs</source>
+        <translation>Vins, vermouths et apéritifs</translation>
+    </message>
+    <message>
+        <source>Bitters</source>
+        <translation>Amers</translation>
+    </message>
+    <message>
+        <source>Juices</source>
+        <translation>Jus</translation>
+    </message>
+    <message>
+        <source>Syrups and sweeteners</source>
+        <translation>Sirops et édulcorants</translation>
+    </message>
+    <message>
+        <source>Mixers</source>
+        <translation>Diluants</translation>
+    </message>
+    <message>
+        <source>Dairy and eggs</source>
+        <translation>Produits laitiers et œufs</translation>
+    </message>
+    <message>
+        <source>Fruit, herbs and garnishes</source>
+        <translation>Fruits, herbes et garnitures</translation>
+    </message>
+    <message>
+        <source>Pantry</source>
+        <translation>Garde-manger</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>Clear Find</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>&amp;Ingredients</source>
+        <translation>&amp;Ingrédients</translation>
+    </message>
+    <message>
+        <source>Co&amp;py Buy Next</source>
+        <translation>Co&amp;pier la liste</translation>
     </message>
 </context>
 <context>
@@ -788,6 +922,80 @@
     <message>
         <source>Okay, time for Tapwright Tobi to get serious for a minute. Partying with your friends and trying new drinks is lots of fun, but irresponsible and excessive drinking is just plain stupid. Take a good look at the BAC% chart before you start pouring: you can be legally drunk long before you feel it. Think before you act, know your limits, look out for your friends, and whatever else you do tonight, never, ever drink and drive.</source>
         <translation>Bon, il est temps que Tapwright Tobi soit sérieux une minute. Faire la fête avec ses amis et goûter de nouvelles boissons, c&apos;est très amusant, mais boire de façon irresponsable et excessive, c&apos;est tout simplement bête. Regardez bien le tableau TA% avant de commencer à servir : vous pouvez être légalement ivre bien avant de le sentir. Réfléchissez avant d&apos;agir, connaissez vos limites, veillez sur vos amis et, quoi que vous fassiez ce soir, ne prenez jamais, au grand jamais, le volant après avoir bu.</translation>
+    </message>
+</context>
+<context>
+    <name>bar::EntryList</name>
+    <message>
+        <source>%1 (counts as %2)</source>
+        <translation>%1 (compte comme %2)</translation>
+    </message>
+</context>
+<context>
+    <name>bar::MyBar</name>
+    <message>
+        <source>%1 (without %2)</source>
+        <translation>%1 (sans %2)</translation>
+    </message>
+    <message>
+        <source>%1 (needs %2)</source>
+        <translation>%1 (il faut %2)</translation>
+    </message>
+    <message>
+        <source>%1 (needs %2 and %3)</source>
+        <translation>%1 (il faut %2 et %3)</translation>
+    </message>
+    <message>
+        <source>%1 (+%2)</source>
+        <translation>%1 (+%2)</translation>
+    </message>
+    <message>
+        <source>What the program knows of ingredients, %1, could not be read: %2.<byte value="xd"/><byte value="xd"/>Every ingredient is an entry of its own.</source>
+        <translation>Ce que le programme sait des ingrédients, %1, n’a pas pu être lu : %2.<byte value="xd"/><byte value="xd"/>Chaque ingrédient est une entrée à part.</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>le fichier manque</translation>
+    </message>
+    <message>
+        <source>Your bar knowledge %1 is read without what it does not say clearly:<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Votre savoir de bar %1 est lu sans ce qu’il ne dit pas clairement :<byte value="xd"/><byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>The drinks could not be read for your bar: %1</source>
+        <translation>Les boissons n’ont pas pu être lues pour votre bar : %1</translation>
+    </message>
+    <message>
+        <source>Your bar file %1 could not be read: %2.<byte value="xd"/><byte value="xd"/>It could not be moved aside, so it will be replaced when you tick a bottle.<byte value="xd"/><byte value="xd"/>Your bar starts anew.</source>
+        <translation>Votre fichier de bar %1 n’a pas pu être lu : %2.<byte value="xd"/><byte value="xd"/>Il n’a pas pu être mis de côté ; il sera remplacé quand vous cocherez une bouteille.<byte value="xd"/><byte value="xd"/>Votre bar repart de zéro.</translation>
+    </message>
+    <message>
+        <source>Your bar file %1 could not be read: %2.<byte value="xd"/><byte value="xd"/>It has been kept as %3.<byte value="xd"/><byte value="xd"/>Your bar starts anew.</source>
+        <translation>Votre fichier de bar %1 n’a pas pu être lu : %2.<byte value="xd"/><byte value="xd"/>Il a été gardé sous le nom %3.<byte value="xd"/><byte value="xd"/>Votre bar repart de zéro.</translation>
+    </message>
+    <message>
+        <source>Your bar knowledge could not be saved in %1: %2</source>
+        <translation>Votre savoir de bar n’a pas pu être enregistré dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Counts as...</source>
+        <translation>&amp;Compte comme...</translation>
+    </message>
+    <message>
+        <source>No longer counts as %1</source>
+        <translation>Ne compte plus comme %1</translation>
+    </message>
+    <message>
+        <source>Counts as</source>
+        <translation>Compte comme</translation>
+    </message>
+    <message>
+        <source>%1 counts as:</source>
+        <translation>%1 compte comme :</translation>
+    </message>
+    <message>
+        <source>Your bar could not be saved in %1: %2</source>
+        <translation>Votre bar n’a pas pu être enregistré dans %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "wording/file_messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace bar {
 
@@ -21,7 +23,8 @@ bool parse(const QByteArray& bytes, QStringList& names, QString& problem) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        problem = error.errorString();
+        // The parser's own words ("illegal value") tell a person nothing.
+        problem = QCoreApplication::translate("BarFile", "it is not a bar file");
         return false;
     }
     const QJsonValue list = document.object().value(kOnHand);
@@ -88,6 +91,34 @@ platform::FileProblem write_bar_file(const QString& path, const QStringList& nam
     QJsonObject object;
     object.insert(kOnHand, QJsonArray::fromStringList(names));
     return platform::write_file_whole(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QString bar_knowledge_path() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/pourbook/bar-knowledge.txt");
+}
+
+KnowledgeFileRead read_knowledge_file(const QString& path) {
+    KnowledgeFileRead read;
+    const platform::FileRead file = platform::read_outside_file(path, kMaxKnowledgeFileBytes);
+    read.problem = file.problem;
+    // A file where the folder should be means there is no such file, as for the bar itself.
+    if (file.problem.kind == platform::FileProblem::Kind::Missing ||
+        (file.problem.kind == platform::FileProblem::Kind::System &&
+         file.problem.error_number == ENOTDIR))
+        read.problem = {};
+    else if (file.problem.ok())
+        read.text = QString::fromUtf8(file.bytes);
+    read.found = file.problem.ok();
+    return read;
+}
+
+platform::FileProblem write_knowledge_file(const QString& path, const QStringList& lines) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    return platform::write_file_whole(path, bytes);
 }
 
 } // namespace bar

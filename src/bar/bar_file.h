@@ -34,4 +34,19 @@ BarFileRead read_bar_file(const QString& path);
 // one is on disk), making the folder when it is missing. Says what failed.
 platform::FileProblem write_bar_file(const QString& path, const QStringList& names);
 
+// The user's own ingredient knowledge, beside the bar: $XDG_CONFIG_HOME/pourbook/
+// bar-knowledge.txt, in the form of the bundled data/ingredients.txt ("Counts as..." writes
+// its lines there). The bundled file is read by the same function and never written.
+QString bar_knowledge_path();
+inline constexpr qint64 kMaxKnowledgeFileBytes = qint64(4) * 1024 * 1024;
+struct KnowledgeFileRead {
+    bool found = false; // false with no problem: there is no such file
+    QString text;
+    platform::FileProblem problem; // why it could not be read
+};
+// Only a regular file, only up to kMaxKnowledgeFileBytes.
+KnowledgeFileRead read_knowledge_file(const QString& path);
+// Writes the lines whole, as the bar is written, making the folder when it is missing.
+platform::FileProblem write_knowledge_file(const QString& path, const QStringList& lines);
+
 } // namespace bar

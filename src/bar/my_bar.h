@@ -1,22 +1,20 @@
 #pragma once
 // The My Bar window: the user ticks the bottles on hand and reads at once what they make, what
-// is one bottle short and which bottle to buy next. The tick is kept in the user's bar file.
+// is one or two bottles short and which bottle to buy next. The tick is kept in the user's bar
+// file, the substitutes the user chooses in the user's own ingredient knowledge.
 //
-//   Ingredients --(tick)--> My_Bar --> BarMatching --(changes)--> the three ResultLists
-//                              |  \--> bar file (bar_file.h)
-//   Can_Make, One_Short --(double-click, Enter)--> DrinkStore::Load_Drink --> main window
-//   store --(read_every_drink, at opening and when a drink was saved since)--> BarMatching
+//   Ingredients --(tick)--> MyBar --> BarMatching --(changes)--> the four ResultLists
+//                             |  \--> bar file, bar knowledge (bar_file.h)
+//   data/ingredients.txt --(read at the first opening)--> IngredientKnowledge --> BarMatching
+//   Can_Make, One_Short, Two_Short --(double-click, Enter)--> DrinkStore::Load_Drink
+//   store --(read_every_drink, at opening and when drinks changed since)--> BarMatching
 #include "bar/bar_matching.h"
 #include "bar/bar_stock.h"
+#include "bar/ingredient_knowledge.h"
 #include "forms/my_bar_form.h"
 
-#include <QAbstractListModel>
-#include <QSortFilterProxyModel>
 #include <QWidget>
-
-class QLabel;
-class QLineEdit;
-class QListView;
+#include <vector>
 
 namespace store {
 class DrinkStore;
@@ -24,83 +22,60 @@ class DrinkStore;
 
 namespace bar {
 
+class EntryList;
+class FindFilter;
 class ResultList;
 
-// Where the drinks use them, a bar without a file starts with these on hand.
-inline const QStringList kStarterBottles{QStringLiteral("Water"), QStringLiteral("Ice"),
-                                         QStringLiteral("Sugar"), QStringLiteral("Salt")};
-
-// The entries with their check boxes; a change of a box asks the window for the tick.
-class EntryList : public QAbstractListModel {
+class MyBar : public QWidget, public forms::MyBarForm {
     Q_OBJECT
 public:
-    explicit EntryList(const BarMatching& matching, QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    explicit MyBar(store::DrinkStore& store, QWidget* parent = nullptr);
+    ~MyBar() override;
 
-    void entry_changed(int entry);
-    void reset(const BarMatching& matching);
-
-Q_SIGNALS:
-    void tick_requested(int entry, bool on);
-
-private:
-    const BarMatching* matching_;
-};
-
-// The entries holding the word typed into Find, folded as the search window folds.
-class FindFilter : public QSortFilterProxyModel {
-    Q_OBJECT
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    void set_word(const QString& word);
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
-
-private:
-    QString word_;
-};
-
-class My_Bar : public QWidget, public forms::MyBarForm {
-    Q_OBJECT
-public:
-    explicit My_Bar(store::DrinkStore& store, QWidget* parent = nullptr);
-    ~My_Bar() override;
-
-    // Reads the drinks again when one was saved since they were read.
+    // Reads the drinks again when they changed since they were read.
     void refresh();
     // Every show() refreshes first, so an opening shows the drinks saved since the last one.
     void setVisible(bool visible) override;
 
     const BarMatching& matching() const { return matching_; }
     const BarStock& stock() const { return stock_; }
+    // The "Buy next" list as shown, a line each.
+    QString buy_next_text() const;
 
 public Q_SLOTS:
     // The tick of an entry, by its number in matching().
     void tick(int entry, bool on);
-    // Shows the drink of a row of Can_Make or One_Short in the main window.
+    // Says, or unsays, that an entry counts as another, and keeps it in the bar knowledge.
+    void count_as(int entry, int other, bool on);
+    // Shows the drink of a row of Can_Make, One_Short or Two_Short in the main window.
     void drink_chosen(const QModelIndex& index);
     // Ticks the entry of a row of Buy_Next.
     void buy_chosen(const QModelIndex& index);
+    void copy_buy_next();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_controls();
+    void read_knowledge();
     void read_drinks();
     void read_bar_file();
-    // Ticks the entries whose bottles the bar holds.
+    // Ticks the entries whose bottles the bar holds, and says the substitutes.
     void apply_stock();
     void fill_lists();
+    void show_changes(const BarMatching::Changes& changes);
     void show_counts();
+    void tell_checked(int entry);
     void save();
+    void entry_menu(const QPoint& at);
+    void choose_counts_as(int entry);
 
     store::DrinkStore& store_;
     QString bar_path_;
+    IngredientKnowledge knowledge_;
+    std::vector<IngredientKnowledge::Substitute> substitutes_;
+    QStringList own_knowledge_; // the lines of the user's file, kept as they stand
     BarMatching matching_;
     BarStock stock_;
     quint64 read_changes_ = 0;
@@ -109,6 +84,7 @@ private:
     FindFilter* found_ = nullptr;
     ResultList* made_ = nullptr;
     ResultList* shorts_ = nullptr;
+    ResultList* twos_ = nullptr;
     ResultList* buys_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "bar/result_list.h"
 
+#include <algorithm>
+
 namespace bar {
 
 ResultList::ResultList(Before before, Text text, QObject* parent)
@@ -28,6 +30,17 @@ void ResultList::reset(std::vector<Row> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
+}
+
+void ResultList::reread(const std::vector<Row>& rows) {
+    auto from = rows_.begin();
+    for (const Row& row : rows) {
+        from = std::lower_bound(from, rows_.end(), row, before_);
+        if (from == rows_.end() || !(*from == row))
+            continue;
+        const QModelIndex at = index(int(from - rows_.begin()));
+        Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
+    }
 }
 
 void ResultList::update(const std::vector<Row>& removed, const std::vector<Row>& added) {

@@ -11,10 +11,11 @@ namespace bar {
 class ResultList : public QAbstractListModel {
     Q_OBJECT
 public:
-    // A row: a drink or an entry, and what goes with it (the line missing, the drinks completed).
+    // A row: a drink or an entry, and what goes with it (the lines missing, the drinks completed).
     struct Row {
         int item = 0;
         int detail = 0;
+        int more = 0;
         friend bool operator==(const Row&, const Row&) = default;
     };
     using Before = std::function<bool(const Row&, const Row&)>;
@@ -32,6 +33,8 @@ public:
     // Takes the rows out and puts the new ones in, each given in the list's order; a removed row
     // must be in the list.
     void update(const std::vector<Row>& removed, const std::vector<Row>& added);
+    // Tells the views that these rows, each in the list and given in its order, read anew.
+    void reread(const std::vector<Row>& rows);
 
 private:
     Before before_;

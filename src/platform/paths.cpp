@@ -26,10 +26,13 @@ QString native_folder(const QString& folder_text) {
     return folder;
 }
 
+QString program_data_path(const QString& name) {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                           QLatin1String(app_info::kDataFromProgram) + QLatin1Char('/') + name);
+}
+
 QString pristine_database_path() {
-    const QString path =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                        QLatin1String(app_info::kDataFromProgram) + QLatin1String("/TPW77.ROL"));
+    const QString path = program_data_path(QStringLiteral("TPW77.ROL"));
     return QFileInfo(path).isFile() ? path : QString();
 }
 

@@ -131,8 +131,8 @@ QWidget* Program::create_window(OtherWindow which) {
     }
     case OtherWindow::When_Chart:
         return new reference::When_Chart(parent);
-    case OtherWindow::My_Bar:
-        return new bar::My_Bar(store_, parent);
+    case OtherWindow::MyBar:
+        return new bar::MyBar(store_, parent);
     case OtherWindow::Select_Screen: {
         auto* window = new search::Select_Screen(store_, store_.drink_view(), parent);
         // Its first showing centres it and lists every drink.

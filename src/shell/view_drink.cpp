@@ -85,7 +85,7 @@ void view_drink::connect_commands() {
     connect(m_measures, &QAction::triggered, this, &view_drink::show_measures);
     connect(m_bac_info, &QAction::triggered, this, &view_drink::show_when_to_say);
     connect(m_my_bar, &QAction::triggered, this,
-            [this] { Q_EMIT window_requested(OtherWindow::My_Bar); });
+            [this] { Q_EMIT window_requested(OtherWindow::MyBar); });
     connect(m_help_search, &QAction::triggered, this, &view_drink::help_search);
     connect(m_legal, &QAction::triggered, this, &view_drink::show_legal);
     connect(m_about_drink, &QAction::triggered, this, &view_drink::show_about_drink);

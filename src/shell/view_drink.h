@@ -31,7 +31,7 @@ enum class OtherWindow {
     Select_Screen,
     When_To_Say,
     When_Chart,
-    My_Bar
+    MyBar
 };
 inline constexpr int kOtherWindowCount = 7;
 

@@ -117,6 +117,8 @@ int DrinkStore::append_drinks(const std::vector<NewDrink>& drinks,
             .because_of(error);
     }
     Highest_Index = first + int(drinks.size()) - 1;
+    // Windows that weigh every drink (My Bar) read them again, as after a saved drink.
+    ++drink_changes_;
     return first;
 }
 

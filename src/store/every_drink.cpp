@@ -106,14 +106,18 @@ QString DrinkRows::string(DrinkColumn column) const {
 }
 
 void read_every_drink(DrinkDatabase& database, const EveryDrinkReader& reader) {
+    // Only the fields handed on: at a hundred thousand drinks the engine's work on the others
+    // (directions, comments, quantities) is a tenth of the walk.
     {
-        DrinkRows drinks(database);
+        TableRows drinks(database, kDrinkTable, {kIndexField, kNameField}, RowOrder::Stored,
+                         std::nullopt);
         while (drinks.next())
-            reader.drink(drinks.index(), drinks.string(DrinkColumn::Name));
+            reader.drink(drinks.number(0), decoded(drinks.text(1)));
     }
-    LineRows lines(database);
+    TableRows lines(database, kLineTable, {kIndexField, kUnitField, kIngredientField},
+                    RowOrder::Stored, std::nullopt);
     while (lines.next())
-        reader.line(lines.drink(), lines.unit(), lines.ingredient());
+        reader.line(lines.number(0), lines.text(1), lines.text(2));
 }
 
 } // namespace store

@@ -25,6 +25,29 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", old);
     }
 
+    // The user's own knowledge: beside the bar, written whole, read back; none is no problem,
+    // and a folder in its place is one.
+    void the_bar_knowledge_reads_back() {
+        QTemporaryDir home;
+        const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        const QString path = bar::bar_knowledge_path();
+        qputenv("XDG_CONFIG_HOME", old);
+        QCOMPARE(path, home.filePath(QStringLiteral("pourbook/bar-knowledge.txt")));
+        const bar::KnowledgeFileRead none = bar::read_knowledge_file(path);
+        QVERIFY(!none.found);
+        QVERIFY(none.problem.ok());
+        QVERIFY(bar::write_knowledge_file(path, {"# mine", "Crème < Cream"}).ok());
+        const bar::KnowledgeFileRead read = bar::read_knowledge_file(path);
+        QVERIFY(read.found);
+        QCOMPARE(read.text, QStringLiteral("# mine\nCrème < Cream\n"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        const bar::KnowledgeFileRead folder = bar::read_knowledge_file(path);
+        QVERIFY(!folder.found);
+        QCOMPARE(folder.problem.kind, platform::FileProblem::Kind::Folder);
+    }
+
     void written_names_read_back() {
         QTemporaryDir dir;
         // The folder is made on the first save.

@@ -1,12 +1,14 @@
-// The matching of the bar, on tables of small drinks: how ingredient texts become entries, and
-// the three lists after a row of ticks. A tick works incrementally, so every table is also
-// checked against a matching built afresh with the same bottles, and the changes each tick
-// reports are checked to turn the lists before it into the lists after it.
+// The matching of the bar, on tables of small drinks: how ingredient texts become entries through
+// the ingredient knowledge, and the lists after a row of ticks. A tick works incrementally, so
+// random bars are also checked against a matching built afresh with the same bottles, and the
+// changes each tick reports are checked to turn the lists before it into the lists after it.
 #include "bar/bar_matching.h"
+#include "bar/ingredient_knowledge.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 using bar::BarMatching;
@@ -27,8 +29,9 @@ Line oz(const QString& ingredient) {
     return {QStringLiteral("oz"), ingredient};
 }
 
-BarMatching build(const std::vector<Drink>& drinks) {
-    BarMatching m;
+BarMatching build(const std::vector<Drink>& drinks,
+                  const bar::IngredientKnowledge* knowledge = nullptr) {
+    BarMatching m(knowledge);
     for (const Drink& d : drinks)
         m.add_drink(d.index, d.name);
     for (const Drink& d : drinks)
@@ -56,8 +59,77 @@ QStringList shorts(const BarMatching& m) {
     QStringList texts;
     for (const BarMatching::Short& s : m.one_short())
         texts << QStringLiteral("%1 (needs %2)")
-                     .arg(m.drink_name(s.drink), m.requirement_text(s.requirement));
+                     .arg(m.drink_name(s.drink), m.requirement_text(s.first));
     return texts;
+}
+
+QStringList twos(const BarMatching& m) {
+    QStringList texts;
+    for (const BarMatching::Short& s : m.two_short())
+        texts << QStringLiteral("%1 (needs %2 and %3)")
+                     .arg(m.drink_name(s.drink), m.requirement_text(s.first),
+                          m.requirement_text(s.second));
+    return texts;
+}
+
+QStringList made_without(const BarMatching& m) {
+    QStringList texts;
+    for (int d : m.can_make()) {
+        const QStringList without = m.without(d);
+        texts << (without.isEmpty()
+                      ? m.drink_name(d)
+                      : QStringLiteral("%1 (without %2)")
+                            .arg(m.drink_name(d), without.join(QStringLiteral(", "))));
+    }
+    return texts;
+}
+
+// A small knowledge: kinds two deep, house mixes of mixes, a garnish, pantry staples and the
+// words that name no other bottle.
+const char* const kKnowledge = R"(
+skip fresh
+skip cold
+optional (optional)
+optional if desired
+[spirits]
+bottle Rum
+bottle Light rum < Rum
+= White rum
+bottle Whiskey
+bottle Bourbon < Whiskey
+bottle Scotch whisky < Whiskey
+bottle Blended Scotch whisky < Scotch whisky
+bottle Japanese whisky < Whiskey
+bottle Blended whisky < Whiskey
+bottle Gin
+bottle Vodka
+[liqueurs]
+bottle Orange liqueur
+bottle Crème de cacao
+[juices]
+bottle Lime juice
+[syrups]
+mix Simple syrup: Sugar + Water
+mix Sour mix: Simple syrup + Lime juice
+[dairy]
+bottle Cream
+[garnishes]
+garnish Lime wedge
+= Lime, cut in wedges
+garnish Maraschino cherry
+[pantry]
+pantry Sugar
+= Sugar cube
+pantry Water
+)";
+
+bar::IngredientKnowledge knowledge() {
+    bar::IngredientKnowledge k;
+    QStringList problems;
+    k.read(QString::fromUtf8(kKnowledge), &problems);
+    if (!problems.isEmpty())
+        qWarning() << problems;
+    return k;
 }
 
 QStringList buys(const BarMatching& m) {
@@ -128,22 +200,205 @@ class BarMatchingTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void alternatives_data() {
+    // How a line's text reads: each alternative as the knowledge's entry ("=" before it) or as
+    // a text of its own, and whether the line is optional.
+    void line_meanings_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("or") << "Bourbon or rye whiskey" << QStringList{"Bourbon", "rye whiskey"};
-        QTest::newRow("OR, blanks") << "  Gin  OR   Vodka " << QStringList{"Gin", "Vodka"};
-        QTest::newRow("or inside words")
-            << "Orange juice or Lemon sorbet" << QStringList{"Orange juice", "Lemon sorbet"};
-        QTest::newRow("three") << "Rum or gin or vodka" << QStringList{"Rum", "gin", "vodka"};
-        QTest::newRow("or at the ends") << "or Brandy or" << QStringList{"Brandy"};
-        QTest::newRow("or alone") << "or" << QStringList{"or"};
-        QTest::newRow("blank") << "  \t " << QStringList{};
+        QTest::addColumn<bool>("optional");
+        QTest::newRow("or") << "Bourbon or rye whiskey" << QStringList{"=Bourbon", "rye whiskey"}
+                            << false;
+        QTest::newRow("OR, blanks")
+            << "  Gin  OR   Vodka " << QStringList{"=Gin", "=Vodka"} << false;
+        QTest::newRow("comma before or")
+            << "Gin, or vodka" << QStringList{"=Gin", "=Vodka"} << false;
+        QTest::newRow("or inside words") << "Orange juice or Lemon sorbet"
+                                         << QStringList{"Orange juice", "Lemon sorbet"} << false;
+        QTest::newRow("three") << "Rum or gin or vodka" << QStringList{"=Rum", "=Gin", "=Vodka"}
+                               << false;
+        QTest::newRow("or at the ends") << "or Brandy or" << QStringList{"Brandy"} << false;
+        QTest::newRow("or alone") << "or" << QStringList{"or"} << false;
+        QTest::newRow("blank") << "  \t " << QStringList{} << false;
+        QTest::newRow("whole names") << "Japanese or blended whisky"
+                                     << QStringList{"=Japanese whisky", "=Blended whisky"} << false;
+        QTest::newRow("no whole name known")
+            << "Light or dark beer" << QStringList{"Light", "dark beer"} << false;
+        QTest::newRow("skip words") << "Fresh lime juice" << QStringList{"=Lime juice"} << false;
+        QTest::newRow("case, blanks, accents")
+            << "  CREME  de cacao" << QStringList{"=Crème de cacao"} << false;
+        QTest::newRow("plural") << "Maraschino cherries" << QStringList{"=Maraschino cherry"}
+                                << false;
+        QTest::newRow("spelling with a comma")
+            << "Lime, cut in wedges" << QStringList{"=Lime wedge"} << false;
+        QTest::newRow("after a comma") << "Cold cream, whipped" << QStringList{"=Cream"} << false;
+        QTest::newRow("pantry form") << "Sugar cube" << QStringList{"=Sugar"} << false;
+        QTest::newRow("optional") << "Egg white (optional)" << QStringList{"Egg white"} << true;
+        QTest::newRow("if desired") << "Rum, if desired" << QStringList{"=Rum"} << true;
+        QTest::newRow("optional inside a word")
+            << "Optionalist liqueur" << QStringList{"Optionalist liqueur"} << false;
     }
-    void alternatives() {
+    void line_meanings() {
         QFETCH(QString, text);
-        QFETCH(QStringList, expected);
-        QCOMPARE(bar::alternatives(text), expected);
+        const bar::IngredientKnowledge k = knowledge();
+        const bar::IngredientKnowledge::LineMeaning meaning = k.meaning(text);
+        QStringList read;
+        for (const auto& a : meaning.alternatives)
+            read << (a.known >= 0 ? QStringLiteral("=") + k.entry(a.known).name : a.text);
+        QTEST(read, "expected");
+        QTEST(meaning.optional, "optional");
+    }
+
+    void a_file_says_what_it_does_not_understand() {
+        bar::IngredientKnowledge k;
+        QStringList problems;
+        k.read(QStringLiteral("= Orphan\n[nowhere]\nbottle Gin < Juniper\nbottle Rum\n"
+                              "frobnicate\nbottle Vodka\n= Rum\nmix Punch Rum\n# a comment\n"),
+               &problems);
+        QCOMPARE(problems.size(), 6);
+        for (int line : {1, 2, 3, 5, 7, 8})
+            QVERIFY2(problems.filter(QStringLiteral("line %1:").arg(line)).size() == 1,
+                     qPrintable(problems.join(u'|')));
+        // What it did understand stands.
+        QCOMPARE(k.find(QStringLiteral("gin")), 0);
+        QCOMPARE(k.find(QStringLiteral("Rum")), 1);
+        // A second file adds to the first: a spelling, a kind, a substitute.
+        k.read(QStringLiteral("bottle Genever < Gin\n= Jenever\nCointreau < Orange liqueur\n"),
+               &problems);
+        QCOMPARE(problems.size(), 6);
+        QCOMPARE(k.entry(k.find(QStringLiteral("jenever"))).kinds, std::vector<int>{0});
+        QCOMPARE(k.substitutes().size(), std::size_t(1));
+        QCOMPARE(k.substitutes().front().counts_as, QStringLiteral("Orange liqueur"));
+    }
+
+    // Kinds, house mixes, garnishes and optional lines, pantry forms, two bottles short and the
+    // order of "Buy next", on one set of drinks.
+    void knowledge_of_bartending_data() {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QStringList>("shorts");
+        QTest::addColumn<QStringList>("twos");
+        QTest::addColumn<QStringList>("buys");
+        QTest::newRow("the pantry")
+            << QStringList{"Sugar", "Water"} << QStringList{}
+            << QStringList{"Blended Highball (needs Blended Scotch whisky)", "Rum Cola (needs Rum)",
+                           "Whiskey Sour (needs Whiskey)"}
+            << QStringList{"Daiquiri (needs Light rum and Lime juice)",
+                           "Gimlet (needs Gin or Vodka and Lime juice)",
+                           "Rum Sour (needs Rum and Sour mix)",
+                           "Scotch Sour (needs Scotch whisky and Sour mix)"}
+            // Rum brings a two-short drink to one short, so it comes first of the equals.
+            << QStringList{"Rum (+1)", "Blended Scotch whisky (+1)", "Whiskey (+1)"};
+        QTest::newRow("a kind stands for its kind, not the other way")
+            << QStringList{"Rum", "Sugar", "Water"} << QStringList{"Rum Cola"}
+            << QStringList{"Blended Highball (needs Blended Scotch whisky)",
+                           "Rum Sour (needs Sour mix)", "Whiskey Sour (needs Whiskey)"}
+            << QStringList{"Daiquiri (needs Light rum and Lime juice)",
+                           "Gimlet (needs Gin or Vodka and Lime juice)",
+                           "Scotch Sour (needs Scotch whisky and Sour mix)"}
+            << QStringList{"Sour mix (+1)", "Blended Scotch whisky (+1)", "Whiskey (+1)"};
+        QTest::newRow("kinds nest; a mix of a mix")
+            << QStringList{"Light rum", "Blended Scotch whisky", "Sugar", "Water", "Lime juice"}
+            << QStringList{"Blended Highball",
+                           "Daiquiri (without Lime wedge)",
+                           "Rum Cola",
+                           "Rum Sour",
+                           "Scotch Sour (without Lime wedge, Maraschino cherry)",
+                           "Whiskey Sour"}
+            << QStringList{"Gimlet (needs Gin or Vodka)"} << QStringList{}
+            << QStringList{"Gin (+1)", "Vodka (+1)"};
+        QTest::newRow("garnishes ticked; no sugar")
+            << QStringList{"Light rum", "Lime juice", "Lime wedge", "Maraschino cherry", "Water"}
+            << QStringList{"Rum Cola (without Sugar)"}
+            << QStringList{"Blended Highball (needs Blended Scotch whisky)",
+                           "Daiquiri (needs Simple syrup)", "Gimlet (needs Gin or Vodka)",
+                           "Rum Sour (needs Sour mix)"}
+            << QStringList{"Scotch Sour (needs Scotch whisky and Sour mix)",
+                           "Whiskey Sour (needs Whiskey and Simple syrup)"}
+            << QStringList{"Simple syrup (+1)", "Sour mix (+1)", "Blended Scotch whisky (+1)",
+                           "Gin (+1)", "Vodka (+1)"};
+    }
+    void knowledge_of_bartending() {
+        const bar::IngredientKnowledge k = knowledge();
+        BarMatching m = build(
+            {
+                {1,
+                 QStringLiteral("Daiquiri"),
+                 {oz(QStringLiteral("White rum")), oz(QStringLiteral("Fresh lime juice")),
+                  oz(QStringLiteral("Simple syrup")), oz(QStringLiteral("Lime wedge"))}},
+                {2,
+                 QStringLiteral("Rum Cola"),
+                 {oz(QStringLiteral("Rum")), oz(QStringLiteral("Sugar cube, if desired"))}},
+                {3,
+                 QStringLiteral("Rum Sour"),
+                 {oz(QStringLiteral("Rum")), oz(QStringLiteral("Sour mix"))}},
+                {4,
+                 QStringLiteral("Scotch Sour"),
+                 {oz(QStringLiteral("Scotch whisky")), oz(QStringLiteral("Sour mix")),
+                  oz(QStringLiteral("Lime wedge")), oz(QStringLiteral("Maraschino cherry"))}},
+                {5,
+                 QStringLiteral("Whiskey Sour"),
+                 {oz(QStringLiteral("Whiskey")), oz(QStringLiteral("Simple syrup")),
+                  oz(QStringLiteral("Cold water"))}},
+                {6,
+                 QStringLiteral("Gimlet"),
+                 {oz(QStringLiteral("Gin or Vodka")), oz(QStringLiteral("Lime juice"))}},
+                {7, QStringLiteral("Garnish only"), {oz(QStringLiteral("Lime wedge"))}},
+                {8,
+                 QStringLiteral("Blended Highball"),
+                 {oz(QStringLiteral("Blended Scotch whisky")), oz(QStringLiteral("Water"))}},
+            },
+            &k);
+        QFETCH(QStringList, ticked);
+        for (const QString& name : ticked)
+            QVERIFY2(tick(m, name), qPrintable(name));
+        QTEST(made_without(m), "made");
+        QTEST(shorts(m), "shorts");
+        QTEST(twos(m), "twos");
+        QTEST(buys(m), "buys");
+    }
+
+    void entries_are_grouped_and_collated() {
+        const bar::IngredientKnowledge k = knowledge();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const BarMatching m =
+            build({{1,
+                    QStringLiteral("Mix"),
+                    {oz(QStringLiteral("Cream")), oz(QStringLiteral("Zest of yuzu")),
+                     oz(QStringLiteral("Crème de cacao")), oz(QStringLiteral("Gin")),
+                     oz(QStringLiteral("Orange liqueur")), oz(QStringLiteral("ábsinthe blanche")),
+                     oz(QStringLiteral("Simple syrup"))}}},
+                  &k);
+        QCOMPARE(entries(m),
+                 QStringList({"Gin", "Crème de cacao", "Orange liqueur", "Simple syrup", "Cream",
+                              "Sugar", "Water", "ábsinthe blanche", "Zest of yuzu"}));
+        QCOMPARE(m.entry_group(0), bar::Group::Spirits);
+        QCOMPARE(m.entry_role(m.find_entry(QStringLiteral("sugar cube"))), bar::Role::Pantry);
+        QCOMPARE(m.entry_group(m.find_entry(QStringLiteral("Zest of yuzu"))), bar::Group::Other);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void substitutes_count_and_uncount() {
+        const bar::IngredientKnowledge k = knowledge();
+        BarMatching m =
+            build({{1,
+                    QStringLiteral("Margarita"),
+                    {oz(QStringLiteral("Tequila")), oz(QStringLiteral("Orange liqueur"))}},
+                   {2, QStringLiteral("Cointreau neat"), {oz(QStringLiteral("Cointreau"))}}},
+                  &k);
+        const int cointreau = m.find_entry(QStringLiteral("Cointreau"));
+        const int orange = m.find_entry(QStringLiteral("Orange liqueur"));
+        QVERIFY(tick(m, QStringLiteral("Tequila")));
+        QVERIFY(tick(m, QStringLiteral("Cointreau")));
+        QCOMPARE(made(m), QStringList{"Cointreau neat"});
+        const BarMatching::Changes c = m.set_counts_as(cointreau, orange, true);
+        QCOMPARE(c.made_added.size(), std::size_t(1));
+        QCOMPARE(made(m), QStringList({"Cointreau neat", "Margarita"}));
+        QVERIFY(m.available(orange));
+        QVERIFY(!m.on_hand(orange));
+        QVERIFY(m.set_counts_as(cointreau, orange, true).empty());
+        m.set_counts_as(cointreau, orange, false);
+        QCOMPARE(made(m), QStringList{"Cointreau neat"});
+        QCOMPARE(shorts(m), QStringList{"Margarita (needs Orange liqueur)"});
     }
 
     void entries_group_spellings() {
@@ -258,8 +513,12 @@ private Q_SLOTS:
     // lists before into the lists after.
     void ticks_agree_with_a_fresh_matching() {
         QRandomGenerator random(77);
-        const QStringList bottles{"Gin", "Rum", "Vodka", "Lime", "Sugar", "Mint", "Soda", "Cola"};
-        for (int round = 0; round < 40; ++round) {
+        const QStringList bottles{"Gin",       "Rum",          "Vodka",    "Lime juice",
+                                  "Sugar",     "Mint",         "Soda",     "Cola",
+                                  "Light rum", "Simple syrup", "Sour mix", "Lime wedge",
+                                  "Water",     "Bourbon",      "Whiskey",  "Egg white (optional)"};
+        const bar::IngredientKnowledge k = knowledge();
+        for (int round = 0; round < 60; ++round) {
             std::vector<Drink> drinks;
             const int count = 1 + random.bounded(12);
             for (int d = 1; d <= count; ++d) {
@@ -275,23 +534,57 @@ private Q_SLOTS:
                 }
                 drinks.push_back(drink);
             }
-            BarMatching m = build(drinks);
+            BarMatching m = build(drinks, &k);
             QStringList on_hand;
-            for (int step = 0; step < 30 && m.entry_count() > 0; ++step) {
+            std::vector<std::pair<QString, QString>> substitutes;
+            const auto by_buy = [&m](const BarMatching::Buy& a, const BarMatching::Buy& b) {
+                return m.buy_before(a, b);
+            };
+            for (int step = 0; step < 30 && m.entry_count() > 1; ++step) {
                 const int entry = random.bounded(m.entry_count());
                 const bool on = !m.on_hand(entry);
                 const auto made_before = m.can_make();
                 const auto shorts_before = m.one_short();
+                const auto twos_before = m.two_short();
                 const auto buys_before = m.buy_next();
-                const BarMatching::Changes c = m.set_on_hand(entry, on);
-                if (on)
-                    on_hand << m.entry_text(entry);
-                else
-                    on_hand.removeAll(m.entry_text(entry));
+                std::map<int, QStringList> texts_before;
+                for (int d : made_before)
+                    texts_before[d] = m.without(d);
+                BarMatching::Changes c;
+                if (random.bounded(5) == 0) {
+                    // A substitute said or unsaid.
+                    const int other =
+                        (entry + 1 + random.bounded(m.entry_count() - 1)) % m.entry_count();
+                    const std::pair names(m.entry_text(entry), m.entry_text(other));
+                    const bool said = std::find(substitutes.begin(), substitutes.end(), names) !=
+                                      substitutes.end();
+                    c = m.set_counts_as(entry, other, !said);
+                    if (said)
+                        std::erase(substitutes, names);
+                    else
+                        substitutes.push_back(names);
+                } else {
+                    c = m.set_on_hand(entry, on);
+                    if (on)
+                        on_hand << m.entry_text(entry);
+                    else
+                        on_hand.removeAll(m.entry_text(entry));
+                }
 
-                BarMatching fresh = build(drinks);
+                BarMatching fresh = build(drinks, &k);
                 for (const QString& name : on_hand)
                     QVERIFY(tick(fresh, name));
+                for (const auto& [a, b] : substitutes)
+                    fresh.set_counts_as(fresh.find_entry(a), fresh.find_entry(b), true);
+                QCOMPARE(made_without(m), made_without(fresh));
+                QCOMPARE(twos(m), twos(fresh));
+                // A drink that stays makeable but reads anew is told.
+                for (int d : m.can_make()) {
+                    const auto before = texts_before.find(d);
+                    if (before != texts_before.end() && before->second != m.without(d))
+                        QVERIFY(std::find(c.made_changed.begin(), c.made_changed.end(), d) !=
+                                c.made_changed.end());
+                }
                 QVERIFY2(same_lists(m, fresh),
                          qPrintable(QStringLiteral("round %1 step %2").arg(round).arg(step)));
                 QCOMPARE(applied(made_before, c.made_removed, c.made_added, std::less<int>()),
@@ -299,11 +592,12 @@ private Q_SLOTS:
                 QCOMPARE(applied(shorts_before, c.short_removed, c.short_added,
                                  BarMatching::short_before),
                          m.one_short());
-                QCOMPARE(applied(buys_before, c.buy_removed, c.buy_added, BarMatching::buy_before),
-                         m.buy_next());
+                QCOMPARE(
+                    applied(twos_before, c.two_removed, c.two_added, BarMatching::short_before),
+                    m.two_short());
+                QCOMPARE(applied(buys_before, c.buy_removed, c.buy_added, by_buy), m.buy_next());
                 QVERIFY(std::is_sorted(c.made_added.begin(), c.made_added.end()));
-                QVERIFY(std::is_sorted(c.buy_added.begin(), c.buy_added.end(),
-                                       BarMatching::buy_before));
+                QVERIFY(std::is_sorted(c.buy_added.begin(), c.buy_added.end(), by_buy));
             }
         }
     }

@@ -32,7 +32,7 @@ namespace {
 constexpr OtherWindow kOtherWindows[] = {
     OtherWindow::About_Box,     OtherWindow::Tobis_Thanks, OtherWindow::When_To_Say,
     OtherWindow::Select_Screen, OtherWindow::Edit_Drink,   OtherWindow::When_Chart,
-    OtherWindow::My_Bar,
+    OtherWindow::MyBar,
 };
 
 QString plain(const QString& text) {
@@ -80,7 +80,9 @@ QString overflow(QWidget* w) {
     }
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         const QString text = plain(button->text());
-        if (text.isEmpty())
+        // A tool button showing its icon only keeps its text as its name, never drawn.
+        const auto* icon_only = qobject_cast<QToolButton*>(button);
+        if (text.isEmpty() || (icon_only && icon_only->toolButtonStyle() == Qt::ToolButtonIconOnly))
             return {};
         int room = button->width();
         int height_room = button->height();
