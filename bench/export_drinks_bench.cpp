@@ -58,7 +58,7 @@ void export_window(benchmark::State& state, const QString& database, const std::
     bench::until_exposed(main_window);
     for (auto _ : state) {
         boxes->save_paths.push_back(path);
-        exchange::Export_Drinks window(copy.store, &main_window);
+        exchange::ExportDrinks window(copy.store, &main_window);
         window.show();
         state.PauseTiming();
         bench::until_exposed(window);

@@ -95,7 +95,7 @@ bool import_through_windows(bench::OpenCopy& copy, QWidget& main_window,
                             testing_support::ScriptedDialogs& boxes) {
     const int before = copy.store.Highest_Index;
     boxes.open_paths.push_back(files().recipes);
-    exchange::Import_Drinks* window = exchange::open_import(&main_window, copy.store);
+    exchange::ImportDrinks* window = exchange::open_import(&main_window, copy.store);
     if (!window)
         return false;
     bench::until_drawn();

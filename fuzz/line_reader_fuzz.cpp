@@ -1,5 +1,5 @@
 // The line reader on any bytes: whatever it reads is a line the editor would take, in valid
-// UTF-8, with a unit of the vocabulary and an ingredient within the box's limit.
+// UTF-8, with a unit of the vocabulary, and so is the line for one of several servings.
 #include "exchange/line_reader.h"
 #include "exchange/plain_text.h"
 #include "fuzz_check.h"
@@ -42,15 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(check.accepted && check.text == line.unit && line.unit != "Cat",
                shown(text) + " gave unit " + shown(line.unit));
     FUZZ_CHECK(valid_utf8(line.ingredient), shown(text) + " gave " + shown(line.ingredient));
-    FUZZ_CHECK(testing_support::box_length(line.ingredient) <= exchange::kIngredientLimit,
-               shown(text) + " gave " + shown(line.ingredient));
+    FUZZ_CHECK(std::isfinite(line.weight) && line.weight >= 0, shown(text));
+    const exchange::ReadLine one = exchange::per_serving(line, 8);
+    FUZZ_CHECK(std::isfinite(one.quantity) && one.quantity >= 0, shown(text));
+    FUZZ_CHECK(quantities::Check_Unit(one.unit).accepted, shown(text) + " gave " + shown(one.unit));
+    FUZZ_CHECK(valid_utf8(exchange::stored_ingredient(one)), shown(text));
     // A line that gives nothing to store is one without any visible character.
     FUZZ_CHECK(!line.ingredient.empty() || exchange::plain_line(text).empty(), shown(text));
 
     const std::string paragraphs = exchange::plain_paragraphs(text);
     FUZZ_CHECK(valid_utf8(paragraphs), shown(text));
-    bool cut = false;
-    const std::string fitted = exchange::fit_characters(text, 7, &cut);
-    FUZZ_CHECK(valid_utf8(fitted) && testing_support::box_length(fitted) <= 7, shown(text));
     return 0;
 }

@@ -1,8 +1,11 @@
 // The recipe reader on any bytes, as a JSON-LD file and as a saved page: it never fails, and
-// every recipe it offers fits the editor's limits and holds lines the guide can store.
-#include "exchange/line_reader.h"
+// every recipe it reads from a page fits the editor's limits and holds lines the guide can
+// store. Pages are long: the harness takes inputs large enough to find a scan that is not one
+// pass.
 #include "exchange/recipe_reader.h"
 #include "fuzz_check.h"
+#include "platform/characters.h"
+#include "platform/field_limits.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -13,13 +16,16 @@ void check(const exchange::ReadResult& result, std::string_view input) {
     const std::string shown = fuzzing::shown(input.substr(0, 200));
     FUZZ_CHECK(!result.recipes.empty() || !result.problems.empty(), shown);
     for (const exchange::Recipe& recipe : result.recipes) {
-        FUZZ_CHECK(recipe.name.size() <= exchange::kNameLimit, shown);
-        FUZZ_CHECK(int(recipe.lines.size()) <= exchange::kLineLimit, shown);
-        FUZZ_CHECK(recipe.lines_left_out >= 0, shown);
-        for (const exchange::RecipeLine& line : recipe.lines) {
+        FUZZ_CHECK(int(recipe.lines.size()) <= platform::kLineLimit, shown);
+        for (const exchange::RecipeLine& line : recipe.lines)
             FUZZ_CHECK(std::isfinite(line.quantity), shown);
-            FUZZ_CHECK(line.ingredient.size() <= exchange::kIngredientLimit, shown);
-            FUZZ_CHECK(line.unit.size() <= exchange::kUnitLimit, shown);
+        if (recipe.stored)
+            continue; // this program's own drink, as it was stored
+        FUZZ_CHECK(platform::character_count(recipe.name) <= platform::kNameLimit, shown);
+        for (const exchange::RecipeLine& line : recipe.lines) {
+            FUZZ_CHECK(platform::character_count(line.ingredient) <= platform::kIngredientLimit,
+                       shown);
+            FUZZ_CHECK(platform::character_count(line.unit) <= platform::kUnitLimit, shown);
             // Whole characters: no surrogate is left without its pair.
             for (const QString* text : {&line.ingredient, &line.unit})
                 FUZZ_CHECK(!text->isEmpty() ? !text->back().isHighSurrogate() : true, shown);

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     g++ cmake ninja-build pkg-config clang-format clang-tidy git file
+    libxml2-dev
     qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libqt6svg6
     libgtest-dev libbenchmark-dev libsqlite3-dev
     clang libclang-rt-14-dev

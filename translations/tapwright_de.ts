@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>ImportDrinksForm</name>
+    <message>
+        <source>Recipes found:</source>
+        <translation>Gefundene Rezepte:</translation>
+    </message>
+    <message>
+        <source>Recipes found</source>
+        <translation>Gefundene Rezepte</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alle wählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Keine wählen</translation>
+    </message>
+    <message>
+        <source>Lines as they will be stored:</source>
+        <translation>Zeilen, wie sie gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Ingredient</source>
+        <translation>Zutat</translation>
+    </message>
+    <message>
+        <source>From the recipe</source>
+        <translation>Im Rezept</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Lines as they will be stored</source>
+        <translation>Zeilen, wie sie gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Stored with them:</source>
+        <translation>Außerdem gespeichert:</translation>
+    </message>
+    <message>
+        <source>Stored with them</source>
+        <translation>Außerdem gespeichert</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>IngredientKnowledge</name>
     <message>
         <source>line %1: an entry needs a name</source>
@@ -1035,6 +1098,157 @@
     <message>
         <source>Discard Changes?</source>
         <translation>Änderungen verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::ImportDrinks</name>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>already in your guide as drink %1</source>
+        <translation>schon in Ihrem Führer als Getränk %1</translation>
+    </message>
+    <message>
+        <source>the same as recipe %1 above</source>
+        <translation>dasselbe wie Rezept %1 oben</translation>
+    </message>
+    <message>
+        <source>cut to %1; whole in comments</source>
+        <translation>auf %1 gekürzt; ganz im Kommentar</translation>
+    </message>
+    <message>
+        <source>amount unsure</source>
+        <translation>Menge unsicher</translation>
+    </message>
+    <message>
+        <source>category, not listed</source>
+        <translation>Kategorie, nicht aufgelistet</translation>
+    </message>
+    <message>
+        <source>JSON-LD block %1: </source>
+        <translation>JSON-LD-Block %1: </translation>
+    </message>
+    <message>
+        <source>The file %1 is %2 MB. Files of at most %3 MB can be imported.</source>
+        <translation>Die Datei %1 ist %2 MB groß. Importiert werden können Dateien bis %3 MB.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The text is not UTF-8, so it cannot be read.</source>
+        <translation>Der Text ist nicht in UTF-8 und kann daher nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The text is not valid JSON: %1</source>
+        <translation>Der Text ist kein gültiges JSON: %1</translation>
+    </message>
+    <message>
+        <source>The JSON is nested too deeply to be read.</source>
+        <translation>Das JSON ist zu tief verschachtelt, um gelesen zu werden.</translation>
+    </message>
+    <message>
+        <source>The page %1 holds no recipe data: it has neither a &lt;script type=&quot;application/ld+json&quot;&gt; block nor schema.org microdata.</source>
+        <translation>Die Seite %1 enthält keine Rezeptdaten: Sie hat weder einen &lt;script type=&quot;application/ld+json&quot;&gt;-Block noch schema.org-Mikrodaten.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no schema.org Recipe.</source>
+        <translation>Die Datei %1 enthält kein schema.org-Rezept (Recipe).</translation>
+    </message>
+    <message>
+        <source>Recipe %1 of the file was left out: its &quot;%2&quot; is not of the kind a recipe has there.</source>
+        <translation>Rezept %1 der Datei wurde ausgelassen: Sein &quot;%2&quot; ist nicht von der Art, die ein Rezept dort hat.</translation>
+    </message>
+    <message>
+        <source>The recipe &quot;%1&quot; (recipe %2 of the file) was left out: its &quot;%3&quot; is not of the kind a recipe has there.</source>
+        <translation>Das Rezept &quot;%1&quot; (Rezept %2 der Datei) wurde ausgelassen: Sein &quot;%3&quot; ist nicht von der Art, die ein Rezept dort hat.</translation>
+    </message>
+    <message>
+        <source>Serves %1</source>
+        <translation>Für %1 Personen</translation>
+    </message>
+    <message>
+        <source>As the recipe gives it:</source>
+        <translation>So steht es im Rezept:</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>The name was cut to %1 characters; the whole name is kept in the comments.</source>
+        <translation>Der Name wurde auf %1 Zeichen gekürzt; der ganze Name steht im Kommentar.</translation>
+    </message>
+    <message>
+        <source>Already in your guide as drink %1.</source>
+        <translation>Schon in Ihrem Führer als Getränk %1.</translation>
+    </message>
+    <message>
+        <source>The same as recipe %1 of this file, which is imported once.</source>
+        <translation>Dasselbe wie Rezept %1 dieser Datei, das nur einmal importiert wird.</translation>
+    </message>
+    <message>
+        <source>Amounts: for %1 servings, stored per serving.</source>
+        <translation>Mengen: für %1 Portionen, gespeichert je Portion.</translation>
+    </message>
+    <message>
+        <source>Amounts: as the recipe gives them; its yield &quot;%1&quot; is not a number of servings.</source>
+        <translation>Mengen: wie im Rezept; seine Ausbeute &quot;%1&quot; ist keine Zahl von Portionen.</translation>
+    </message>
+    <message>
+        <source>Line %1 was cut to %2 characters; the whole line is kept in the comments.</source>
+        <translation>Zeile %1 wurde auf %2 Zeichen gekürzt; die ganze Zeile steht im Kommentar.</translation>
+    </message>
+    <message>
+        <source>Amounts marked unsure may be read wrongly: the page does not say whether &quot;,&quot; or &quot;.&quot; marks its decimals.</source>
+        <translation>Als unsicher markierte Mengen sind womöglich falsch gelesen: Die Seite sagt nicht, ob &quot;,&quot; oder &quot;.&quot; ihre Dezimalstellen trennt.</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 did not fit (a drink holds %3); they are kept in the comments.</source>
+        <translation>Die Zeilen %1 bis %2 passten nicht mehr (ein Getränk fasst %3); sie stehen im Kommentar.</translation>
+    </message>
+    <message>
+        <source>Categories: %1</source>
+        <translation>Kategorien: %1</translation>
+    </message>
+    <message>
+        <source>Directions:</source>
+        <translation>Zubereitung:</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Ticked: %1 of %2</source>
+        <translation>Ausgewählt: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Importing drinks...</source>
+        <translation>Getränke werden importiert...</translation>
+    </message>
+    <message>
+        <source>Import Drinks</source>
+        <translation>Getränke importieren</translation>
+    </message>
+    <message>
+        <source>Recipes (*.html *.htm *.json *.jsonld);;All files (*)</source>
+        <translation>Rezepte (*.html *.htm *.json *.jsonld);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Reading recipes...</source>
+        <translation>Rezepte werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Part of %1 could not be read; the recipes that could are offered.<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Ein Teil von %1 konnte nicht gelesen werden; die lesbaren Rezepte werden angeboten.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>ImportDrinksForm</name>
+    <message>
+        <source>Recipes found:</source>
+        <translation>Recetas encontradas:</translation>
+    </message>
+    <message>
+        <source>Recipes found</source>
+        <translation>Recetas encontradas</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todas</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Ninguna</translation>
+    </message>
+    <message>
+        <source>Lines as they will be stored:</source>
+        <translation>Líneas tal como se guardarán:</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <source>From the recipe</source>
+        <translation>En la receta</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Lines as they will be stored</source>
+        <translation>Líneas tal como se guardarán</translation>
+    </message>
+    <message>
+        <source>Stored with them:</source>
+        <translation>Se guarda además:</translation>
+    </message>
+    <message>
+        <source>Stored with them</source>
+        <translation>Se guarda además</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>IngredientKnowledge</name>
     <message>
         <source>line %1: an entry needs a name</source>
@@ -1035,6 +1098,157 @@
     <message>
         <source>Discard Changes?</source>
         <translation>¿Descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::ImportDrinks</name>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>already in your guide as drink %1</source>
+        <translation>ya está en su guía como bebida %1</translation>
+    </message>
+    <message>
+        <source>the same as recipe %1 above</source>
+        <translation>la misma que la receta %1 de arriba</translation>
+    </message>
+    <message>
+        <source>cut to %1; whole in comments</source>
+        <translation>recortado a %1; entero en los comentarios</translation>
+    </message>
+    <message>
+        <source>amount unsure</source>
+        <translation>cantidad dudosa</translation>
+    </message>
+    <message>
+        <source>category, not listed</source>
+        <translation>categoría, no se lista</translation>
+    </message>
+    <message>
+        <source>JSON-LD block %1: </source>
+        <translation>Bloque JSON-LD %1: </translation>
+    </message>
+    <message>
+        <source>The file %1 is %2 MB. Files of at most %3 MB can be imported.</source>
+        <translation>El archivo %1 ocupa %2 MB. Solo se pueden importar archivos de hasta %3 MB.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The text is not UTF-8, so it cannot be read.</source>
+        <translation>El texto no está en UTF-8, así que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The text is not valid JSON: %1</source>
+        <translation>El texto no es JSON válido: %1</translation>
+    </message>
+    <message>
+        <source>The JSON is nested too deeply to be read.</source>
+        <translation>El JSON está anidado demasiado hondo para leerlo.</translation>
+    </message>
+    <message>
+        <source>The page %1 holds no recipe data: it has neither a &lt;script type=&quot;application/ld+json&quot;&gt; block nor schema.org microdata.</source>
+        <translation>La página %1 no contiene datos de recetas: no tiene ni un bloque &lt;script type=&quot;application/ld+json&quot;&gt; ni microdatos de schema.org.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no schema.org Recipe.</source>
+        <translation>El archivo %1 no contiene ninguna receta (Recipe) de schema.org.</translation>
+    </message>
+    <message>
+        <source>Recipe %1 of the file was left out: its &quot;%2&quot; is not of the kind a recipe has there.</source>
+        <translation>Se omitió la receta %1 del archivo: su &quot;%2&quot; no es del tipo que una receta tiene ahí.</translation>
+    </message>
+    <message>
+        <source>The recipe &quot;%1&quot; (recipe %2 of the file) was left out: its &quot;%3&quot; is not of the kind a recipe has there.</source>
+        <translation>Se omitió la receta &quot;%1&quot; (receta %2 del archivo): su &quot;%3&quot; no es del tipo que una receta tiene ahí.</translation>
+    </message>
+    <message>
+        <source>Serves %1</source>
+        <translation>Para %1 personas</translation>
+    </message>
+    <message>
+        <source>As the recipe gives it:</source>
+        <translation>Tal como lo da la receta:</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>The name was cut to %1 characters; the whole name is kept in the comments.</source>
+        <translation>El nombre se recortó a %1 caracteres; el nombre entero se guarda en los comentarios.</translation>
+    </message>
+    <message>
+        <source>Already in your guide as drink %1.</source>
+        <translation>Ya está en su guía como bebida %1.</translation>
+    </message>
+    <message>
+        <source>The same as recipe %1 of this file, which is imported once.</source>
+        <translation>La misma que la receta %1 de este archivo, que se importa una sola vez.</translation>
+    </message>
+    <message>
+        <source>Amounts: for %1 servings, stored per serving.</source>
+        <translation>Cantidades: para %1 raciones, guardadas por ración.</translation>
+    </message>
+    <message>
+        <source>Amounts: as the recipe gives them; its yield &quot;%1&quot; is not a number of servings.</source>
+        <translation>Cantidades: tal como las da la receta; su rendimiento &quot;%1&quot; no es un número de raciones.</translation>
+    </message>
+    <message>
+        <source>Line %1 was cut to %2 characters; the whole line is kept in the comments.</source>
+        <translation>La línea %1 se recortó a %2 caracteres; la línea entera se guarda en los comentarios.</translation>
+    </message>
+    <message>
+        <source>Amounts marked unsure may be read wrongly: the page does not say whether &quot;,&quot; or &quot;.&quot; marks its decimals.</source>
+        <translation>Las cantidades marcadas como dudosas pueden leerse mal: la página no dice si &quot;,&quot; o &quot;.&quot; marca sus decimales.</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 did not fit (a drink holds %3); they are kept in the comments.</source>
+        <translation>Las líneas %1 a %2 no cabían (una bebida admite %3); se guardan en los comentarios.</translation>
+    </message>
+    <message>
+        <source>Categories: %1</source>
+        <translation>Categorías: %1</translation>
+    </message>
+    <message>
+        <source>Directions:</source>
+        <translation>Preparación:</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentarios:</translation>
+    </message>
+    <message>
+        <source>Ticked: %1 of %2</source>
+        <translation>Marcadas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Importing drinks...</source>
+        <translation>Importando bebidas...</translation>
+    </message>
+    <message>
+        <source>Import Drinks</source>
+        <translation>Importar bebidas</translation>
+    </message>
+    <message>
+        <source>Recipes (*.html *.htm *.json *.jsonld);;All files (*)</source>
+        <translation>Recetas (*.html *.htm *.json *.jsonld);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Reading recipes...</source>
+        <translation>Leyendo recetas...</translation>
+    </message>
+    <message>
+        <source>Part of %1 could not be read; the recipes that could are offered.<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Una parte de %1 no se pudo leer; se ofrecen las recetas que sí se pudieron leer.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,69 @@
     </message>
 </context>
 <context>
+    <name>ImportDrinksForm</name>
+    <message>
+        <source>Recipes found:</source>
+        <translation>Recettes trouvées :</translation>
+    </message>
+    <message>
+        <source>Recipes found</source>
+        <translation>Recettes trouvées</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Tout &amp;cocher</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Rien cocher</translation>
+    </message>
+    <message>
+        <source>Lines as they will be stored:</source>
+        <translation>Lignes telles qu’elles seront enregistrées :</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Ingredient</source>
+        <translation>Ingrédient</translation>
+    </message>
+    <message>
+        <source>From the recipe</source>
+        <translation>Dans la recette</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Lines as they will be stored</source>
+        <translation>Lignes telles qu’elles seront enregistrées</translation>
+    </message>
+    <message>
+        <source>Stored with them:</source>
+        <translation>Enregistré avec elles :</translation>
+    </message>
+    <message>
+        <source>Stored with them</source>
+        <translation>Enregistré avec elles</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>IngredientKnowledge</name>
     <message>
         <source>line %1: an entry needs a name</source>
@@ -1035,6 +1098,157 @@
     <message>
         <source>Discard Changes?</source>
         <translation>Abandonner les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::ImportDrinks</name>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>already in your guide as drink %1</source>
+        <translation>déjà dans votre guide comme boisson %1</translation>
+    </message>
+    <message>
+        <source>the same as recipe %1 above</source>
+        <translation>identique à la recette %1 ci-dessus</translation>
+    </message>
+    <message>
+        <source>cut to %1; whole in comments</source>
+        <translation>coupé à %1 ; entier dans les commentaires</translation>
+    </message>
+    <message>
+        <source>amount unsure</source>
+        <translation>quantité incertaine</translation>
+    </message>
+    <message>
+        <source>category, not listed</source>
+        <translation>catégorie, non listée</translation>
+    </message>
+    <message>
+        <source>JSON-LD block %1: </source>
+        <translation>Bloc JSON-LD %1 : </translation>
+    </message>
+    <message>
+        <source>The file %1 is %2 MB. Files of at most %3 MB can be imported.</source>
+        <translation>Le fichier %1 fait %2 Mo. Seuls les fichiers d’au plus %3 Mo peuvent être importés.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Le fichier %1 n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>The text is not UTF-8, so it cannot be read.</source>
+        <translation>Le texte n’est pas en UTF-8 et ne peut donc pas être lu.</translation>
+    </message>
+    <message>
+        <source>The text is not valid JSON: %1</source>
+        <translation>Le texte n’est pas du JSON valide : %1</translation>
+    </message>
+    <message>
+        <source>The JSON is nested too deeply to be read.</source>
+        <translation>Le JSON est imbriqué trop profondément pour être lu.</translation>
+    </message>
+    <message>
+        <source>The page %1 holds no recipe data: it has neither a &lt;script type=&quot;application/ld+json&quot;&gt; block nor schema.org microdata.</source>
+        <translation>La page %1 ne contient aucune donnée de recette : elle n’a ni bloc &lt;script type=&quot;application/ld+json&quot;&gt; ni microdonnées schema.org.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no schema.org Recipe.</source>
+        <translation>Le fichier %1 ne contient aucune recette (Recipe) schema.org.</translation>
+    </message>
+    <message>
+        <source>Recipe %1 of the file was left out: its &quot;%2&quot; is not of the kind a recipe has there.</source>
+        <translation>La recette %1 du fichier a été laissée de côté : son « %2 » n’est pas du type qu’une recette a à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The recipe &quot;%1&quot; (recipe %2 of the file) was left out: its &quot;%3&quot; is not of the kind a recipe has there.</source>
+        <translation>La recette « %1 » (recette %2 du fichier) a été laissée de côté : son « %3 » n’est pas du type qu’une recette a à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Serves %1</source>
+        <translation>Pour %1 personnes</translation>
+    </message>
+    <message>
+        <source>As the recipe gives it:</source>
+        <translation>Tel que la recette le donne :</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom : %1</translation>
+    </message>
+    <message>
+        <source>The name was cut to %1 characters; the whole name is kept in the comments.</source>
+        <translation>Le nom a été coupé à %1 caractères ; le nom entier est gardé dans les commentaires.</translation>
+    </message>
+    <message>
+        <source>Already in your guide as drink %1.</source>
+        <translation>Déjà dans votre guide comme boisson %1.</translation>
+    </message>
+    <message>
+        <source>The same as recipe %1 of this file, which is imported once.</source>
+        <translation>Identique à la recette %1 de ce fichier, qui n’est importée qu’une fois.</translation>
+    </message>
+    <message>
+        <source>Amounts: for %1 servings, stored per serving.</source>
+        <translation>Quantités : pour %1 portions, enregistrées par portion.</translation>
+    </message>
+    <message>
+        <source>Amounts: as the recipe gives them; its yield &quot;%1&quot; is not a number of servings.</source>
+        <translation>Quantités : telles que la recette les donne ; son rendement « %1 » n’est pas un nombre de portions.</translation>
+    </message>
+    <message>
+        <source>Line %1 was cut to %2 characters; the whole line is kept in the comments.</source>
+        <translation>La ligne %1 a été coupée à %2 caractères ; la ligne entière est gardée dans les commentaires.</translation>
+    </message>
+    <message>
+        <source>Amounts marked unsure may be read wrongly: the page does not say whether &quot;,&quot; or &quot;.&quot; marks its decimals.</source>
+        <translation>Les quantités marquées incertaines sont peut-être mal lues : la page ne dit pas si « , » ou « . » marque ses décimales.</translation>
+    </message>
+    <message>
+        <source>Lines %1 to %2 did not fit (a drink holds %3); they are kept in the comments.</source>
+        <translation>Les lignes %1 à %2 n’ont pas tenu (une boisson en contient %3) ; elles sont gardées dans les commentaires.</translation>
+    </message>
+    <message>
+        <source>Categories: %1</source>
+        <translation>Catégories : %1</translation>
+    </message>
+    <message>
+        <source>Directions:</source>
+        <translation>Préparation :</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Commentaires :</translation>
+    </message>
+    <message>
+        <source>Ticked: %1 of %2</source>
+        <translation>Cochées : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Importing drinks...</source>
+        <translation>Importation des boissons...</translation>
+    </message>
+    <message>
+        <source>Import Drinks</source>
+        <translation>Importer des boissons</translation>
+    </message>
+    <message>
+        <source>Recipes (*.html *.htm *.json *.jsonld);;All files (*)</source>
+        <translation>Recettes (*.html *.htm *.json *.jsonld);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Reading recipes...</source>
+        <translation>Lecture des recettes...</translation>
+    </message>
+    <message>
+        <source>Part of %1 could not be read; the recipes that could are offered.<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>Une partie de %1 n’a pas pu être lue ; les recettes lisibles sont proposées.<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>

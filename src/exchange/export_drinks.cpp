@@ -97,9 +97,9 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
     return outcome;
 }
 
-Export_Drinks::Export_Drinks(store::DrinkStore& store, QWidget* parent)
+ExportDrinks::ExportDrinks(store::DrinkStore& store, QWidget* parent)
     : QDialog(parent), store_(store) {
-    setObjectName(QStringLiteral("Export_Drinks"));
+    setObjectName(QStringLiteral("ExportDrinks"));
     setWindowTitle(kExportTitle);
 
     o_shown_drink = option(this, "o_shown_drink", QStringLiteral("The &shown drink"));
@@ -115,7 +115,7 @@ Export_Drinks::Export_Drinks(store::DrinkStore& store, QWidget* parent)
     b_export->setObjectName(QStringLiteral("b_export"));
     b_cancel = buttons->addButton(QDialogButtonBox::Cancel);
     b_cancel->setObjectName(QStringLiteral("b_cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &Export_Drinks::export_chosen);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ExportDrinks::export_chosen);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -128,7 +128,7 @@ Export_Drinks::Export_Drinks(store::DrinkStore& store, QWidget* parent)
     setFixedSize(sizeHint());
 }
 
-void Export_Drinks::export_chosen() {
+void ExportDrinks::export_chosen() {
     QWidget* owner = parentWidget();
     const ExportFormat format =
         o_json_ld->isChecked() ? ExportFormat::JsonLd : ExportFormat::PlainText;

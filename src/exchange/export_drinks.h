@@ -39,10 +39,10 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
 // The dialog of File > Export Drinks: which drinks and which format. Export asks for the file,
 // stores the marks on screen first (so the shown drink goes out as it is shown), and writes it
 // with a progress dialog that can be cancelled once the work takes longer than a moment.
-class Export_Drinks : public QDialog {
+class ExportDrinks : public QDialog {
     Q_OBJECT
 public:
-    explicit Export_Drinks(store::DrinkStore& store, QWidget* parent = nullptr);
+    explicit ExportDrinks(store::DrinkStore& store, QWidget* parent = nullptr);
 
     QRadioButton* o_shown_drink = nullptr;
     QRadioButton* o_all_drinks = nullptr;

@@ -14,37 +14,25 @@ namespace {
 
 struct NamedReference {
     std::string_view name;
-    char32_t code_point;
+    std::string_view text;
 };
 
-// The references recipe pages use: markup characters, spaces and dashes, quotes, fractions and
-// the accented letters of drink names. Sorted by name (case counts: &Eacute; is not &eacute;).
-constexpr std::array<NamedReference, 74> kNamed{{
-    {"AElig", 0xC6},    {"Aacute", 0xC1},   {"Agrave", 0xC0},   {"Aring", 0xC5},
-    {"Auml", 0xC4},     {"Ccedil", 0xC7},   {"Eacute", 0xC9},   {"Egrave", 0xC8},
-    {"Ntilde", 0xD1},   {"Oacute", 0xD3},   {"Oslash", 0xD8},   {"Ouml", 0xD6},
-    {"Uacute", 0xDA},   {"Uuml", 0xDC},     {"aacute", 0xE1},   {"acirc", 0xE2},
-    {"aelig", 0xE6},    {"agrave", 0xE0},   {"amp", 0x26},      {"apos", 0x27},
-    {"aring", 0xE5},    {"auml", 0xE4},     {"bull", 0x2022},   {"ccedil", 0xE7},
-    {"cent", 0xA2},     {"copy", 0xA9},     {"deg", 0xB0},      {"divide", 0xF7},
-    {"eacute", 0xE9},   {"ecirc", 0xEA},    {"egrave", 0xE8},   {"emsp", 0x2003},
-    {"ensp", 0x2002},   {"euml", 0xEB},     {"euro", 0x20AC},   {"frac12", 0xBD},
-    {"frac13", 0x2153}, {"frac14", 0xBC},   {"frac18", 0x215B}, {"frac23", 0x2154},
-    {"frac34", 0xBE},   {"frac38", 0x215C}, {"frac58", 0x215D}, {"frac78", 0x215E},
-    {"frasl", 0x2044},  {"gt", 0x3E},       {"hellip", 0x2026}, {"iacute", 0xED},
-    {"icirc", 0xEE},    {"iexcl", 0xA1},    {"iquest", 0xBF},   {"iuml", 0xEF},
-    {"laquo", 0xAB},    {"ldquo", 0x201C},  {"lsquo", 0x2018},  {"lt", 0x3C},
-    {"mdash", 0x2014},  {"middot", 0xB7},   {"nbsp", 0xA0},     {"ndash", 0x2013},
-    {"ntilde", 0xF1},   {"oacute", 0xF3},   {"ocirc", 0xF4},    {"oslash", 0xF8},
-    {"ouml", 0xF6},     {"pound", 0xA3},    {"quot", 0x22},     {"raquo", 0xBB},
-    {"rdquo", 0x201D},  {"reg", 0xAE},      {"rsquo", 0x2019},  {"szlig", 0xDF},
-    {"thinsp", 0x2009}, {"times", 0xD7},
-}};
+#include "exchange/html_entities.inc"
 
-static_assert(std::is_sorted(kNamed.begin(), kNamed.end(),
-                             [](const NamedReference& a, const NamedReference& b) {
-                                 return a.name < b.name;
-                             }));
+constexpr std::size_t kLongestName = 33;
+
+constexpr bool by_name(const NamedReference& a, const NamedReference& b) {
+    return a.name < b.name;
+}
+static_assert(std::is_sorted(kNamed.begin(), kNamed.end(), by_name));
+
+// What the numbers 0x80 to 0x9F stand for in a numeric reference: pages written in the Windows
+// character set mean its letters there, and browsers read them so.
+constexpr std::array<char32_t, 32> kWindows1252{{
+    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178,
+}};
 
 bool is_blank(char32_t c) {
     return c == ' ' || c == '\t' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
@@ -69,45 +57,98 @@ bool ends_paragraph(std::string_view tag) {
     return std::find(std::begin(kBlocks), std::end(kBlocks), tag) != std::end(kBlocks);
 }
 
-// A reference at text[at] ('&'): its code point and the position after its ';'.
-bool read_reference(std::string_view text, std::size_t at, char32_t* out, std::size_t* next) {
-    const std::size_t end = text.find(';', at + 1);
-    if (end == std::string_view::npos || end - at > 33)
-        return false;
-    const std::string_view body = text.substr(at + 1, end - at - 1);
-    if (body.empty())
-        return false;
-    if (body[0] == '#') {
-        const bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
-        const std::string_view digits = body.substr(hex ? 2 : 1);
-        if (digits.empty() || digits.size() > 8)
-            return false;
-        char32_t value = 0;
-        for (char d : digits) {
-            int digit = -1;
-            if (d >= '0' && d <= '9')
-                digit = d - '0';
-            else if (hex && d >= 'a' && d <= 'f')
-                digit = d - 'a' + 10;
-            else if (hex && d >= 'A' && d <= 'F')
-                digit = d - 'A' + 10;
-            if (digit < 0)
-                return false;
+bool is_hex_digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A numeric reference at text[at] ("&#233;", "&#xE9", the ';' may be missing): its text and
+// the position after it.
+bool numeric_reference(std::string_view text, std::size_t at, std::string* out, std::size_t* next) {
+    std::size_t i = at + 2;
+    const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+    if (hex)
+        ++i;
+    const std::size_t digits = i;
+    char32_t value = 0;
+    bool too_large = false;
+    while (i < text.size() && (hex ? is_hex_digit(text[i]) : (text[i] >= '0' && text[i] <= '9'))) {
+        const char d = text[i++];
+        const int digit = d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10;
+        if (!too_large)
             value = value * (hex ? 16 : 10) + char32_t(digit);
-        }
-        if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            value = kReplacement;
-        *out = value;
-    } else {
-        const auto found = std::lower_bound(
-            kNamed.begin(), kNamed.end(), body,
-            [](const NamedReference& r, std::string_view n) { return r.name < n; });
-        if (found == kNamed.end() || found->name != body)
-            return false;
-        *out = found->code_point;
+        too_large = too_large || value > 0x10FFFF;
     }
-    *next = end + 1;
+    if (i == digits)
+        return false;
+    if (i < text.size() && text[i] == ';')
+        ++i;
+    if (too_large || value == 0 || (value >= 0xD800 && value <= 0xDFFF))
+        value = kReplacement;
+    else if (value >= 0x80 && value <= 0x9F)
+        value = kWindows1252[value - 0x80];
+    out->clear();
+    append_utf8(*out, value);
+    *next = i;
     return true;
+}
+
+// A reference at text[at] ('&'): its text and the position after it. Named references are
+// matched as browsers match them: the longest name of the table, some of which are read
+// without their ';'.
+bool read_reference(std::string_view text, std::size_t at, std::string* out, std::size_t* next) {
+    if (at + 1 < text.size() && text[at + 1] == '#')
+        return numeric_reference(text, at, out, next);
+    const std::size_t longest = std::min(kLongestName, text.size() - at - 1);
+    for (std::size_t length = longest; length >= 2; --length) {
+        const std::string_view name = text.substr(at + 1, length);
+        const auto found = std::lower_bound(
+            kNamed.begin(), kNamed.end(), name,
+            [](const NamedReference& r, std::string_view n) { return r.name < n; });
+        if (found != kNamed.end() && found->name == name) {
+            *out = std::string(found->text);
+            *next = at + 1 + length;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text with its references decoded; *ampersand tells whether a reference gave an '&',
+// the mark of text that was encoded twice.
+std::string decoded_references(std::string_view text, bool* ampersand) {
+    std::string out;
+    out.reserve(text.size());
+    std::string reference;
+    *ampersand = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t amp = text.find('&', i);
+        if (amp == std::string_view::npos) {
+            out.append(text.substr(i));
+            break;
+        }
+        out.append(text.substr(i, amp - i));
+        std::size_t next = 0;
+        if (read_reference(text, amp, &reference, &next)) {
+            out += reference;
+            *ampersand = *ampersand || reference == "&";
+            i = next;
+        } else {
+            out += '&';
+            i = amp + 1;
+        }
+    }
+    return out;
+}
+
+// References decoded as often as the text was encoded: "&amp;atilde;" is read as the page
+// shows it, "ã". Three rounds are more than any page needs.
+std::string fully_decoded(std::string_view html) {
+    bool again = false;
+    std::string text = decoded_references(html, &again);
+    for (int round = 1; round < 3 && again; ++round)
+        text = decoded_references(text, &again);
+    return text;
 }
 
 // The lower-case name of the tag in text[from, to) ("p" of "</P class=x").
@@ -162,7 +203,11 @@ private:
     bool blank_ = false;
 };
 
-std::string plain(std::string_view html, bool breaks) {
+// Tags are dropped after the references are decoded, so that markup encoded as text
+// ("&lt;p&gt;") ends a paragraph as it does on the page.
+std::string plain(std::string_view source, bool breaks, bool line_breaks = true) {
+    const std::string text = fully_decoded(source);
+    const std::string_view html = text;
     Gatherer out;
     std::size_t i = 0;
     while (i < html.size()) {
@@ -180,53 +225,9 @@ std::string plain(std::string_view html, bool breaks) {
                 continue;
             }
         }
-        if (c == '&') {
-            char32_t decoded = 0;
-            std::size_t next = 0;
-            if (read_reference(html, i, &decoded, &next)) {
-                out.put(decoded, breaks);
-                i = next;
-                continue;
-            }
-        }
-        out.put(next_code_point(html, i), breaks);
+        out.put(next_code_point(html, i), breaks && line_breaks);
     }
     return out.joined();
-}
-
-struct Cluster {
-    std::size_t begin;
-    std::size_t end;
-    int units;
-    bool blank;
-};
-
-bool extends_cluster(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
-           (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
-           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
-           (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) ||
-           (c >= 0xE0100 && c <= 0xE01EF) || c == 0x200D;
-}
-
-// The text, made well-formed, as whole characters.
-std::vector<Cluster> clusters_of(std::string_view text, std::string* clean) {
-    std::vector<Cluster> clusters;
-    bool joined = false; // the last code point was a zero-width joiner
-    for (std::size_t i = 0; i < text.size();) {
-        const char32_t c = next_code_point(text, i);
-        const std::size_t at = clean->size();
-        append_utf8(*clean, c);
-        const int units = c >= 0x10000 ? 2 : 1;
-        if (!clusters.empty() && (extends_cluster(c) || joined)) {
-            clusters.back().end = clean->size();
-            clusters.back().units += units;
-        } else {
-            clusters.push_back({at, clean->size(), units, c == ' '});
-        }
-        joined = c == 0x200D;
-    }
-    return clusters;
 }
 
 } // namespace
@@ -239,21 +240,8 @@ std::string plain_paragraphs(std::string_view html) {
     return plain(html, true);
 }
 
-std::string fit_characters(std::string_view text, int limit, bool* cut) {
-    std::string clean;
-    const std::vector<Cluster> clusters = clusters_of(text, &clean);
-    int used = 0;
-    std::size_t kept = 0;
-    while (kept < clusters.size() && used + clusters[kept].units <= limit)
-        used += clusters[kept++].units;
-    const bool lost = kept < clusters.size();
-    if (cut)
-        *cut = lost;
-    if (!lost)
-        return clean;
-    while (kept > 0 && clusters[kept - 1].blank)
-        --kept;
-    return clean.substr(0, kept == 0 ? 0 : clusters[kept - 1].end);
+std::string plain_blocks(std::string_view html) {
+    return plain(html, true, false);
 }
 
 } // namespace exchange

@@ -1,6 +1,7 @@
 #pragma once
-// Text as recipe pages write it, made plain: tags dropped, character references decoded, blanks
-// gathered, and cut to a box's limit in whole characters. Pure C++ on UTF-8, so the line reader
+// Text as recipe pages write it, made plain: character references decoded (the whole table of
+// HTML's names, and text encoded twice read as the page shows it), tags dropped and blanks
+// gathered. Pure C++ on UTF-8, so the line reader
 // and its fuzz harness need no Qt; a byte that is not UTF-8 becomes U+FFFD.
 #include <string>
 #include <string_view>
@@ -16,10 +17,7 @@ std::string plain_line(std::string_view html);
 // paragraphs are left out.
 std::string plain_paragraphs(std::string_view html);
 
-// The longest start of text that a box of `limit` characters holds, counted as Qt's text boxes
-// count them (UTF-16 units), cut only between whole characters: a letter keeps its combining
-// marks, a pair of surrogates stays a pair. Blanks left at the cut are removed. *cut tells
-// whether anything was lost.
-std::string fit_characters(std::string_view text, int limit, bool* cut = nullptr);
+// The same, with paragraphs ended only by markup: a line break of the text is a blank.
+std::string plain_blocks(std::string_view html);
 
 } // namespace exchange

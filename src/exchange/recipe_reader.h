@@ -1,41 +1,22 @@
 #pragma once
-// Finds the schema.org Recipe objects in a JSON-LD file or in the script blocks of a saved web
-// page, and reads each into the drink the guide would store: name, lines, directions, comments,
-// and the tried mark and rating when the file is one of this program's own exports. Facts only:
-// what went wrong is a typed problem, worded by the window that shows it.
+// Finds the schema.org Recipes of a JSON-LD file or of a saved web page (its JSON-LD blocks, or
+// its microdata when it has none) and reads each, through recipe_mapping.h, into the drink the
+// guide would store. Facts only: what went wrong is a typed problem, and what the user reads of
+// it and of the recipes is worded by the window that shows them.
+#include "exchange/recipe_mapping.h"
 #include "platform/whole_file.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
 namespace exchange {
 
-// Larger files are refused before a byte is read: a year of exports of a full guide is far
-// below it, and a parsed JSON document takes several times its size in memory.
-inline constexpr qint64 kMaxImportBytes = qint64{64} * 1024 * 1024;
-
-struct RecipeLine {
-    double quantity = 0;
-    QString unit;
-    QString ingredient;
-    QString source; // the text it was read from, as the page had it
-    bool cut = false;
-};
-
-struct Recipe {
-    QString name;
-    QString directions;
-    QString comments;
-    bool tried = false;
-    QString rating;
-    std::vector<RecipeLine> lines; // at most kLineLimit, the hidden category lines included
-    // What did not fit the editor's limits.
-    bool name_cut = false;
-    int lines_left_out = 0;
-};
+// Larger files are refused before a byte is read. An export of a guide of a million drinks
+// (five times the largest the program is measured at) takes about 450 MB; files are read one
+// recipe at a time, so the memory a file needs is its size and the drinks it gives.
+inline constexpr qint64 kMaxImportBytes = qint64(1) << 30;
 
 enum class Problem {
     TooLarge,   // detail: the file's size in bytes
@@ -43,9 +24,9 @@ enum class Problem {
     NotUtf8,    // the file (or the block) is not UTF-8 text
     NotJson,    // detail: the parser's message
     TooDeep,    // nested past what the parser takes
-    NoJsonLd,   // a page without any JSON-LD block
-    NoRecipe,   // JSON-LD without any Recipe
-    WrongType,  // detail: the property; recipe: the recipe's name
+    NoJsonLd,   // a page with neither a JSON-LD block nor microdata
+    NoRecipe,   // data without any Recipe
+    WrongType,  // detail: the property; recipe: the recipe's name, position: where it is
     Cancelled,
 };
 
@@ -53,7 +34,8 @@ struct ReadProblem {
     Problem kind;
     int block = 0; // the page's JSON-LD block, from 1; 0 for the whole file
     QString detail;
-    QString recipe;               // the recipe it concerns, for WrongType
+    QString recipe;   // the recipe it concerns, for WrongType; empty when it has no name
+    int position = 0; // that recipe's place among the file's recipes, from 1
     platform::FileProblem file{}; // for Unreadable
 };
 
@@ -68,8 +50,8 @@ using ReadProgress = std::function<bool(int done, int total)>;
 
 // A JSON-LD document: one Recipe, a list, a @graph, Recipes nested in other objects.
 ReadResult read_json_ld(const QByteArray& json, const ReadProgress& progress = {});
-// Every <script type="application/ld+json"> block of a page; a broken block is a problem and
-// the others are still read.
+// A page: its <script type="application/ld+json"> blocks, each read alone (a broken one that
+// held a recipe is a problem, the others are still read), or its microdata.
 ReadResult read_page(const QByteArray& html, const ReadProgress& progress = {});
 // A file: only a regular file, refused above kMaxImportBytes before it is read; .html and .htm
 // files (and files that begin with '<') are pages, others JSON-LD.

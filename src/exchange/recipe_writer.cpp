@@ -98,6 +98,12 @@ public:
                 std::isnan(value) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), value);
         out_ += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
     }
+    void text_or_null(QStringView text, bool null) {
+        if (null)
+            raw("null");
+        else
+            string(text);
+    }
     void key(const char* name) {
         out_ += '"';
         out_ += name;
@@ -188,20 +194,31 @@ void write_recipe(QByteArray& out, const store::StoredDrink& drink, quantities::
     first = true;
     for (const store::StoredLine& line : drink.lines) {
         json.raw(first ? "{\"quantity\":" : ",{\"quantity\":");
-        json.number(line.quantity);
+        if (line.quantity_null)
+            json.raw("null");
+        else
+            json.number(line.quantity);
         json.raw(",\"unit\":");
-        json.string(line.unit);
+        json.text_or_null(line.unit, line.unit_null);
         json.raw(",\"ingredient\":");
-        json.string(line.ingredient);
+        json.text_or_null(line.ingredient, line.ingredient_null);
         json.raw("}");
         first = false;
     }
     json.raw("],");
-    json.field("tapwright:directions", drink.directions);
-    json.field("tapwright:comments", drink.comments);
-    json.raw(drink.tried ? "\"tapwright:tried\":true," : "\"tapwright:tried\":false,");
+    // The stored values themselves, nulls as null, so that the drink comes back as it was.
+    if (drink.name_null)
+        json.raw("\"tapwright:name\":null,");
+    json.key("tapwright:directions");
+    json.text_or_null(drink.directions, drink.directions_null);
+    json.raw(",");
+    json.key("tapwright:comments");
+    json.text_or_null(drink.comments, drink.comments_null);
+    json.raw(drink.tried_null ? ",\"tapwright:tried\":null,"
+             : drink.tried    ? ",\"tapwright:tried\":true,"
+                              : ",\"tapwright:tried\":false,");
     json.key("tapwright:rating");
-    json.string(drink.rating);
+    json.text_or_null(drink.rating, drink.rating_null);
     json.raw("}");
 }
 

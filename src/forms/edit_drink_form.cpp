@@ -2,6 +2,7 @@
 
 #include "forms/placing.h"
 #include "platform/command3d.h"
+#include "platform/field_limits.h"
 #include "platform/fonts.h"
 #include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
@@ -64,7 +65,7 @@ void EditDrinkForm::setup_edit_drink(QWidget* window) {
     const QString arial = QStringLiteral("Arial");
     Drink_Name = text_box<platform::SingleLineText3D>(window, "Drink_Name", tr("Drink Name"),
                                                       design_font(arial, 10.8, true, true));
-    Drink_Name->set_max_length(kDrinkNameLimit);
+    Drink_Name->set_max_length(platform::kNameLimit);
     d_Directions = text_box<platform::MultiLineText3D>(window, "d_Directions", tr("Directions"),
                                                        design_font(arial, 9));
     d_Tapwright = text_box<platform::MultiLineText3D>(
@@ -128,8 +129,9 @@ void EditDrinkForm::setup_rows() {
     const QFont row_font = platform::design_font(kMsSans, 7.8);
     for (int r = 0; r < kIngredientRows; ++r) {
         const std::size_t i = std::size_t(r);
-        Ingredient[i] = row_box(Panel3D3, kIngredientColumn, r, tr("Ingredient"), kIngredientLimit);
-        Unit[i] = row_box(Panel3D3, kUnitColumn, r, tr("Unit"), kUnitLimit);
+        Ingredient[i] =
+            row_box(Panel3D3, kIngredientColumn, r, tr("Ingredient"), platform::kIngredientLimit);
+        Unit[i] = row_box(Panel3D3, kUnitColumn, r, tr("Unit"), platform::kUnitLimit);
         Quantity[i] = row_box(Panel3D3, kQuantityColumn, r, tr("Quantity"), 0);
         Quantity[i]->setAccessibleName(tr("Quantity, row %1").arg(r + 1));
         Unit[i]->setAccessibleName(tr("Unit, row %1").arg(r + 1));

@@ -54,10 +54,6 @@ inline constexpr std::array<int, kIngredientRows> kRowBoxTops{60,   336,  612,  
 inline constexpr std::array<int, kIngredientRows> kRowLabelTops{75,   342,  625,  889, 1153,
                                                                 1417, 1681, 1945, 2223};
 
-inline constexpr int kDrinkNameLimit = 50;
-inline constexpr int kIngredientLimit = 40;
-inline constexpr int kUnitLimit = 20;
-
 class EditDrinkForm {
     Q_DECLARE_TR_FUNCTIONS(EditDrinkForm)
 

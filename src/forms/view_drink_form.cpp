@@ -2,6 +2,7 @@
 
 #include "forms/placing.h"
 #include "platform/command3d.h"
+#include "platform/field_limits.h"
 #include "platform/fonts.h"
 #include "platform/multi_line_text3d.h"
 #include "platform/panel3d.h"
@@ -116,7 +117,7 @@ void ViewDrinkForm::setup_controls(QWidget* client) {
 
     My_Rating = container(client, "My_Rating");
     drink_rating = placed(new platform::SingleLineText3D(My_Rating), "drink_rating");
-    drink_rating->set_max_length(20);
+    drink_rating->set_max_length(platform::kRatingLimit);
     drink_rating->set_text(QStringLiteral("10"));
     drink_rating->setFont(design_font(ms_sans, 7.8));
     drink_rating_label =

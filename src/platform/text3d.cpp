@@ -1,9 +1,9 @@
+#include "platform/characters.h"
 #include "platform/line_breaks.h"
 #include "platform/text3d_parts.h"
 
 #include <QPainter>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <QWidget>
 #include <algorithm>
 #include <qdrawutil.h>
@@ -12,37 +12,6 @@
 namespace platform {
 
 namespace {
-
-// A text as the characters a user sees: a letter with its combining marks, a surrogate pair or
-// an emoji sequence is one character.
-class Characters {
-public:
-    explicit Characters(const QString& text) : text_(text) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-        for (qsizetype at = 0; at >= 0; at = finder.toNextBoundary())
-            starts_.push_back(at);
-    }
-    explicit Characters(QString&&) = delete; // it keeps a view of the text
-
-    qsizetype count() const { return qsizetype(starts_.size()) - 1; }
-    // Where character i starts; i == count() is the end of the text.
-    qsizetype start(qsizetype i) const { return starts_[std::size_t(i)]; }
-    QStringView at(qsizetype i) const {
-        return QStringView(text_).mid(start(i), start(i + 1) - start(i));
-    }
-    // The program's texts end lines with CR LF, so a line break takes two stored characters.
-    int stored(qsizetype i) const { return at(i) == u"\n" ? 2 : 1; }
-    int stored(qsizetype from, qsizetype to) const {
-        int sum = 0;
-        for (qsizetype i = from; i < to; ++i)
-            sum += stored(i);
-        return sum;
-    }
-
-private:
-    const QString& text_;
-    std::vector<qsizetype> starts_;
-};
 
 // The units of `now` that a limited box refuses after an edit of `before`, as [from, to): the
 // characters the edit inserted beyond the limit, whole characters only, as a limited box

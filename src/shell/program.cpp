@@ -178,12 +178,12 @@ void Program::open_editor(bool new_drink) {
 }
 
 void Program::open_export() {
-    auto* dialog = new exchange::Export_Drinks(store_, main_window_.get());
+    auto* dialog = new exchange::ExportDrinks(store_, main_window_.get());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
 
-exchange::Import_Drinks* Program::import_window() const {
+exchange::ImportDrinks* Program::import_window() const {
     return import_window_.data();
 }
 

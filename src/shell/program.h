@@ -26,7 +26,7 @@ namespace editor {
 class Edit_Drink;
 }
 namespace exchange {
-class Import_Drinks;
+class ImportDrinks;
 }
 
 namespace shell {
@@ -77,7 +77,7 @@ public:
     // Import Drinks: the file dialog, then the import window on what the file holds. While the
     // window is open, the command brings it to the front.
     void import_drinks();
-    exchange::Import_Drinks* import_window() const;
+    exchange::ImportDrinks* import_window() const;
 
 private:
     void open_from_folder();
@@ -86,7 +86,7 @@ private:
     store::DrinkStore store_;
     std::unique_ptr<view_drink> main_window_;
     std::array<QPointer<QWidget>, kOtherWindowCount> windows_;
-    QPointer<exchange::Import_Drinks> import_window_;
+    QPointer<exchange::ImportDrinks> import_window_;
     bool ended_ = false;
 };
 

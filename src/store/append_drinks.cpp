@@ -14,7 +14,9 @@ namespace store {
 
 namespace {
 
-QVariant text_value(const QString& text) {
+QVariant text_value(const QString& text, bool null = false) {
+    if (null)
+        return QVariant(QMetaType::fromType<QString>());
     return text.isNull() ? QStringLiteral("") : text;
 }
 
@@ -88,22 +90,33 @@ int DrinkStore::append_drinks(const std::vector<NewDrink>& drinks,
             const NewDrink& drink = drinks[k];
             const int index = first + int(k);
             drink_row.bindValue(int(DrinkColumn::Index), index);
-            drink_row.bindValue(int(DrinkColumn::Name), text_value(drink.name));
-            drink_row.bindValue(int(DrinkColumn::Directions), text_value(drink.directions));
-            drink_row.bindValue(int(DrinkColumn::Comments), text_value(drink.comments));
-            drink_row.bindValue(int(DrinkColumn::Tried), drink.tried);
-            // A drink not tried has no rating, as Save_Tried_Rating stores it.
+            const NewDrink::Nulls& nulls = drink.nulls;
+            drink_row.bindValue(int(DrinkColumn::Name), text_value(drink.name, nulls.name));
+            drink_row.bindValue(int(DrinkColumn::Directions),
+                                text_value(drink.directions, nulls.directions));
+            drink_row.bindValue(int(DrinkColumn::Comments),
+                                text_value(drink.comments, nulls.comments));
+            drink_row.bindValue(int(DrinkColumn::Tried), nulls.tried
+                                                             ? QVariant(QMetaType::fromType<bool>())
+                                                             : QVariant(drink.tried));
+            // A drink not tried has no rating, as Save_Tried_Rating stores it; one read back
+            // from an export keeps what it had.
             drink_row.bindValue(int(DrinkColumn::Rating),
-                                drink.tried ? text_value(drink.rating) : QStringLiteral(""));
+                                drink.tried || drink.as_stored
+                                    ? text_value(drink.rating, nulls.rating)
+                                    : QStringLiteral(""));
             run(drink_row);
             const std::size_t line_count =
                 std::min(drink.lines.size(), std::size_t(DrinkLines::kMaxLines));
             for (std::size_t l = 0; l < line_count; ++l) {
                 const NewLine& line = drink.lines[l];
                 line_row.bindValue(int(LineColumn::Drink), index);
-                line_row.bindValue(int(LineColumn::Quantity), line.quantity);
-                line_row.bindValue(int(LineColumn::Unit), text_value(line.unit));
-                line_row.bindValue(int(LineColumn::Ingredient), text_value(line.ingredient));
+                line_row.bindValue(int(LineColumn::Quantity),
+                                   line.quantity_null ? QVariant(QMetaType::fromType<double>())
+                                                      : QVariant(line.quantity));
+                line_row.bindValue(int(LineColumn::Unit), text_value(line.unit, line.unit_null));
+                line_row.bindValue(int(LineColumn::Ingredient),
+                                   text_value(line.ingredient, line.ingredient_null));
                 run(line_row);
             }
         }

@@ -20,6 +20,10 @@ bool is_hidden_line(const QString& unit) {
 
 QString listed_line(double quantity, const QString& unit, const QString& ingredient,
                     double servings, quantities::UnitSystem system) {
+    // A line with neither amount nor unit ("Ice") lists its ingredient alone: "0 Ice" in
+    // Metric and a blank before it in English read as an amount the recipe never gave.
+    if (quantity == 0 && unit.trimmed().isEmpty())
+        return ingredient;
     double amount = quantity * servings;
     std::string unit_word = unit.trimmed().toStdString();
     quantities::Convert_Quantity(amount, unit_word, system);

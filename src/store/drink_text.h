@@ -12,7 +12,8 @@ namespace store {
 bool is_hidden_line(const QString& unit);
 
 // One line for `servings` servings in the unit system: the amount converted and formatted, the
-// unit word when there is one, and the ingredient ("4 Oz Gin").
+// unit word when there is one, and the ingredient ("4 Oz Gin"); a line with no quantity and
+// no unit lists only its ingredient.
 QString listed_line(double quantity, const QString& unit, const QString& ingredient,
                     double servings, quantities::UnitSystem system);
 

@@ -81,6 +81,7 @@ public:
     double quantity() const { return rows_.real(at(LineColumn::Quantity)); }
     std::string_view unit() const { return rows_.text(at(LineColumn::Unit)); }
     std::string_view ingredient() const { return rows_.text(at(LineColumn::Ingredient)); }
+    bool is_null(LineColumn column) const { return rows_.is_null(at(column)); }
 
 private:
     static int at(LineColumn column) { return int(column); }

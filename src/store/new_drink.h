@@ -10,6 +10,8 @@ struct NewLine {
     double quantity = 0;
     QString unit;
     QString ingredient;
+    // Null in the file the line came from: stored null again.
+    bool quantity_null = false, unit_null = false, ingredient_null = false;
 
     bool operator==(const NewLine&) const = default;
 };
@@ -19,8 +21,14 @@ struct NewDrink {
     QString directions;
     QString comments;
     bool tried = false;
-    QString rating; // stored only when tried
+    QString rating; // stored only when tried, unless the drink is as_stored
     std::vector<NewLine> lines;
+    // A drink exactly as another guide stored it (read back from an export): its rating is
+    // stored as it was, and the values flagged here are stored null.
+    bool as_stored = false;
+    struct Nulls {
+        bool name = false, directions = false, comments = false, tried = false, rating = false;
+    } nulls;
 };
 
 } // namespace store

@@ -67,6 +67,9 @@ bool StoredDrinks::next(StoredDrink& drink) {
             drink.comments_null = drinks_->is_null(DrinkColumn::Comments);
             drink.tried = drinks_->tried();
             drink.rating = drinks_->string(DrinkColumn::Rating);
+            drink.name_null = drinks_->is_null(DrinkColumn::Name);
+            drink.tried_null = drinks_->is_null(DrinkColumn::Tried);
+            drink.rating_null = drinks_->is_null(DrinkColumn::Rating);
 
             drink.lines.clear();
             // Lines under numbers without a drink row belong to no drink and are passed over.
@@ -74,7 +77,9 @@ bool StoredDrinks::next(StoredDrink& drink) {
                 line_ready_ = lines_->next();
             while (line_ready_ && lines_->drink() == index) {
                 drink.lines.push_back(
-                    {lines_->quantity(), decoded(lines_->unit()), decoded(lines_->ingredient())});
+                    {lines_->quantity(), decoded(lines_->unit()), decoded(lines_->ingredient()),
+                     lines_->is_null(LineColumn::Quantity), lines_->is_null(LineColumn::Unit),
+                     lines_->is_null(LineColumn::Ingredient)});
                 line_ready_ = lines_->next();
             }
             return true;

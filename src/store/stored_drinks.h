@@ -15,6 +15,7 @@ struct StoredLine {
     double quantity = 0; // what the main window reads: text or null reads as 0
     QString unit;
     QString ingredient;
+    bool quantity_null = false, unit_null = false, ingredient_null = false;
 };
 
 // Null texts read as empty text.
@@ -27,6 +28,8 @@ struct StoredDrink {
     QString rating;
     bool directions_null = false; // the main window shows a blank for a null text
     bool comments_null = false;
+    // Nulls, for writing the drink out as it is stored.
+    bool name_null = false, tried_null = false, rating_null = false;
     std::vector<StoredLine> lines; // every row of the drink, in stored order
 };
 

@@ -106,7 +106,7 @@ private Q_SLOTS:
             QStringList({"1:1'Drink 1''Stir 1''Say 1'0NULL", "2:2'Drink 2''Stir 2''Say 2'0NULL",
                          "3:3'Drink 3''Stir 3''Say 3'0NULL", "1:21.0'oz''B1'", "2:11.0'oz''A1'",
                          "3:22.0'oz''B2'", "4:31.0'oz''C1'", "5:20.0'''B3'", "6:20.5'dash''B4'"}));
-        QCOMPARE(f.view.list, QStringLiteral("1 Oz B1\r\n2 Oz B2\r\n B3\r\n1/2 Dash B4"));
+        QCOMPARE(f.view.list, QStringLiteral("1 Oz B1\r\n2 Oz B2\r\nB3\r\n1/2 Dash B4"));
     }
 
     // Rows of the drink lie among other drinks' rows: they are overwritten in their stored

@@ -138,10 +138,10 @@ private Q_SLOTS:
         QVERIFY(!sour.contains(QStringLiteral("description")));
         QVERIFY(!sour.contains(QStringLiteral("recipeCategory")));
         QCOMPARE(sour[QStringLiteral("recipeInstructions")].toArray().size(), 0);
-        QCOMPARE(sour[QStringLiteral("tapwright:directions")].toString(QStringLiteral("?")),
-                 QString());
-        QCOMPARE(sour[QStringLiteral("tapwright:comments")].toString(QStringLiteral("?")),
-                 QString());
+        // Stored as null, written as null, so that they come back as null.
+        QVERIFY(sour[QStringLiteral("tapwright:directions")].isNull());
+        QVERIFY(sour[QStringLiteral("tapwright:comments")].isNull());
+        QVERIFY(sour[QStringLiteral("tapwright:rating")].isNull());
 
         // Every stored row of each drink, in stored order, each quantity the very same double.
         for (int i = 0; i < 3; ++i) {
@@ -212,11 +212,11 @@ private Q_SLOTS:
         ShellFixture fixture;
         shell::view_drink* w = fixture.open(kDrinks, kLines);
         QVERIFY(w);
-        exchange::Export_Drinks* dialog = open_dialog(fixture);
+        exchange::ExportDrinks* dialog = open_dialog(fixture);
         QVERIFY(dialog);
         QVERIFY(dialog->o_shown_drink->isChecked() && dialog->o_json_ld->isChecked());
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QTRY_VERIFY(!w->findChild<exchange::Export_Drinks*>());
+        QTRY_VERIFY(!w->findChild<exchange::ExportDrinks*>());
         QVERIFY(fixture.boxes().shown.empty());
 
         w->m_add_drink->trigger();
@@ -338,7 +338,7 @@ private Q_SLOTS:
         const QString path = fixture.spare_path(QStringLiteral("drinks.jsonld"));
         QVERIFY(write_bytes(path, "old"));
 
-        exchange::Export_Drinks* dialog = open_dialog(fixture);
+        exchange::ExportDrinks* dialog = open_dialog(fixture);
         QVERIFY(dialog);
         platform::set_progress_delay(0);
         dialog->o_all_drinks->setChecked(true);
@@ -379,9 +379,9 @@ private:
         return false;
     }
 
-    exchange::Export_Drinks* open_dialog(ShellFixture& fixture) {
+    exchange::ExportDrinks* open_dialog(ShellFixture& fixture) {
         fixture.window()->m_export_drinks->trigger();
-        auto* dialog = fixture.window()->findChild<exchange::Export_Drinks*>();
+        auto* dialog = fixture.window()->findChild<exchange::ExportDrinks*>();
         if (dialog && !QTest::qWaitForWindowExposed(dialog))
             return nullptr;
         return dialog;
@@ -389,7 +389,7 @@ private:
 
     // File > Export Drinks with the choices, into the path the file dialog gives.
     bool export_from(ShellFixture& fixture, bool all, bool json, const QString& path) {
-        exchange::Export_Drinks* dialog = open_dialog(fixture);
+        exchange::ExportDrinks* dialog = open_dialog(fixture);
         if (!dialog)
             return false;
         (all ? dialog->o_all_drinks : dialog->o_shown_drink)->setChecked(true);
@@ -397,7 +397,7 @@ private:
         fixture.boxes().save_paths = {path};
         QTest::mouseClick(dialog->b_export, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return fixture.window()->findChild<exchange::Export_Drinks*>() == nullptr;
+        return fixture.window()->findChild<exchange::ExportDrinks*>() == nullptr;
     }
 };
 

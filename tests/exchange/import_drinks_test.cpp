@@ -21,14 +21,16 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
 using namespace testing_support;
 using exchange::ExportFormat;
 using exchange::ExportOutcome;
-using exchange::Import_Drinks;
+using exchange::ImportDrinks;
 using exchange::ShownSettings;
 
 namespace {
@@ -73,7 +75,7 @@ class ImportDrinksTest : public QObject {
         return path;
     }
     // File > Import Drinks on the file; the window it opened, if any.
-    Import_Drinks* start_import(const QString& path) {
+    ImportDrinks* start_import(const QString& path) {
         f_->boxes().open_paths.push_back(path);
         f_->window()->m_import_drinks->trigger();
         return f_->program()->import_window();
@@ -93,13 +95,13 @@ private Q_SLOTS:
         w->tried_drink_clicked();
         w->drink_rating->set_text(QStringLiteral("9"));
 
-        Import_Drinks* window = start_import(recipe_file(QStringLiteral("r.json"), kThreeRecipes));
+        ImportDrinks* window = start_import(recipe_file(QStringLiteral("r.json"), kThreeRecipes));
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->Recipe_List->count(), 3);
         // The guide's own Gin Fizz is marked and left out unless the user ticks it.
         QCOMPARE(window->Recipe_List->item(0)->text(),
-                 QStringLiteral("Gin Fizz (already in your guide)"));
+                 QStringLiteral("Gin Fizz\nalready in your guide as drink 1"));
         QVERIFY(!window->is_ticked(0));
         QCOMPARE(window->equal_drink(0), 1);
         QVERIFY(window->is_ticked(1) && window->is_ticked(2));
@@ -107,11 +109,14 @@ private Q_SLOTS:
         window->Recipe_List->setCurrentRow(1);
         const QTableWidget* table = window->Line_Table;
         QCOMPARE(table->rowCount(), 4);
-        QCOMPARE(table->item(1, forms::QuantityColumn)->text(), QStringLiteral("1.01695"));
+        // The page's amounts are for two: one serving is stored.
+        QCOMPARE(table->item(1, forms::QuantityColumn)->text(), QStringLiteral("0.5085"));
         QCOMPARE(table->item(1, forms::UnitColumn)->text(), QStringLiteral("oz"));
         QCOMPARE(table->item(1, forms::IngredientColumn)->text(), QStringLiteral("Campari"));
         QCOMPARE(table->item(1, forms::SourceColumn)->text(), QStringLiteral("30 ml Campari"));
         QCOMPARE(table->item(3, forms::UnitColumn)->text(), QStringLiteral("Cat"));
+        QCOMPARE(table->item(3, forms::QuantityColumn)->text(), QString());
+        QCOMPARE(table->item(3, forms::NoteColumn)->text(), QStringLiteral("category, not listed"));
 
         window->Recipe_List->item(2)->setCheckState(Qt::Unchecked);
         QTest::mouseClick(window->Import_Button, Qt::LeftButton);
@@ -122,8 +127,8 @@ private Q_SLOTS:
                  QStringList({"1'Gin Fizz''Shake.''Fizzy.'1'9'", "2'Hot Toddy''Pour hot.'NULL1'7'",
                               "3'Negroni''Stir.\r\nStrain over ice.''Bitter.\r\nServes 2'0''"}));
         QCOMPARE(now.mid(6),
-                 QStringList({"31.0'oz''gin'", "31.01694915254237283619e+00'oz''Campari'",
-                              "31.0'oz''sweet vermouth'", "30.0'Cat''Classic'"}));
+                 QStringList({"30.5'oz''gin'", "35.08474576271186418097e-01'oz''Campari'",
+                              "30.5'oz''sweet vermouth'", "30.0'Cat''Classic'"}));
         QCOMPARE(now.size(), 10);
 
         QCOMPARE(f_->program()->store().Highest_Index, 3);
@@ -131,14 +136,15 @@ private Q_SLOTS:
         QCOMPARE(w->drink_name->caption(), QStringLiteral("Negroni"));
         QVERIFY(!w->Next_Rec->isEnabled());
         QVERIFY(w->Previous_Rec->isEnabled());
-        QVERIFY(w->Ingredients->caption().startsWith(QStringLiteral("1 Oz gin\r\n1 Oz Campari")));
+        QVERIFY(
+            w->Ingredients->caption().startsWith(QStringLiteral("1/2 Oz gin\r\n1/2 Oz Campari")));
     }
 
     void cancel_and_escape_write_nothing() {
         for (bool escape : {false, true}) {
             QVERIFY(open_guide());
             const QByteArray before = bytes_of(f_->cwd_file());
-            Import_Drinks* window =
+            ImportDrinks* window =
                 start_import(recipe_file(QStringLiteral("r.json"), kThreeRecipes));
             QVERIFY(window);
             if (escape)
@@ -160,7 +166,9 @@ private Q_SLOTS:
         QTest::newRow("no Recipe")
             << "a.json" << QByteArray(R"({"@type": "Person"})") << "holds no schema.org Recipe";
         QTest::newRow("page without JSON-LD") << "a.html" << QByteArray("<p>2 oz gin</p>")
-                                              << "has no <script type=\"application/ld+json\">";
+                                              << "holds no recipe data: it has neither a "
+                                                 "<script type=\"application/ld+json\"> block nor "
+                                                 "schema.org microdata";
         QTest::newRow("nested 100,000 deep")
             << "a.json" << QByteArray(100000, '[') + QByteArray(100000, ']') << "nested too deeply";
         QTest::newRow("invalid UTF-8")
@@ -169,8 +177,8 @@ private Q_SLOTS:
         QTest::newRow("wrong type")
             << "a.json" << QByteArray(R"({"@type": "Recipe", "name": ["x", 1],
                                          "recipeIngredient": 12})")
-            << "\"x\" was left out: its \"recipeIngredient\"";
-        QTest::newRow("200 MB") << "big.json" << QByteArray() << "Files of at most 64 MB";
+            << "The recipe \"x\" (recipe 1 of the file) was left out: its \"recipeIngredient\"";
+        QTest::newRow("over 1 GB") << "big.json" << QByteArray() << "Files of at most 1024 MB";
         // A pipe would freeze the program on its read, a device be read without end.
         QTest::newRow("FIFO") << "fifo.json" << QByteArray() << "not a regular file";
         QTest::newRow("device") << "device.json" << QByteArray() << "not a regular file";
@@ -192,7 +200,7 @@ private Q_SLOTS:
         else if (!make_full_device(path))
             QSKIP("this user cannot make a device node");
         if (name == QLatin1String("big.json"))
-            QVERIFY(QFile::resize(path, 200LL * 1024 * 1024));
+            QVERIFY(QFile::resize(path, exchange::kMaxImportBytes + 1));
         f_->boxes().expect_message();
         QVERIFY(!start_import(path));
         QVERIFY2(testing_support::told(f_->boxes(), told, platform::MessageIcon::Warning),
@@ -208,7 +216,7 @@ private Q_SLOTS:
             <script type="application/ld+json">[{"@type": "Recipe", "name": "Gimlet"}]</script>
             </head></html>)";
         f_->boxes().expect_message();
-        Import_Drinks* window = start_import(recipe_file(QStringLiteral("page.html"), page));
+        ImportDrinks* window = start_import(recipe_file(QStringLiteral("page.html"), page));
         QVERIFY(window);
         QVERIFY(told(f_->boxes(), QStringLiteral("JSON-LD block 2: The text is not valid JSON"),
                      platform::MessageIcon::Warning));
@@ -225,12 +233,16 @@ private Q_SLOTS:
                                 "\", \"recipeIngredient\": [" + lines + ", \"1 oz " +
                                 QByteArray(60, 'x') + "\"]}";
         const QStringList before = file_rows();
-        Import_Drinks* window = start_import(recipe_file(QStringLiteral("long.json"), json));
+        ImportDrinks* window = start_import(recipe_file(QStringLiteral("long.json"), json));
         QVERIFY(window);
-        const QString notes = window->Notes->text();
-        QVERIFY2(notes.contains(QStringLiteral("The name was cut to 50 characters.")),
+        const QString notes = window->Details->toPlainText();
+        QVERIFY2(notes.contains(QStringLiteral("The name was cut to 50 characters; the whole name "
+                                               "is kept in the comments.")),
                  qPrintable(notes));
-        QVERIFY2(notes.contains(QStringLiteral("477 more lines were left out")), qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("Lines 25 to 501 did not fit (a drink holds 24); "
+                                               "they are kept in the comments.")),
+                 qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("1 oz gin 24")), qPrintable(notes));
         QCOMPARE(window->Line_Table->rowCount(), 24);
         QCOMPARE(file_rows(), before);
 
@@ -240,15 +252,102 @@ private Q_SLOTS:
         QCOMPARE(query_file(path, QStringLiteral("SELECT Drink_Name FROM Rolodex WHERE "
                                                  "Drink_Index = 3")),
                  std::vector<QVariant>{QString(50, QLatin1Char('N'))});
+        // Nothing of the recipe is lost: the whole name and every line left out are in the
+        // comments.
+        const QString comments =
+            query_file(path, QStringLiteral("SELECT Tapwright FROM Rolodex WHERE Drink_Index = 3"))
+                .front()
+                .toString();
+        QVERIFY(comments.contains(QString(10000, QLatin1Char('N'))));
+        QVERIFY(comments.contains(QStringLiteral("1 oz gin 499")));
+        QVERIFY(comments.contains(QStringLiteral("1 oz ") + QString(60, QLatin1Char('x'))));
         QCOMPARE(query_file(path, QStringLiteral("SELECT count(*) FROM Ingredients WHERE "
                                                  "Drink_Index = 3")),
                  std::vector<QVariant>{24});
     }
 
+    // Before Import the window shows all that will be stored beside the lines, and ticks all,
+    // none, or what the user picks, counting them; a recipe the file gives twice is offered once.
+    void the_window_shows_what_will_be_stored_and_ticks_all_or_none() {
+        QVERIFY(open_guide());
+        const QByteArray page = R"json(<html><head><script type="application/ld+json">[
+            {"@type": "Recipe", "name": "Lemonade", "recipeYield": "Serves 4",
+             "description": "For a hot day.", "recipeCategory": ["Punch", "Soft"],
+             "recipeIngredient": ["1 cup lemon juice",
+               "ice cubes (omit if using frozen raspberries instead)", "1.500 ml water"],
+             "recipeInstructions": "<p>Stir.</p>, <p>Chill.</p>"},
+            {"@type": "Recipe", "name": "Lemonade", "recipeYield": "Serves 4",
+             "recipeCategory": "Punch, Soft", "recipeIngredient": ["1 cup lemon juice",
+               "ice cubes (omit if using frozen raspberries instead)", "1.500 ml water"]}]
+            </script></head></html>)json";
+        ImportDrinks* window = start_import(recipe_file(QStringLiteral("lemonade.html"), page));
+        QVERIFY(window);
+        QCOMPARE(window->Recipe_List->count(), 2);
+        QVERIFY(window->is_ticked(0));
+        QVERIFY(!window->is_ticked(1));
+        QCOMPARE(window->equal_row(1), 0);
+        QCOMPARE(window->Recipe_List->item(1)->text(),
+                 QStringLiteral("Lemonade\nthe same as recipe 1 above"));
+        QCOMPARE(window->Ticked_Count->text(), QStringLiteral("Ticked: 1 of 2"));
+
+        const QTableWidget* table = window->Line_Table;
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->item(0, forms::QuantityColumn)->text(), QStringLiteral("0.25"));
+        QCOMPARE(table->item(1, forms::QuantityColumn)->text(), QString());
+        QCOMPARE(table->item(1, forms::IngredientColumn)->text(),
+                 QStringLiteral("ice cubes (omit if using frozen"));
+        QCOMPARE(table->item(1, forms::NoteColumn)->text(),
+                 QStringLiteral("cut to 40; whole in comments"));
+        QVERIFY(
+            table->item(2, forms::NoteColumn)->text().startsWith(QStringLiteral("amount unsure")));
+        const QString details = window->Details->toPlainText();
+        for (const QString& shown :
+             {QStringLiteral("Name: Lemonade"),
+              QStringLiteral("Amounts: for 4 servings, stored per serving."),
+              QStringLiteral("Line 2 was cut to 40 characters; the whole line is kept in the "
+                             "comments."),
+              QStringLiteral("Amounts marked unsure may be read wrongly"),
+              QStringLiteral("Categories: Punch, Soft"),
+              QStringLiteral("Directions:\n1. Stir.\n2. Chill."),
+              QStringLiteral(
+                  "Comments:\nFor a hot day.\nServes 4\nAs the recipe gives it:\nice cubes "
+                  "(omit if using frozen raspberries instead)")})
+            QVERIFY2(details.contains(shown), qPrintable(details));
+        QVERIFY2(!details.contains(QStringLiteral("0 Cat")), qPrintable(details));
+
+        QTest::mouseClick(window->Select_None, Qt::LeftButton);
+        QCOMPARE(window->Ticked_Count->text(), QStringLiteral("Ticked: 0 of 2"));
+        QVERIFY(!window->Import_Button->isEnabled());
+        QTest::mouseClick(window->Select_All, Qt::LeftButton);
+        QCOMPARE(window->Ticked_Count->text(), QStringLiteral("Ticked: 2 of 2"));
+        QVERIFY(window->Import_Button->isEnabled());
+        window->Recipe_List->item(1)->setCheckState(Qt::Unchecked);
+
+        QTest::mouseClick(window->Import_Button, Qt::LeftButton);
+        QTRY_VERIFY(!f_->program()->import_window());
+        const QStringList now = file_rows();
+        QCOMPARE(now[2],
+                 QStringLiteral("3'Lemonade''Stir.\r\nChill.''For a hot day.\r\nServes 4\r\n"
+                                "As the recipe gives it:\r\nice cubes (omit if using frozen "
+                                "raspberries instead)'0''"));
+    }
+
+    // The guide's own export of a large guide comes back: the size allowed is far above it.
+    void an_export_larger_than_64_mb_imports() {
+        QVERIFY(open_guide());
+        QByteArray json =
+            R"([{"@type": "Recipe", "name": "Big", "recipeIngredient": ["1 oz gin"]})";
+        json += QByteArray(70 * 1024 * 1024, '\n');
+        json += "]";
+        ImportDrinks* window = start_import(recipe_file(QStringLiteral("big.jsonld"), json));
+        QVERIFY(window);
+        QCOMPARE(window->Recipe_List->count(), 1);
+    }
+
     void a_full_disk_leaves_no_part_of_the_import() {
         QStringList before;
         QStringList after;
-        Import_Drinks* window = nullptr;
+        ImportDrinks* window = nullptr;
         const auto setup = [&] {
             QVERIFY(open_guide());
             f_->boxes().strict = false;
@@ -291,7 +390,7 @@ private Q_SLOTS:
         for (int k = 0; k < 400; ++k)
             list += (k ? "," : "") + QByteArray("{\"@type\": \"Recipe\", \"name\": \"R") +
                     QByteArray::number(k) + "\", \"recipeIngredient\": [\"1 oz gin\"]}";
-        Import_Drinks* window = start_import(recipe_file(QStringLiteral("many.json"), list + "]"));
+        ImportDrinks* window = start_import(recipe_file(QStringLiteral("many.json"), list + "]"));
         QVERIFY(window);
         const QStringList before = file_rows();
 
@@ -331,16 +430,15 @@ private Q_SLOTS:
     }
 
     // The program's own export of every bundled drink, imported into a guide that holds one other
-    // drink, gives the same drinks, value for value (a null text and an empty one read alike).
+    // drink, gives the same drinks, value for value, nulls as nulls.
     void the_bundled_drinks_come_back_value_for_value() {
         const QString bundled = QStringLiteral(BUNDLED_DB);
         QVERIFY2(QFile::exists(bundled), qPrintable(bundled));
         const auto rows = [](const QString& path, int shift) {
             QStringList all;
             const QString drinks = QStringLiteral(
-                "SELECT quote(Drink_Index - %1) || quote(coalesce(Drink_Name, '')) || "
-                "quote(coalesce(Instructions, '')) || quote(coalesce(Tapwright, '')) || "
-                "quote(\"Tried?\") || quote(coalesce(Rating, '')) FROM Rolodex "
+                "SELECT quote(Drink_Index - %1) || quote(Drink_Name) || quote(Instructions) || "
+                "quote(Tapwright) || quote(\"Tried?\") || quote(Rating) FROM Rolodex "
                 "WHERE Drink_Index > %1 ORDER BY Drink_Index");
             const QString lines = QStringLiteral(
                 "SELECT quote(Drink_Index - %1) || quote(Quantity) || quote(Unit) || "
@@ -363,7 +461,7 @@ private Q_SLOTS:
         const QString first_export = f_->spare_path(QStringLiteral("all.jsonld"));
         const QJsonArray exported = export_all(bundled, first_export);
         QVERIFY(exported.size() > 50);
-        Import_Drinks* window = start_import(first_export);
+        ImportDrinks* window = start_import(first_export);
         QVERIFY(window);
         QCOMPARE(window->Recipe_List->count(), int(exported.size()));
         for (int row = 0; row < window->Recipe_List->count(); ++row)

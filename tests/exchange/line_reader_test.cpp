@@ -9,7 +9,6 @@
 namespace exchange {
 namespace {
 
-using testing_support::box_length;
 using testing_support::read_line;
 
 struct LineCase {
@@ -117,7 +116,7 @@ TEST(ReadLine, WhatIsNotAnIngredientNameStaysAndMarkupGoes) {
         {"2 oz <b>Gin</b> &amp; tonic", 2, "oz", "Gin & tonic"},
         {"1&nbsp;oz&nbsp;Cognac", 1, "oz", "Cognac"},
         {"<li>1 oz <a href=\"/rum\">dark rum</a></li>", 1, "oz", "dark rum"},
-        {"2 oz &lt;b&gt; literally", 2, "oz", "<b> literally"},
+        {"2 oz &lt;b&gt;Gin&lt;/b&gt; &amp;amp; tonic", 2, "oz", "Gin & tonic"},
         {"1 oz rum &#8211; aged", 1, "oz", "rum \u2013 aged"},
         {"- 2 oz gin", 2, "oz", "gin"},
         {"  2   oz\tgin  ", 2, "oz", "gin"},
@@ -162,33 +161,110 @@ TEST(ReadLine, EveryUnitReadPassesTheEditorsCheck) {
     }
 }
 
-TEST(ReadLine, IngredientsAreCutToTheEditorsLimitInWholeCharacters) {
-    const ReadLine long_one = read_line("2 oz " + std::string(60, 'x'));
-    EXPECT_TRUE(long_one.cut);
-    EXPECT_EQ(long_one.ingredient, std::string(40, 'x'));
+// As a person reads them: the whole amount, the sum, the count of measures, one of two
+// measures given as alternatives, and the usual abbreviations.
+TEST(ReadLine, AmountsAsAPersonReadsThem) {
+    const LineCase cases[] = {
+        {"1 and 1/3 cup milk", 1 + 1.0 / 3, "cup", "milk"},
+        {"1 tbsp + 1 tsp honey", 4, "tsp", "honey"},
+        {"1 tablespoon plus 1 teaspoon sugar", 4, "tsp", "sugar"},
+        {"1 oz + 1/2 oz rum", 1.5, "oz", "rum"},
+        {"2 x 25ml gin", 50 / kOz, "oz", "gin"},
+        {"2x25 ml gin", 50 / kOz, "oz", "gin"},
+        {"2 \u00d7 1 oz rum", 2, "oz", "rum"},
+        {"25ml/1fl oz Irish cream liqueur", 25 / kOz, "oz", "Irish cream liqueur"},
+        {"25 ml / 1 fl oz Irish cream", 25 / kOz, "oz", "Irish cream"},
+        {"1 oz (30 ml) gin", 1, "oz", "gin"},
+        {"30 ml (1 oz) gin", 30 / kOz, "oz", "gin"},
+        {"1 oz (London dry) gin", 1, "oz", "(London dry) gin"},
+        {"3/4 c. sugar", 0.75, "cup", "sugar"},
+        {"2 C water", 2, "cup", "water"},
+        {"1 T honey", 3, "tsp", "honey"},
+        {"1 t salt", 1, "tsp", "salt"},
+        {"1 Tbs cream", 3, "tsp", "cream"},
+        {"1 Tbsp. cream", 3, "tsp", "cream"},
+        {"2 fl. oz. rum", 2, "oz", "rum"},
+        {"25 milliliter(s) vodka", 25 / kOz, "oz", "vodka"},
+        {"2 centiliter gin", 20 / kOz, "oz", "gin"},
+        {"1 liter(s) soda", 1000 / kOz, "oz", "soda"},
+        // Weights are no unit of the guide: the amount stays at the head of the ingredient.
+        {"250g pork mince", 0, "", "250 g pork mince"},
+        {"1.5 kg ice", 0, "", "1.5 kg ice"},
+        {"2 lbs strawberries", 0, "", "2 lb strawberries"},
+        {"100 grams sugar", 0, "", "100 g sugar"},
+        {"2 gin and tonics", 2, "", "gin and tonics"},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ReadLine read = read_line(c.text);
+        EXPECT_NEAR(read.quantity, c.quantity, 1e-12);
+        EXPECT_EQ(read.unit, c.unit);
+        EXPECT_EQ(stored_ingredient(read), c.ingredient);
+    }
+}
 
-    const ReadLine fits = read_line("2 oz " + std::string(40, 'y'));
-    EXPECT_FALSE(fits.cut);
+// The page's language decides what "," and "." mean; where it does not tell, an amount that
+// reads either way is marked unsure.
+TEST(ReadLine, DecimalMarksByThePagesLanguage) {
+    struct Case {
+        std::string text;
+        DecimalMark mark;
+        double millilitres;
+        bool unsure;
+    };
+    const Case cases[] = {
+        {"1,5 cl rum", DecimalMark::Comma, 15, false},
+        {"1.500 ml water", DecimalMark::Comma, 1500, false},
+        {"1.000,5 ml water", DecimalMark::Comma, 1000.5, false},
+        {"1,500 ml water", DecimalMark::Point, 1500, false},
+        {"1.5 cl rum", DecimalMark::Point, 15, false},
+        {"1,5 cl rum", DecimalMark::Point, 15, false},
+        {"1,5 cl rum", DecimalMark::Unknown, 15, false},
+        {"1.500 ml water", DecimalMark::Unknown, 1.5, true},
+        {"1,500 ml water", DecimalMark::Unknown, 1500, true},
+        {"1,500.5 ml water", DecimalMark::Unknown, 1500.5, false},
+        {"50 ml gin", DecimalMark::Unknown, 50, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ReadLine read = read_line(c.text, c.mark);
+        EXPECT_NEAR(read.quantity * kOz, c.millilitres, 1e-9);
+        EXPECT_EQ(read.unsure, c.unsure);
+    }
+}
 
-    // An accented letter written as e and a combining accent is one character: it is kept or
-    // dropped whole. A character outside the basic plane takes two of the box's places.
-    const std::string e_acute = "e\u0301";
-    const ReadLine accent_kept = read_line("1 oz " + std::string(38, 'a') + e_acute + "b");
-    EXPECT_TRUE(accent_kept.cut);
-    EXPECT_EQ(accent_kept.ingredient, std::string(38, 'a') + e_acute);
-    const ReadLine accent_dropped = read_line("1 oz " + std::string(39, 'a') + e_acute);
-    EXPECT_TRUE(accent_dropped.cut);
-    EXPECT_EQ(accent_dropped.ingredient, std::string(39, 'a'));
+std::string listed(const ReadLine& line, quantities::UnitSystem system) {
+    double amount = line.quantity;
+    std::string unit = line.unit;
+    quantities::Convert_Quantity(amount, unit, system);
+    return quantities::Format_Quantity(amount, system) + " " + unit;
+}
 
-    const std::string lemon = "\U0001F34B";
-    const ReadLine wide = read_line("1 oz " + std::string(39, 'a') + lemon);
-    EXPECT_TRUE(wide.cut);
-    EXPECT_EQ(wide.ingredient, std::string(39, 'a'));
-    EXPECT_LE(box_length(wide.ingredient), kIngredientLimit);
+// The guide stores one serving: a recipe's amounts are divided by its servings, and an amount
+// too small for the English ladder is restated so that both views show an amount.
+TEST(ReadLine, PerServingAndAmountsTooSmallForTheLadder) {
+    const ReadLine water = per_serving(read_line("8 1/2 cups water"), 8);
+    EXPECT_NEAR(water.quantity, 8.5 / 8, 1e-12);
+    EXPECT_EQ(water.unit, "cup");
+    EXPECT_EQ(stored_ingredient(per_serving(read_line("250g pork mince"), 4)), "62.5 g pork mince");
 
-    // A blank left at the cut goes with it.
-    const ReadLine words = read_line("1 oz " + std::string(39, 'a') + " bc");
-    EXPECT_EQ(words.ingredient, std::string(39, 'a'));
+    struct Case {
+        std::string text;
+        double servings;
+        std::string english;
+        std::string metric;
+    };
+    const Case cases[] = {
+        {"3/4 ml egg white", 1, "3/4 Dash", "0.8 ml"}, {"1 ml bitters", 1, "1 Dash", "1 ml"},
+        {"1/16 tsp salt", 1, "3/8 Dash", "0.3 ml"},    {"2 ml absinthe", 1, "1/8 Oz", "2 ml"},
+        {"1 tsp syrup", 8, "1/8 Tsp", "0.6 ml"},       {"50 ml gin", 1, "1 3/4 Oz", "50 ml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ReadLine read = per_serving(read_line(c.text), c.servings);
+        EXPECT_EQ(listed(read, quantities::UnitSystem::English), c.english);
+        EXPECT_EQ(listed(read, quantities::UnitSystem::Metric), c.metric);
+    }
 }
 
 TEST(PlainText, ParagraphsBreakAtBlocksAndLineBreaks) {
@@ -199,6 +275,34 @@ TEST(PlainText, ParagraphsBreakAtBlocksAndLineBreaks) {
     // Bytes that are not UTF-8 become the replacement character; unknown references stay.
     EXPECT_EQ(plain_line("caf\xe9 &bogus; &#0; &#x1F34B;"), "caf\uFFFD &bogus; \uFFFD \U0001F34B");
     EXPECT_EQ(plain_line("a < b and c<d"), "a < b and c<d");
+    // A step split only where its markup splits it.
+    EXPECT_EQ(plain_blocks("Shake well\nand strain.<p>Serve.</p>"),
+              "Shake well and strain.\r\nServe.");
+}
+
+// Every name of HTML's table, numeric references as browsers read them, and text encoded twice
+// read as the page shows it.
+TEST(PlainText, EveryCharacterReferenceIsDecoded) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"K&uuml;mmel Sour", "K\u00fcmmel Sour"},
+        {"Pegue o lim&atilde;o&hellip; a&ccedil;&uacute;car",
+         "Pegue o lim\u00e3o\u2026 a\u00e7\u00facar"},
+        {"&Scaron;ljivovica &scaron;", "\u0160ljivovica \u0161"},
+        {"&NotEqualTilde; &bigstar; &Zopf;", "\u2242\u0338 \u2605 \u2124"},
+        {"&apos;a&apos; &dollar;5 &percnt;", "'a' $5 %"},
+        {"caf&eacute &copy 2020", "caf\u00e9 \u00a9 2020"},
+        {"&#233;&#xE9;&#XE9 &#150; &#128;", "\u00e9\u00e9\u00e9 \u2013 \u20ac"},
+        {"&#1114112; &#xD800;", "\uFFFD \uFFFD"},
+        {"Lim&amp;atilde;o &amp;amp; gelo", "Lim\u00e3o & gelo"},
+        {"&lt;p&gt;Mix.&lt;/p&gt;", "Mix."},
+        {"R&amp;B &AMP; AT&T", "R&B & AT&T"},
+    };
+    for (const auto& [html, text] : cases) {
+        SCOPED_TRACE(html);
+        EXPECT_EQ(plain_line(html), text);
+    }
+    EXPECT_EQ(plain_paragraphs("&lt;p&gt;Shake.&lt;/p&gt;&lt;p&gt;Strain.&lt;/p&gt;"),
+              "Shake.\r\nStrain.");
 }
 
 } // namespace

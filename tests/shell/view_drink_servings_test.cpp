@@ -105,6 +105,20 @@ private Q_SLOTS:
         QVERIFY(!w->m_units[1]->isChecked());
         QCOMPARE(w->Ingredients->caption(), english);
     }
+
+    // "Ice" has no amount: it lists alone in both unit systems, never as "0 Ice" or " Ice".
+    void a_line_without_an_amount_lists_its_ingredient_alone() {
+        ShellFixture f;
+        view_drink* w = f.open(
+            {{1, QStringLiteral("Caipirinha"), QStringLiteral("Muddle."), QVariant(), false, {}}},
+            {{1, 2.0, QStringLiteral("oz"), QStringLiteral("Cachaca")},
+             {1, 0.0, QString(), QStringLiteral("Ice")},
+             {1, 0.0, QStringLiteral("Cat"), QStringLiteral("Brazil")}});
+        QVERIFY(w);
+        QCOMPARE(w->Ingredients->caption(), QStringLiteral("2 Oz Cachaca\r\nIce"));
+        w->m_units[1]->trigger();
+        QCOMPARE(w->Ingredients->caption(), QStringLiteral("59 ml Cachaca\r\nIce"));
+    }
 };
 
 QTEST_MAIN(ViewDrinkServingsTest)
