@@ -1361,6 +1361,11 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A screen reader&apos;s reading of the search&apos;s progress, such as &quot;45%&quot;.</extracomment>
+        <translation>%L1 %</translation>
+    </message>
 </context>
 <context>
     <name>printing::PrintPreview</name>
