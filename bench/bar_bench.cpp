@@ -205,7 +205,8 @@ int main(int argc, char** argv) {
         const double open = collector.ms("Open_Window" + l, -1);
         const double floor = collector.ms("Floor_Read" + l, -1);
         std::printf("%-22s %-22s %10.1f %10.1f %7.2f %7.2f  %s\n", l.c_str() + 1, "opening", open,
-                    floor, open / floor, 1.5, verdict(open / floor, 1.5));
+                    floor, open / floor, 1.5,
+                    open < 0 || floor < 0 ? "not run" : verdict(open / floor, 1.5));
         for (const auto& [name, bottle] :
              {std::pair("Tick_Common", kCommon), std::pair("Tick_Rare", kRare)}) {
             const double tick = collector.ms(name + l, -1);
