@@ -38,6 +38,14 @@
         <source>it is not a bar file</source>
         <translation>es ist keine Bar-Datei</translation>
     </message>
+    <message>
+        <source>it holds no list of bottles on hand</source>
+        <translation>sie enthält keine Liste vorhandener Flaschen</translation>
+    </message>
+    <message>
+        <source>its list of bottles holds something other than names</source>
+        <translation>ihre Flaschenliste enthält etwas anderes als Namen</translation>
+    </message>
 </context>
 <context>
     <name>EditDrinkForm</name>
@@ -181,7 +189,7 @@
     </message>
     <message>
         <source>Unit</source>
-        <translation>Einheit</translation>
+        <translation>Maß</translation>
     </message>
     <message>
         <source>Ingredient</source>
@@ -214,6 +222,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import Drinks - Tapwright Tobi&apos;s Drink Guide</source>
+        <translation>Getränke importieren - Tapwright Tobis Getränkeführer</translation>
     </message>
 </context>
 <context>
@@ -453,6 +465,18 @@
         <source>makes %1 servings</source>
         <extracomment>Under the drink&apos;s name; %1 is the number of servings, always more than one.</extracomment>
         <translation>ergibt %1 Portionen</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeReader</name>
+    <message>
+        <source>%1 (at byte %2)</source>
+        <extracomment>%1 is the JSON parser&apos;s own words, %2 where in the text it stopped.</extracomment>
+        <translation>%1 (bei Byte %L2)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1123,62 @@
         <source>Discard Changes?</source>
         <translation>Änderungen verwerfen?</translation>
     </message>
+    <message>
+        <source>Please enter a correct unit!%1</source>
+        <extracomment>%1 is the list of the units there are, one pair to a line.</extracomment>
+        <translation>Bitte geben Sie eine gültige Einheit ein!%1</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::ExportDrinks</name>
+    <message>
+        <source>Export Drinks</source>
+        <translation>Getränke exportieren</translation>
+    </message>
+    <message>
+        <source>The &amp;shown drink</source>
+        <translation>Das &amp;gezeigte Getränk</translation>
+    </message>
+    <message>
+        <source>&amp;All drinks</source>
+        <translation>&amp;Alle Getränke</translation>
+    </message>
+    <message>
+        <source>&amp;JSON-LD recipes (schema.org)</source>
+        <translation>&amp;JSON-LD-Rezepte (schema.org)</translation>
+    </message>
+    <message>
+        <source>Plain &amp;text</source>
+        <translation>Reiner &amp;Text</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Drinks</source>
+        <translation>Getränke</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>JSON-LD files (*.jsonld *.json)</source>
+        <translation>JSON-LD-Dateien (*.jsonld *.json)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Exporting drinks...</source>
+        <translation>Getränke werden exportiert...</translation>
+    </message>
+    <message>
+        <source>The drinks were not exported.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Die Getränke wurden nicht exportiert.<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>exchange::ImportDrinks</name>
@@ -1132,7 +1212,7 @@
     </message>
     <message>
         <source>The file %1 is %2 MB. Files of at most %3 MB can be imported.</source>
-        <translation>Die Datei %1 ist %2 MB groß. Importiert werden können Dateien bis %3 MB.</translation>
+        <translation>Die Datei %1 ist %L2 MB groß. Importiert werden können Dateien bis %L3 MB.</translation>
     </message>
     <message>
         <source>The file %1 could not be read: %2</source>
@@ -1228,7 +1308,7 @@
     </message>
     <message>
         <source>Ticked: %1 of %2</source>
-        <translation>Ausgewählt: %1 von %2</translation>
+        <translation>Ausgewählt: %L1 von %L2</translation>
     </message>
     <message>
         <source>Importing drinks...</source>

@@ -38,6 +38,14 @@
         <source>it is not a bar file</source>
         <translation>no es un archivo de bar</translation>
     </message>
+    <message>
+        <source>it holds no list of bottles on hand</source>
+        <translation>no contiene ninguna lista de botellas disponibles</translation>
+    </message>
+    <message>
+        <source>its list of bottles holds something other than names</source>
+        <translation>su lista de botellas contiene algo que no son nombres</translation>
+    </message>
 </context>
 <context>
     <name>EditDrinkForm</name>
@@ -177,11 +185,11 @@
     </message>
     <message>
         <source>Quantity</source>
-        <translation>Cantidad</translation>
+        <translation>Cant.</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Unidad</translation>
+        <translation>Ud.</translation>
     </message>
     <message>
         <source>Ingredient</source>
@@ -214,6 +222,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import Drinks - Tapwright Tobi&apos;s Drink Guide</source>
+        <translation>Importar bebidas - La guía de bebidas de Tapwright Tobi</translation>
     </message>
 </context>
 <context>
@@ -453,6 +465,18 @@
         <source>makes %1 servings</source>
         <extracomment>Under the drink&apos;s name; %1 is the number of servings, always more than one.</extracomment>
         <translation>para %1 raciones</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeReader</name>
+    <message>
+        <source>%1 (at byte %2)</source>
+        <extracomment>%1 is the JSON parser&apos;s own words, %2 where in the text it stopped.</extracomment>
+        <translation>%1 (en el byte %L2)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1123,62 @@
         <source>Discard Changes?</source>
         <translation>¿Descartar los cambios?</translation>
     </message>
+    <message>
+        <source>Please enter a correct unit!%1</source>
+        <extracomment>%1 is the list of the units there are, one pair to a line.</extracomment>
+        <translation>¡Escriba una unidad válida!%1</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::ExportDrinks</name>
+    <message>
+        <source>Export Drinks</source>
+        <translation>Exportar bebidas</translation>
+    </message>
+    <message>
+        <source>The &amp;shown drink</source>
+        <translation>La bebida &amp;mostrada</translation>
+    </message>
+    <message>
+        <source>&amp;All drinks</source>
+        <translation>&amp;Todas las bebidas</translation>
+    </message>
+    <message>
+        <source>&amp;JSON-LD recipes (schema.org)</source>
+        <translation>Recetas &amp;JSON-LD (schema.org)</translation>
+    </message>
+    <message>
+        <source>Plain &amp;text</source>
+        <translation>Te&amp;xto sin formato</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>Drinks</source>
+        <translation>Bebidas</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>JSON-LD files (*.jsonld *.json)</source>
+        <translation>Archivos JSON-LD (*.jsonld *.json)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Exporting drinks...</source>
+        <translation>Exportando bebidas...</translation>
+    </message>
+    <message>
+        <source>The drinks were not exported.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>No se exportaron las bebidas.<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>exchange::ImportDrinks</name>
@@ -1132,7 +1212,7 @@
     </message>
     <message>
         <source>The file %1 is %2 MB. Files of at most %3 MB can be imported.</source>
-        <translation>El archivo %1 ocupa %2 MB. Solo se pueden importar archivos de hasta %3 MB.</translation>
+        <translation>El archivo %1 ocupa %L2 MB. Solo se pueden importar archivos de hasta %L3 MB.</translation>
     </message>
     <message>
         <source>The file %1 could not be read: %2</source>
@@ -1228,7 +1308,7 @@
     </message>
     <message>
         <source>Ticked: %1 of %2</source>
-        <translation>Marcadas: %1 de %2</translation>
+        <translation>Marcadas: %L1 de %L2</translation>
     </message>
     <message>
         <source>Importing drinks...</source>

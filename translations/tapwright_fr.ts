@@ -38,6 +38,14 @@
         <source>it is not a bar file</source>
         <translation>ce n&apos;est pas un fichier de bar</translation>
     </message>
+    <message>
+        <source>it holds no list of bottles on hand</source>
+        <translation>il ne contient aucune liste de bouteilles disponibles</translation>
+    </message>
+    <message>
+        <source>its list of bottles holds something other than names</source>
+        <translation>sa liste de bouteilles contient autre chose que des noms</translation>
+    </message>
 </context>
 <context>
     <name>EditDrinkForm</name>
@@ -214,6 +222,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import Drinks - Tapwright Tobi&apos;s Drink Guide</source>
+        <translation>Importer des boissons - Le guide des boissons de Tapwright Tobi</translation>
     </message>
 </context>
 <context>
@@ -453,6 +465,18 @@
         <source>makes %1 servings</source>
         <extracomment>Under the drink&apos;s name; %1 is the number of servings, always more than one.</extracomment>
         <translation>pour %1 portions</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeReader</name>
+    <message>
+        <source>%1 (at byte %2)</source>
+        <extracomment>%1 is the JSON parser&apos;s own words, %2 where in the text it stopped.</extracomment>
+        <translation>%1 (à l&apos;octet %L2)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1123,62 @@
         <source>Discard Changes?</source>
         <translation>Abandonner les modifications ?</translation>
     </message>
+    <message>
+        <source>Please enter a correct unit!%1</source>
+        <extracomment>%1 is the list of the units there are, one pair to a line.</extracomment>
+        <translation>Veuillez saisir une unité valide !%1</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::ExportDrinks</name>
+    <message>
+        <source>Export Drinks</source>
+        <translation>Exporter des boissons</translation>
+    </message>
+    <message>
+        <source>The &amp;shown drink</source>
+        <translation>La boisson &amp;affichée</translation>
+    </message>
+    <message>
+        <source>&amp;All drinks</source>
+        <translation>&amp;Toutes les boissons</translation>
+    </message>
+    <message>
+        <source>&amp;JSON-LD recipes (schema.org)</source>
+        <translation>Recettes &amp;JSON-LD (schema.org)</translation>
+    </message>
+    <message>
+        <source>Plain &amp;text</source>
+        <translation>Texte &amp;brut</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>Drinks</source>
+        <translation>Boissons</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>JSON-LD files (*.jsonld *.json)</source>
+        <translation>Fichiers JSON-LD (*.jsonld *.json)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Exporting drinks...</source>
+        <translation>Exportation des boissons...</translation>
+    </message>
+    <message>
+        <source>The drinks were not exported.<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Les boissons n&apos;ont pas été exportées.<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
 </context>
 <context>
     <name>exchange::ImportDrinks</name>
@@ -1132,7 +1212,7 @@
     </message>
     <message>
         <source>The file %1 is %2 MB. Files of at most %3 MB can be imported.</source>
-        <translation>Le fichier %1 fait %2 Mo. Seuls les fichiers d’au plus %3 Mo peuvent être importés.</translation>
+        <translation>Le fichier %1 fait %L2 Mo. Seuls les fichiers d’au plus %L3 Mo peuvent être importés.</translation>
     </message>
     <message>
         <source>The file %1 could not be read: %2</source>
@@ -1228,7 +1308,7 @@
     </message>
     <message>
         <source>Ticked: %1 of %2</source>
-        <translation>Cochées : %1 sur %2</translation>
+        <translation>Cochées : %L1 sur %L2</translation>
     </message>
     <message>
         <source>Importing drinks...</source>

@@ -29,12 +29,13 @@ bool parse(const QByteArray& bytes, QStringList& names, QString& problem) {
     }
     const QJsonValue list = document.object().value(kOnHand);
     if (!document.isObject() || !list.isArray()) {
-        problem = QStringLiteral("it holds no list of bottles on hand");
+        problem = QCoreApplication::translate("BarFile", "it holds no list of bottles on hand");
         return false;
     }
     for (const QJsonValue name : list.toArray()) {
         if (!name.isString()) {
-            problem = QStringLiteral("its list of bottles holds something other than names");
+            problem = QCoreApplication::translate(
+                "BarFile", "its list of bottles holds something other than names");
             return false;
         }
         names.append(name.toString());

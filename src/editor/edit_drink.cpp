@@ -12,11 +12,33 @@
 #include "store/store_error.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <algorithm>
 
 namespace editor {
+
+namespace {
+
+// The units there are, as stored, two to a line: they are never translated.
+QString offered_units() {
+    QString lines;
+    const auto& units = quantities::kOfferedUnits;
+    for (std::size_t i = 0; i + 1 < units.size(); i += 2)
+        lines += QStringLiteral("\r   %1\t%2")
+                     .arg(QLatin1String(units[i].data(), qsizetype(units[i].size())),
+                          QLatin1String(units[i + 1].data(), qsizetype(units[i + 1].size())));
+    return lines;
+}
+
+QString unit_reject_message() {
+    //: %1 is the list of the units there are, one pair to a line.
+    return QCoreApplication::translate("editor::Edit_Drink", "Please enter a correct unit!%1")
+        .arg(offered_units());
+}
+
+} // namespace
 
 namespace {
 
@@ -214,8 +236,7 @@ bool Edit_Drink::unit_left(int row, bool by_mouse) {
         // pressed without the mouse, no click is pending, whatever buttons are held meanwhile.
         unit_refused_ = by_mouse;
         platform::dialogs().beep();
-        platform::dialogs().inform(this, QString(),
-                                   QString::fromStdString(quantities::unit_reject_message()),
+        platform::dialogs().inform(this, QString(), unit_reject_message(),
                                    platform::MessageIcon::None);
         box->set_text(QString());
         box->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@
 #include "wording/file_messages.h"
 #include "wording/store_messages.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
@@ -17,6 +18,10 @@
 #include <QVBoxLayout>
 
 namespace exchange {
+
+QString export_title() {
+    return QCoreApplication::translate("exchange::ExportDrinks", "Export Drinks");
+}
 
 namespace {
 
@@ -100,18 +105,18 @@ ExportOutcome write_drinks(store::DrinkDatabase& database, std::optional<int> on
 ExportDrinks::ExportDrinks(store::DrinkStore& store, QWidget* parent)
     : QDialog(parent), store_(store) {
     setObjectName(QStringLiteral("ExportDrinks"));
-    setWindowTitle(kExportTitle);
+    setWindowTitle(export_title());
 
-    o_shown_drink = option(this, "o_shown_drink", QStringLiteral("The &shown drink"));
-    o_all_drinks = option(this, "o_all_drinks", QStringLiteral("&All drinks"));
-    o_json_ld = option(this, "o_json_ld", QStringLiteral("&JSON-LD recipes (schema.org)"));
-    o_plain_text = option(this, "o_plain_text", QStringLiteral("Plain &text"));
+    o_shown_drink = option(this, "o_shown_drink", tr("The &shown drink"));
+    o_all_drinks = option(this, "o_all_drinks", tr("&All drinks"));
+    o_json_ld = option(this, "o_json_ld", tr("&JSON-LD recipes (schema.org)"));
+    o_plain_text = option(this, "o_plain_text", tr("Plain &text"));
     // With the window blanked for a new drink, no drink is shown to export.
     const bool drink_shown = store_.shown_index() != 0;
     o_shown_drink->setEnabled(drink_shown);
 
     auto* buttons = new QDialogButtonBox(this);
-    b_export = buttons->addButton(QStringLiteral("&Export..."), QDialogButtonBox::AcceptRole);
+    b_export = buttons->addButton(tr("&Export..."), QDialogButtonBox::AcceptRole);
     b_export->setObjectName(QStringLiteral("b_export"));
     b_cancel = buttons->addButton(QDialogButtonBox::Cancel);
     b_cancel->setObjectName(QStringLiteral("b_cancel"));
@@ -119,8 +124,8 @@ ExportDrinks::ExportDrinks(store::DrinkStore& store, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group(this, QStringLiteral("Drinks"), o_shown_drink, o_all_drinks));
-    layout->addWidget(group(this, QStringLiteral("Format"), o_json_ld, o_plain_text));
+    layout->addWidget(group(this, tr("Drinks"), o_shown_drink, o_all_drinks));
+    layout->addWidget(group(this, tr("Format"), o_json_ld, o_plain_text));
     layout->addWidget(buttons);
     // Checked once in their groups: each pair is exclusive only among itself.
     (drink_shown ? o_shown_drink : o_all_drinks)->setChecked(true);
@@ -142,9 +147,9 @@ void ExportDrinks::export_chosen() {
     accept();
 
     const QString path = platform::dialogs().ask_save_file(
-        owner, kExportTitle, suggested_path(name, format),
-        format == ExportFormat::JsonLd ? QStringLiteral("JSON-LD files (*.jsonld *.json)")
-                                       : QStringLiteral("Text files (*.txt)"));
+        owner, export_title(), suggested_path(name, format),
+        format == ExportFormat::JsonLd ? tr("JSON-LD files (*.jsonld *.json)")
+                                       : tr("Text files (*.txt)"));
     if (path.isEmpty())
         return;
 
@@ -157,16 +162,15 @@ void ExportDrinks::export_chosen() {
         outcome.error = wording::StoreMessages::text(error);
     }
     if (outcome.result != ExportOutcome::Result::Failed) {
-        platform::Progress progress(owner, kExportTitle, QStringLiteral("Exporting drinks..."));
+        platform::Progress progress(owner, export_title(), tr("Exporting drinks..."));
         outcome =
             write_drinks(store_.database(), only, format, settings, path,
                          [&progress](int done, int total) { return progress.step(done, total); });
     }
     if (outcome.result == ExportOutcome::Result::Failed)
-        platform::dialogs().inform(
-            owner, kExportTitle,
-            QStringLiteral("The drinks were not exported.\r\r%1").arg(outcome.error),
-            platform::MessageIcon::Warning);
+        platform::dialogs().inform(owner, export_title(),
+                                   tr("The drinks were not exported.\r\r%1").arg(outcome.error),
+                                   platform::MessageIcon::Warning);
 }
 
 } // namespace exchange

@@ -20,7 +20,8 @@ class DrinkStore;
 
 namespace exchange {
 
-inline const QString kExportTitle = QStringLiteral("Export Drinks");
+// The export's title, on its dialog and its messages, in the user's language.
+QString export_title();
 
 struct ExportOutcome {
     enum class Result { Written, Cancelled, Failed } result = Result::Written;

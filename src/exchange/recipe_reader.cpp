@@ -5,6 +5,7 @@
 #include "exchange/plain_text.h"
 #include "platform/whole_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -119,9 +120,11 @@ Parsed parse(const QByteArray& strict, int block, Reading& reading, QJsonValue* 
         if (is_json_scalar(strict))
             return Parsed::Scalar;
         if (tell_broken)
-            reading.problem(
-                Problem::NotJson, block,
-                QStringLiteral("%1 (at byte %2)").arg(error.errorString()).arg(error.offset));
+            reading.problem(Problem::NotJson, block,
+                            //: %1 is the JSON parser's own words, %2 where in the text it stopped.
+                            QCoreApplication::translate("RecipeReader", "%1 (at byte %2)")
+                                .arg(error.errorString())
+                                .arg(error.offset));
         return Parsed::Failed;
     }
     *value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
@@ -140,7 +143,8 @@ bool read_json_text(const QByteArray& bytes, int block, Reading& reading, bool i
     if (strict.trimmed().isEmpty()) {
         // A page's empty block held nothing to lose; an empty file is not JSON.
         if (is_file)
-            reading.problem(Problem::NotJson, block, QStringLiteral("the file is empty"));
+            reading.problem(Problem::NotJson, block,
+                            QCoreApplication::translate("RecipeReader", "the file is empty"));
         return true;
     }
     // A broken block of a page is worth telling only when a recipe was in it.

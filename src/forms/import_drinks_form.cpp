@@ -17,7 +17,7 @@ namespace forms {
 
 void ImportDrinksForm::setup_import_drinks(QWidget* window) {
     window->setObjectName(QStringLiteral("ImportDrinks"));
-    window->setWindowTitle(kImportDrinksCaption);
+    window->setWindowTitle(tr("Import Drinks - Tapwright Tobi's Drink Guide"));
     window->setFont(platform::design_font(QStringLiteral("MS Sans Serif"), 7.8, true));
 
     Label1 = placed(plain_label(tr("Recipes found:"), window), QStringLiteral("Label1"), 120, 120,

@@ -22,9 +22,6 @@ namespace forms {
 inline constexpr int kImportDrinksClientWidth = 9600;
 inline constexpr int kImportDrinksClientHeight = 7320;
 
-inline const QString kImportDrinksCaption =
-    QStringLiteral("Import Drinks - Tapwright Tobi's Drink Guide");
-
 // The columns of Line_Table.
 enum ImportColumn { QuantityColumn = 0, UnitColumn, IngredientColumn, SourceColumn, NoteColumn };
 

@@ -15,12 +15,4 @@ UnitCheck Check_Unit(std::string_view field_text) {
     return {false, std::string()};
 }
 
-std::string unit_reject_message() {
-    return "Please enter a correct unit!"
-           "\r   oz\tcup"
-           "\r   dash\tgallon"
-           "\r   pint\tquart"
-           "\r   tsp\tcat";
-}
-
 } // namespace quantities

@@ -361,7 +361,7 @@ private Q_SLOTS:
         poll.stop();
 
         QVERIFY(cancelled);
-        QCOMPARE(title, exchange::kExportTitle);
+        QCOMPARE(title, exchange::export_title());
         QCOMPARE(bytes_of(path), QByteArray("old"));
         QCOMPARE(left_in(fixture.spare_path(QString())),
                  QStringList{QStringLiteral("drinks.jsonld")});
@@ -371,7 +371,7 @@ private Q_SLOTS:
 private:
     static bool told_export(const ScriptedDialogs& boxes, const QString& part) {
         for (const ShownBox& box : boxes.shown) {
-            if (box.kind == ShownBox::Kind::Message && box.title == exchange::kExportTitle &&
+            if (box.kind == ShownBox::Kind::Message && box.title == exchange::export_title() &&
                 box.icon == platform::MessageIcon::Warning && box.text.contains(part))
                 return true;
         }

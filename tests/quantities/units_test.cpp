@@ -62,9 +62,15 @@ TEST(CheckUnit, RejectsEverythingElseAndEmptiesTheField) {
     }
 }
 
-TEST(CheckUnit, RejectMessageListsTheUnitsOnCarriageReturnLines) {
-    EXPECT_EQ(unit_reject_message(), "Please enter a correct unit!\r   oz\tcup\r   dash\tgallon"
-                                     "\r   pint\tquart\r   tsp\tcat");
+// The message names the units as a user types them; each is taken (and stored in its own
+// spelling, "Cat" for "cat").
+TEST(CheckUnit, EveryOfferedUnitIsAccepted) {
+    for (std::string_view offered : kOfferedUnits) {
+        SCOPED_TRACE(std::string(offered));
+        const UnitCheck check = Check_Unit(offered);
+        EXPECT_TRUE(check.accepted);
+        EXPECT_FALSE(check.text.empty());
+    }
 }
 
 TEST(Trim, RemovesOuterBlanksOnly) {

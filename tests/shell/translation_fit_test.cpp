@@ -2,12 +2,17 @@
 // button and heading shows whole inside its control (the windows keep their fixed sizes, so a
 // translation must be short enough), and no two items of a menu, of the menu bar or of a
 // window share an access key. The test runs once at scale 1 and once at scale 2.
+#include "exchange/export_drinks.h"
+#include "exchange/import_drinks.h"
 #include "platform/panel3d.h"
+#include "printing/print_preview.h"
 #include "shell/languages.h"
 #include "shell_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,9 +95,13 @@ QString overflow(QWidget* w) {
                 button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
                 button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
         } else {
-            // The bevel and the style's margin on either side.
+            // The bevel and the style's margin on either side; a push button, as its style
+            // sizes it, leaves four pixels a side.
             const int margin =
-                button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2 + 2;
+                qobject_cast<QPushButton*>(button)
+                    ? 4
+                    : button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2 +
+                          2;
             room -= 2 * margin;
             height_room -= 4;
             auto* tool = qobject_cast<QToolButton*>(button);
@@ -215,6 +224,34 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(w));
             faults << window_faults(w, keys);
         }
+        // The import, on a file of one recipe, and the export, as the File menu opens them.
+        const QString recipes = QDir::current().filePath(QStringLiteral("recipe.json"));
+        QFile file(recipes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"@context\": \"https://schema.org\", \"@type\": \"Recipe\", "
+                   "\"name\": \"Gimlet\", \"recipeYield\": \"2\", "
+                   "\"recipeIngredient\": [\"2 oz gin\", \"3/4 oz lime juice\"], "
+                   "\"recipeInstructions\": \"Shake with ice.\"}");
+        file.close();
+        f.boxes().open_paths.push_back(recipes);
+        main->m_import_drinks->trigger();
+        QWidget* import = f.program()->import_window();
+        QVERIFY(import);
+        QVERIFY(QTest::qWaitForWindowExposed(import));
+        faults << window_faults(import, keys);
+        main->m_export_drinks->trigger();
+        auto* export_dialog = main->findChild<exchange::ExportDrinks*>();
+        QVERIFY(export_dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(export_dialog));
+        faults << window_faults(export_dialog, keys);
+        export_dialog->reject();
+
+        // The print preview, as File > Print Preview opens it over the main window.
+        main->m_print_preview->trigger();
+        auto* preview = main->findChild<printing::PrintPreview*>(QStringLiteral("print_preview"));
+        QVERIFY(preview);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        faults << window_faults(preview, keys);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };

@@ -1,6 +1,9 @@
 // The translation files against the sources: lupdate would leave every .ts file as it stands,
 // every entry is translated and keeps its source's arguments and access key; and the program
 // picks its language from the desktop's settings as the desktop states them.
+#include "exchange/import_drinks.h"
+#include "exchange/recipe_reader.h"
+#include "search/search_words.h"
 #include "shell/languages.h"
 
 #include <QCoreApplication>
@@ -233,6 +236,41 @@ private Q_SLOTS:
         QFETCH(QStringList, ui_languages);
         QFETCH(QString, language);
         QCOMPARE(shell::chosen_language(ui_languages), language);
+    }
+
+    // Counts and sizes in the windows' own texts are written as the user's locale writes them.
+    void numbers_follow_the_locale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("English") << "en_US"
+                                 << "1234 Drinks"
+                                 << "is 1.5 MB";
+        QTest::newRow("German") << "de_DE"
+                                << "1.234 Getränke"
+                                << "ist 1,5 MB";
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "1234 bebidas"
+                                 << "ocupa 1,5 MB";
+        QTest::newRow("French") << "fr_FR" << QString::fromUtf8("1\u202f234 boissons")
+                                << "fait 1,5 Mo";
+    }
+
+    void numbers_follow_the_locale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, count);
+        QFETCH(QString, size);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        shell::install_translators({locale.left(2)});
+        const QString caption = search::count_caption(1234, QStringLiteral("gin"));
+        const QString problem = exchange::problems_text(
+            QStringLiteral("big.json"),
+            {{exchange::Problem::TooLarge, 0, QString::number(1572864), {}, 0, {}}});
+        shell::install_translators({});
+        QLocale::setDefault(before);
+        QVERIFY2(caption.startsWith(count), qPrintable(caption));
+        QVERIFY2(problem.contains(size), qPrintable(problem));
     }
 
     // The program as started from a desktop: the locale variables, LANGUAGE's list first.
