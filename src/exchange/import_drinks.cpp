@@ -211,8 +211,12 @@ ImportDrinks::ImportDrinks(store::DrinkStore& store, std::vector<Recipe> recipes
     {
         std::vector<store::NewDrink> offered;
         offered.reserve(recipes_.size());
-        for (const Recipe& recipe : recipes_)
-            offered.push_back({recipe.name, {}, {}, false, {}, stored_lines(recipe)});
+        for (const Recipe& recipe : recipes_) {
+            store::NewDrink drink;
+            drink.name = recipe.name;
+            drink.lines = stored_lines(recipe);
+            offered.push_back(std::move(drink));
+        }
         equal_drinks_ = store_.equal_drinks(offered);
     }
 
