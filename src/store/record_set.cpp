@@ -69,7 +69,9 @@ QVariant well_formed(const QVariant& value) {
 
 RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
                      const QStringList& required_fields)
-    : db_(db), table_(table), quoted_table_(quoted(table)) {
+    : db_(db), table_(table), quoted_table_(quoted(table)), handle_(sqlite_handle(db)) {
+    if (!handle_)
+        throw StoreError(StoreError::Kind::NotSqlite);
     register_text_matching(db_);
     QSqlQuery info(db_);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted_table_)))
@@ -121,48 +123,135 @@ QString RecordSet::column(const QString& name) const {
     return it.value();
 }
 
-QSqlQuery& RecordSet::prepared(const QString& sql) const {
+void RecordSet::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* RecordSet::prepared(const QString& sql) const {
     auto it = queries_.find(sql);
     if (it == queries_.end()) {
-        QSqlQuery query(db_);
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            throw StoreError::engine(query.lastError().text());
-        it = queries_.insert(sql, query);
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(handle_, text.constData(), int(text.size()),
+                               SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            fail(nullptr);
+        }
+        it = queries_.emplace(sql, std::unique_ptr<sqlite3_stmt, Finalize>(statement)).first;
     }
-    return it.value();
+    return it->second.get();
 }
 
-void RecordSet::run(QSqlQuery& query) const {
-    const bool ok = query.exec();
-    if (!ok) {
-        const QString text = query.lastError().text();
-        query.finish();
-        throw StoreError::engine(text);
+void RecordSet::fail(sqlite3_stmt* statement) const {
+    const QString text = QString::fromUtf8(sqlite3_errmsg(handle_));
+    if (statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    throw StoreError::engine(text);
+}
+
+void RecordSet::bind(sqlite3_stmt* statement, int at, const QVariant& value) const {
+    int rc = SQLITE_OK;
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        rc = sqlite3_bind_null(statement, at);
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        rc = sqlite3_bind_int64(statement, at, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        rc = sqlite3_bind_double(statement, at, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = bytes.isNull() ? sqlite3_bind_null(statement, at)
+                            : sqlite3_bind_blob(statement, at, bytes.constData(), int(bytes.size()),
+                                                SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        // A null text is SQL NULL; an empty one is empty text.
+        const QString text = value.toString();
+        rc = text.isNull() ? sqlite3_bind_null(statement, at)
+                           : sqlite3_bind_text16(statement, at, text.utf16(), int(text.size() * 2),
+                                                 SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        fail(statement);
+}
+
+int RecordSet::run(sqlite3_stmt* statement) const {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        fail(statement);
+    const int changed = sqlite3_changes(handle_);
+    // Releases the statement so that it holds nothing open between uses.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return changed;
+}
+
+namespace {
+
+QVariant column_value(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return QByteArray(data, sqlite3_column_bytes(statement, column));
+    }
+    default: {
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
+        const int bytes = sqlite3_column_bytes16(statement, column);
+        return text ? QString::fromUtf16(text, bytes / 2) : QStringLiteral("");
+    }
     }
 }
 
-int RecordSet::read_rows(QSqlQuery& query, std::deque<Row>& rows) const {
-    run(query);
-    const int fields = query.record().count() - 1;
+} // namespace
+
+int RecordSet::read_rows(sqlite3_stmt* statement, std::deque<Row>& rows) const {
+    const int fields = sqlite3_column_count(statement) - 1;
     int read = 0;
-    while (query.next()) {
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            fail(statement);
         Row row;
-        row.rowid = query.value(0).toLongLong();
+        row.rowid = sqlite3_column_int64(statement, 0);
         row.values.reserve(fields);
         for (int i = 0; i < fields; ++i)
-            row.values.push_back(query.value(i + 1));
+            row.values.push_back(column_value(statement, i + 1));
         rows.push_back(std::move(row));
         ++read;
     }
     // Releases the statement so that it holds nothing open between uses.
-    query.finish();
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     return read;
 }
 
-bool RecordSet::take_row(QSqlQuery& query) {
+bool RecordSet::take_row(sqlite3_stmt* statement) {
     std::deque<Row> rows;
-    if (read_rows(query, rows) == 0)
+    if (read_rows(statement, rows) == 0)
         return false;
     make_current(std::move(rows.front()));
     return true;
@@ -233,13 +322,16 @@ QString RecordSet::where_clause(const Criterion& criterion) const {
     return QStringLiteral("%1 = ? COLLATE %2").arg(col, QLatin1String(kNoCaseCollation));
 }
 
-void RecordSet::bind_criterion(QSqlQuery& query, const Criterion& criterion) const {
+int RecordSet::bind_criterion(sqlite3_stmt* statement, const Criterion& criterion) const {
     if (criterion.op == Criterion::Op::Any)
-        return;
+        return 1;
     if (criterion.op == Criterion::Op::Contains)
-        query.addBindValue(criterion.value.toString());
+        bind(statement, 1, criterion.value.toString());
     else if (!criterion.value.isNull())
-        query.addBindValue(criterion.value);
+        bind(statement, 1, criterion.value);
+    else
+        return 1;
+    return 2;
 }
 
 void RecordSet::find(const Criterion& criterion, const QStringList& fields,
@@ -252,7 +344,7 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
 
     if (!after) {
         forget_walk();
-        QSqlQuery& query =
+        sqlite3_stmt* query =
             prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1")
                          .arg(select_list, quoted_table_, where_clause(criterion)));
         bind_criterion(query, criterion);
@@ -277,12 +369,12 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
         start_walk(criterion, read);
     }
     if (ahead_.empty() && !walk_ended_) {
-        QSqlQuery& query = prepared(
+        sqlite3_stmt* query = prepared(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND rowid > ? ORDER BY rowid LIMIT ?")
                 .arg(select_list, quoted_table_, where_clause(criterion)));
-        bind_criterion(query, criterion);
-        query.addBindValue(*after);
-        query.addBindValue(next_batch_);
+        const int at = bind_criterion(query, criterion);
+        bind(query, at, *after);
+        bind(query, at + 1, next_batch_);
         walk_ended_ = read_rows(query, ahead_) < next_batch_;
         next_batch_ = std::min(next_batch_ * 8, kLastBatch);
     }
@@ -320,10 +412,12 @@ void RecordSet::find_next(const Criterion& criterion, const QStringList& fields)
 
 int RecordSet::row_count() const {
     require_open();
-    QSqlQuery& query = prepared(QStringLiteral("SELECT count(*) FROM %1").arg(quoted_table_));
-    run(query);
-    const int count = query.next() ? query.value(0).toInt() : 0;
-    query.finish();
+    sqlite3_stmt* query = prepared(QStringLiteral("SELECT count(*) FROM %1").arg(quoted_table_));
+    const int rc = sqlite3_step(query);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(query);
+    const int count = rc == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
+    sqlite3_reset(query);
     return count;
 }
 
@@ -333,9 +427,9 @@ RecordSet::Bookmark RecordSet::bookmark() const {
 }
 
 void RecordSet::load_row(qint64 rowid) {
-    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                    .arg(every_column_.select_list, quoted_table_));
-    query.addBindValue(rowid);
+    sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                       .arg(every_column_.select_list, quoted_table_));
+    bind(query, 1, rowid);
     if (!take_row(query))
         throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
     row_columns_ = &every_column_;
@@ -348,9 +442,9 @@ void RecordSet::read_back_later() {
 }
 
 void RecordSet::read_back() const {
-    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                    .arg(every_column_.select_list, quoted_table_));
-    query.addBindValue(*current_);
+    sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                       .arg(every_column_.select_list, quoted_table_));
+    bind(query, 1, *current_);
     std::deque<Row> rows;
     if (read_rows(query, rows) == 0)
         throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
@@ -377,8 +471,8 @@ void RecordSet::move_last() {
     forget_walk();
     pending_ = Pending::None;
     changes_.clear();
-    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
-                                    .arg(every_column_.select_list, quoted_table_));
+    sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
+                                       .arg(every_column_.select_list, quoted_table_));
     row_columns_ = &every_column_;
     if (!take_row(query)) {
         current_.reset();
@@ -465,14 +559,14 @@ void RecordSet::update() {
         QStringList assignments;
         for (const QString& n : names)
             assignments.append(n + QLatin1String(" = ?"));
-        QSqlQuery& query = prepared(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                        .arg(quoted_table_, assignments.join(QLatin1String(", "))));
+        sqlite3_stmt* query =
+            prepared(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                         .arg(quoted_table_, assignments.join(QLatin1String(", "))));
+        int at = 1;
         for (const QVariant& v : values)
-            query.addBindValue(v);
-        query.addBindValue(*current_);
-        run(query);
-        const int changed = query.numRowsAffected();
-        query.finish();
+            bind(query, at++, v);
+        bind(query, at, *current_);
+        const int changed = run(query);
         // The row went while it was being edited.
         if (changed == 0)
             throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
@@ -491,12 +585,12 @@ void RecordSet::update() {
                   .arg(quoted_table_, names.join(QLatin1String(", ")),
                        marks.join(QLatin1String(", ")));
     }
-    QSqlQuery& query = prepared(sql);
+    sqlite3_stmt* query = prepared(sql);
+    int at = 1;
     for (const QVariant& v : values)
-        query.addBindValue(v);
+        bind(query, at++, v);
     run(query);
-    const qint64 rowid = query.lastInsertId().toLongLong();
-    query.finish();
+    const qint64 rowid = sqlite3_last_insert_rowid(handle_);
     current_ = rowid;
     read_back_later();
 }
@@ -508,12 +602,10 @@ void RecordSet::remove() {
     changes_.clear();
     if (before_write_)
         before_write_();
-    QSqlQuery& query =
+    sqlite3_stmt* query =
         prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
-    query.addBindValue(*current_);
-    run(query);
-    const int removed = query.numRowsAffected();
-    query.finish();
+    bind(query, 1, *current_);
+    const int removed = run(query);
     current_.reset();
     row_.clear();
     if (removed == 0)
