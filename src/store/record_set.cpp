@@ -82,7 +82,6 @@ RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
         const QString key = name.toLower();
         // The table's own spelling too: the schema's names are found without folding them.
         for (const QString& spelling : {key, name}) {
-            lower_names_.insert(spelling, key);
             columns_.insert(spelling, quoted(name));
             every_column_.index.insert(spelling, int(column_order_.size()));
         }
@@ -96,6 +95,7 @@ RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
             throw StoreError(StoreError::Kind::FieldMissing, {.table = table, .field = field});
     }
     every_column_.select_list = select.join(QLatin1String(", "));
+    changes_.resize(std::size_t(column_order_.size()));
     row_columns_ = &every_column_;
     // A table without rowids cannot keep a stored order for us.
     QSqlQuery probe(db_);
@@ -338,7 +338,7 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
                      std::optional<qint64> after) {
     require_open();
     pending_ = Pending::None;
-    changes_.clear();
+    clear_changes();
     const Projection& read = projection(fields);
     const QString& select_list = read.select_list;
 
@@ -459,7 +459,7 @@ void RecordSet::go_to(Bookmark bookmark) {
     require_open();
     forget_walk();
     pending_ = Pending::None;
-    changes_.clear();
+    clear_changes();
     // Read when a field is asked for; a row gone since is told then, or by the edit's update
     // or the removal that finds nothing to write.
     current_ = bookmark;
@@ -470,7 +470,7 @@ void RecordSet::move_last() {
     require_open();
     forget_walk();
     pending_ = Pending::None;
-    changes_.clear();
+    clear_changes();
     sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
                                        .arg(every_column_.select_list, quoted_table_));
     row_columns_ = &every_column_;
@@ -510,72 +510,56 @@ void RecordSet::edit() {
     require_current();
     forget_walk();
     pending_ = Pending::Edit;
-    changes_.clear();
+    clear_changes();
 }
 
 void RecordSet::add_new() {
     require_open();
     forget_walk();
     pending_ = Pending::New;
-    changes_.clear();
+    clear_changes();
+}
+
+int RecordSet::column_index(const QString& name) const {
+    // The schema's own spellings are known already; only another spelling is folded.
+    const QHash<QString, int>& index = every_column_.index;
+    auto it = index.constFind(name);
+    if (it == index.constEnd())
+        it = index.constFind(name.toLower());
+    if (it == index.constEnd())
+        throw StoreError(StoreError::Kind::FieldMissing, {.table = table_, .field = name});
+    return it.value();
+}
+
+void RecordSet::clear_changes() {
+    for (std::optional<QVariant>& change : changes_)
+        change.reset();
 }
 
 void RecordSet::set_field(const QString& name, const QVariant& value) {
     require_open();
     if (pending_ == Pending::None)
         throw StoreError(StoreError::Kind::SetFieldWithoutEdit, {.table = table_});
-    column(name);
-    // The schema's own spellings are known already; only another spelling is folded.
-    const auto known = lower_names_.constFind(name);
-    changes_.insert(known != lower_names_.cend() ? known.value() : name.toLower(),
-                    well_formed(value));
+    changes_[std::size_t(column_index(name))] = well_formed(value);
 }
 
-void RecordSet::update() {
-    require_open();
-    if (pending_ == Pending::None)
-        throw StoreError(StoreError::Kind::UpdateWithoutEdit, {.table = table_});
-    // Table order keeps the statement text, and so its prepared query, the same for the same
-    // set of fields.
+sqlite3_stmt* RecordSet::write_statement(const std::vector<bool>& shape) {
+    auto it = write_statements_.find(shape);
+    if (it != write_statements_.end())
+        return it->second;
     QStringList names;
-    QVariantList values;
-    for (const QString& key : column_order_) {
-        auto it = changes_.constFind(key);
-        if (it != changes_.constEnd()) {
-            names.append(columns_.value(key));
-            values.append(it.value());
-        }
+    for (std::size_t i = 1; i < shape.size(); ++i) {
+        if (shape[i])
+            names.append(columns_.value(column_order_[qsizetype(i - 1)]));
     }
-    forget_walk();
-    const Pending pending = pending_;
-    pending_ = Pending::None;
-    changes_.clear();
-    if (pending == Pending::Edit && names.isEmpty())
-        return;
-    if (before_write_)
-        before_write_();
-
-    if (pending == Pending::Edit) {
+    QString sql;
+    if (shape[0]) {
         QStringList assignments;
         for (const QString& n : names)
             assignments.append(n + QLatin1String(" = ?"));
-        sqlite3_stmt* query =
-            prepared(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                         .arg(quoted_table_, assignments.join(QLatin1String(", "))));
-        int at = 1;
-        for (const QVariant& v : values)
-            bind(query, at++, v);
-        bind(query, at, *current_);
-        const int changed = run(query);
-        // The row went while it was being edited.
-        if (changed == 0)
-            throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
-        read_back_later();
-        return;
-    }
-
-    QString sql;
-    if (names.isEmpty()) {
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                  .arg(quoted_table_, assignments.join(QLatin1String(", ")));
+    } else if (names.isEmpty()) {
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted_table_);
     } else {
         QStringList marks;
@@ -585,13 +569,50 @@ void RecordSet::update() {
                   .arg(quoted_table_, names.join(QLatin1String(", ")),
                        marks.join(QLatin1String(", ")));
     }
-    sqlite3_stmt* query = prepared(sql);
+    sqlite3_stmt* statement = prepared(sql);
+    write_statements_.emplace(shape, statement);
+    return statement;
+}
+
+void RecordSet::update() {
+    require_open();
+    if (pending_ == Pending::None)
+        throw StoreError(StoreError::Kind::UpdateWithoutEdit, {.table = table_});
+    const Pending pending = pending_;
+    // The statement's shape: an update or an insert, and which fields it writes, in table
+    // order. A save writes rows of the same few shapes, so each is put together once.
+    write_shape_.assign(changes_.size() + 1, false);
+    write_shape_[0] = pending == Pending::Edit;
+    write_values_.clear();
+    for (std::size_t i = 0; i < changes_.size(); ++i) {
+        if (changes_[i]) {
+            write_shape_[i + 1] = true;
+            write_values_.push_back(std::move(*changes_[i]));
+        }
+    }
+    forget_walk();
+    pending_ = Pending::None;
+    clear_changes();
+    if (pending == Pending::Edit && write_values_.empty())
+        return;
+    if (before_write_)
+        before_write_();
+
+    sqlite3_stmt* query = write_statement(write_shape_);
     int at = 1;
-    for (const QVariant& v : values)
+    for (const QVariant& v : write_values_)
         bind(query, at++, v);
+    if (pending == Pending::Edit) {
+        bind(query, at, *current_);
+        const int changed = run(query);
+        // The row went while it was being edited.
+        if (changed == 0)
+            throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
+        read_back_later();
+        return;
+    }
     run(query);
-    const qint64 rowid = sqlite3_last_insert_rowid(handle_);
-    current_ = rowid;
+    current_ = sqlite3_last_insert_rowid(handle_);
     read_back_later();
 }
 
@@ -599,7 +620,7 @@ void RecordSet::remove() {
     require_current();
     forget_walk();
     pending_ = Pending::None;
-    changes_.clear();
+    clear_changes();
     if (before_write_)
         before_write_();
     sqlite3_stmt* query =
@@ -618,7 +639,8 @@ void RecordSet::close() {
     current_.reset();
     row_.clear();
     pending_ = Pending::None;
-    changes_.clear();
+    clear_changes();
+    write_statements_.clear();
     closed_ = true;
 }
 

@@ -116,8 +116,7 @@ private:
     QSqlDatabase db_;
     QString table_;
     QString quoted_table_;
-    QHash<QString, QString> columns_;     // lower-case name -> quoted column name
-    QHash<QString, QString> lower_names_; // the table's and the lower-case spelling -> lower case
+    QHash<QString, QString> columns_; // lower-case name -> quoted column name
     // Prepared once per query shape and kept: start-up, stepping and saving run the same few
     // statements again and again. Run on the engine's own handle, without the cost per
     // statement of a query object's binding and row copying.
@@ -143,7 +142,14 @@ private:
     bool walk_ended_ = false; // nothing matches after the rows ahead
     int next_batch_ = 0;
     enum class Pending { None, Edit, New } pending_ = Pending::None;
-    QHash<QString, QVariant> changes_;
+    std::vector<std::optional<QVariant>> changes_; // by column, in table order
+    void clear_changes();
+    int column_index(const QString& name) const; // position in table order; throws when none
+    // The kept statement for a write of this shape (update or insert first, then the fields).
+    sqlite3_stmt* write_statement(const std::vector<bool>& shape);
+    std::map<std::vector<bool>, sqlite3_stmt*> write_statements_; // into queries_
+    std::vector<bool> write_shape_;
+    std::vector<QVariant> write_values_;
     bool no_match_ = false;
     bool closed_ = false;
     std::function<void()> before_write_;
