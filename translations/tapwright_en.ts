@@ -29,7 +29,7 @@
     <name>search</name>
     <message numerus="yes">
         <source>%n Drinks Currently Selected in Database<byte value="xd"/><byte value="xd"/>Selections:<byte value="xd"/>%1</source>
-        <extracomment>%n is the count of drinks listed, %1 the search words; <byte value="xd"/> are line breaks.</extracomment>
+        <extracomment>%n is the count of drinks listed, %1 the search words, below two line breaks.</extracomment>
         <translation>
             <numerusform>%n Drinks Currently Selected in Database<byte value="xd"/><byte value="xd"/>Selections:<byte value="xd"/>%1</numerusform>
             <numerusform>%n Drinks Currently Selected in Database<byte value="xd"/><byte value="xd"/>Selections:<byte value="xd"/>%1</numerusform>

@@ -1361,6 +1361,11 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A screen reader&apos;s reading of the search&apos;s progress, such as &quot;45%&quot;.</extracomment>
+        <translation>%L1 %</translation>
+    </message>
 </context>
 <context>
     <name>printing::PrintPreview</name>
@@ -1693,7 +1698,7 @@
     </message>
     <message numerus="yes">
         <source>%n Drinks Currently Selected in Database<byte value="xd"/><byte value="xd"/>Selections:<byte value="xd"/>%1</source>
-        <extracomment>%n is the count of drinks listed, %1 the search words; <byte value="xd"/> are line breaks.</extracomment>
+        <extracomment>%n is the count of drinks listed, %1 the search words, below two line breaks.</extracomment>
         <translation>
             <numerusform>%Ln bebida seleccionada en la base de datos<byte value="xd"/><byte value="xd"/>Selección:<byte value="xd"/>%1</numerusform>
             <numerusform>%Ln bebidas seleccionadas en la base de datos<byte value="xd"/><byte value="xd"/>Selección:<byte value="xd"/>%1</numerusform>

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMultiHash>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -38,6 +39,28 @@ QString signature(const QString& name, const std::vector<store::NewLine>& lines)
                 QChar(0x1E) + line.ingredient;
     }
     return text;
+}
+
+std::vector<store::NewLine> stored_lines(const Recipe& recipe) {
+    std::vector<store::NewLine> lines;
+    lines.reserve(recipe.lines.size());
+    for (const RecipeLine& line : recipe.lines)
+        lines.push_back({line.quantity, line.unit, line.ingredient, line.null_quantity,
+                         line.null_unit, line.null_ingredient});
+    return lines;
+}
+
+// The same name and the same lines, as stored.
+bool same_drink(const Recipe& a, const Recipe& b) {
+    if (a.name != b.name || a.lines.size() != b.lines.size())
+        return false;
+    for (std::size_t k = 0; k < a.lines.size(); ++k) {
+        const RecipeLine& x = a.lines[k];
+        const RecipeLine& y = b.lines[k];
+        if (x.quantity != y.quantity || x.unit != y.unit || x.ingredient != y.ingredient)
+            return false;
+    }
+    return true;
 }
 
 bool is_category(const RecipeLine& line) {
@@ -174,9 +197,7 @@ store::NewDrink ImportDrinks::drink_of(const Recipe& recipe) {
         drink.nulls = {!stored.name, !stored.directions, !stored.comments, !stored.tried,
                        !stored.rating};
     }
-    for (const RecipeLine& line : recipe.lines)
-        drink.lines.push_back({line.quantity, line.unit, line.ingredient, line.null_quantity,
-                               line.null_unit, line.null_ingredient});
+    drink.lines = stored_lines(recipe);
     return drink;
 }
 
@@ -190,18 +211,24 @@ ImportDrinks::ImportDrinks(store::DrinkStore& store, std::vector<Recipe> recipes
         std::vector<store::NewDrink> offered;
         offered.reserve(recipes_.size());
         for (const Recipe& recipe : recipes_)
-            offered.push_back(drink_of(recipe));
+            offered.push_back({recipe.name, {}, {}, false, {}, stored_lines(recipe)});
         equal_drinks_ = store_.equal_drinks(offered);
     }
 
-    // A recipe the file gave before is offered once: the first time.
-    QHash<QString, int> file;
+    // A recipe the file gave before is offered once: the first time. Only a hash of each is
+    // held; recipes of one hash are compared line by line.
+    QMultiHash<std::size_t, int> file;
     equal_rows_.reserve(recipes_.size());
     for (std::size_t row = 0; row < recipes_.size(); ++row) {
         const Recipe& recipe = recipes_[row];
         const int equal = equal_drinks_[row];
-        const QString key = signature(recipe.name, drink_of(recipe).lines);
-        const int same = equal > 0 ? -1 : file.value(key, -1);
+        const std::size_t key = qHash(signature(recipe.name, stored_lines(recipe)));
+        int same = -1;
+        for (auto it = file.constFind(key); equal == 0 && it != file.cend() && it.key() == key;
+             ++it) {
+            if (same_drink(recipes_[std::size_t(it.value())], recipe))
+                same = same < 0 ? it.value() : std::min(same, it.value());
+        }
         if (same < 0 && equal == 0)
             file.insert(key, int(row));
         equal_rows_.push_back(same);

@@ -28,9 +28,40 @@ QByteArrayView unwrapped(QByteArrayView text) {
     return text;
 }
 
+// Whether the text is strict JSON already (as every export of this program is), so that a large
+// file is not copied: nothing wraps it, and outside its strings there is no comment, no comma
+// before a closing bracket and no closing ';', inside them no control character.
+bool is_strict(QByteArrayView source) {
+    const QByteArrayView text = trimmed(source);
+    if (unwrapped(source).size() != text.size())
+        return false;
+    char last = 0; // the last character outside strings that was not a blank
+    bool in_string = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
+            else if (static_cast<unsigned char>(c) < 0x20)
+                return false;
+            continue;
+        }
+        if (c == '/' || ((c == '}' || c == ']') && last == ','))
+            return false;
+        in_string = c == '"';
+        if (!is_space(c))
+            last = c;
+    }
+    return last != ';';
+}
+
 } // namespace
 
-QByteArray strict_json(QByteArrayView source) {
+QByteArray strict_json(const QByteArray& source) {
+    if (is_strict(source))
+        return source;
     const QByteArrayView text = unwrapped(source);
     QByteArray out;
     out.reserve(text.size());

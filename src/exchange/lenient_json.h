@@ -8,7 +8,8 @@
 
 namespace exchange {
 
-QByteArray strict_json(QByteArrayView text);
+// A text that is strict already comes back as it is, without a copy.
+QByteArray strict_json(const QByteArray& text);
 
 // The elements of a JSON array, as the spans of their texts, found in one pass without parsing
 // them, so that a large list is parsed one element at a time. Empty when the text is not one

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return QStringLiteral("%1%").arg(gauge()->percent_done());
+            //: A screen reader's reading of the search's progress, such as "45%".
+            return QCoreApplication::translate("platform", "%1%").arg(gauge()->percent_done());
         return QAccessibleWidget::text(t);
     }
 

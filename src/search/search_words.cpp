@@ -25,7 +25,7 @@ QString all_words() {
 }
 
 QString count_caption(int count, const QString& word_part) {
-    //: %n is the count of drinks listed, %1 the search words; \r are line breaks.
+    //: %n is the count of drinks listed, %1 the search words, below two line breaks.
     return QCoreApplication::translate(
                "search", "%n Drinks Currently Selected in Database\r\rSelections:\r%1", nullptr,
                count)
