@@ -987,6 +987,11 @@
         <source> Legally Intoxicated DO NOT DRIVE</source>
         <translation> Ebrio NO CONDUZCA</translation>
     </message>
+    <message>
+        <source>#drinksinonehour</source>
+        <extracomment>The chart&apos;s side, read downwards one letter a line: &quot;#&quot; and &quot;drinks&quot; (7 letters) in one column, &quot;in&quot; (2), &quot;one&quot; (3) and &quot;hour&quot; (4) in the next, 16 letters in all. Keep the 16, with blanks where a word is shorter.</extracomment>
+        <translation>#copas enunahora</translation>
+    </message>
 </context>
 <context>
     <name>WhenToSayForm</name>

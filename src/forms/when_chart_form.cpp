@@ -202,10 +202,16 @@ void WhenChartForm::setup_legend_and_notes(QWidget* window) {
 
 void WhenChartForm::setup_axis_letters(QWidget* window) {
     const QFont letter_font = platform::design_font(QStringLiteral("Courier New"), 10.2);
+    //: The chart's side, read downwards one letter a line: "#" and "drinks" (7 letters) in
+    //: one column, "in" (2), "one" (3) and "hour" (4) in the next, 16 letters in all. Keep the
+    //: 16, with blanks where a word is shorter.
+    const QString letters = tr("#drinksinonehour");
     for (int i = 0; i < kAxisLetters; ++i) {
         const AxisLetter& a = kAxisLetterPlaces[std::size_t(i)];
-        auto* label = placed(plain_label(QString::fromLatin1(a.letter), window),
-                             array_name("Label1", i), a.left, a.top, 192, 252);
+        const QString letter =
+            letters.size() == kAxisLetters ? QString(letters[i]) : QString::fromLatin1(a.letter);
+        auto* label =
+            placed(plain_label(letter, window), array_name("Label1", i), a.left, a.top, 192, 252);
         label->setFont(letter_font);
         Label1[std::size_t(i)] = label;
     }
