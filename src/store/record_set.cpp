@@ -69,7 +69,9 @@ QVariant well_formed(const QVariant& value) {
 
 RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
                      const QStringList& required_fields)
-    : db_(db), table_(table), quoted_table_(quoted(table)) {
+    : db_(db), table_(table), quoted_table_(quoted(table)), handle_(sqlite_handle(db)) {
+    if (!handle_)
+        throw StoreError(StoreError::Kind::NotSqlite);
     register_text_matching(db_);
     QSqlQuery info(db_);
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted_table_)))
@@ -80,7 +82,6 @@ RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
         const QString key = name.toLower();
         // The table's own spelling too: the schema's names are found without folding them.
         for (const QString& spelling : {key, name}) {
-            lower_names_.insert(spelling, key);
             columns_.insert(spelling, quoted(name));
             every_column_.index.insert(spelling, int(column_order_.size()));
         }
@@ -94,6 +95,7 @@ RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
             throw StoreError(StoreError::Kind::FieldMissing, {.table = table, .field = field});
     }
     every_column_.select_list = select.join(QLatin1String(", "));
+    changes_.resize(std::size_t(column_order_.size()));
     row_columns_ = &every_column_;
     // A table without rowids cannot keep a stored order for us.
     QSqlQuery probe(db_);
@@ -121,48 +123,135 @@ QString RecordSet::column(const QString& name) const {
     return it.value();
 }
 
-QSqlQuery& RecordSet::prepared(const QString& sql) const {
+void RecordSet::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* RecordSet::prepared(const QString& sql) const {
     auto it = queries_.find(sql);
     if (it == queries_.end()) {
-        QSqlQuery query(db_);
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            throw StoreError::engine(query.lastError().text());
-        it = queries_.insert(sql, query);
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(handle_, text.constData(), int(text.size()),
+                               SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            fail(nullptr);
+        }
+        it = queries_.emplace(sql, std::unique_ptr<sqlite3_stmt, Finalize>(statement)).first;
     }
-    return it.value();
+    return it->second.get();
 }
 
-void RecordSet::run(QSqlQuery& query) const {
-    const bool ok = query.exec();
-    if (!ok) {
-        const QString text = query.lastError().text();
-        query.finish();
-        throw StoreError::engine(text);
+void RecordSet::fail(sqlite3_stmt* statement) const {
+    const QString text = QString::fromUtf8(sqlite3_errmsg(handle_));
+    if (statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    throw StoreError::engine(text);
+}
+
+void RecordSet::bind(sqlite3_stmt* statement, int at, const QVariant& value) const {
+    int rc = SQLITE_OK;
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        rc = sqlite3_bind_null(statement, at);
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        rc = sqlite3_bind_int64(statement, at, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        rc = sqlite3_bind_double(statement, at, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = bytes.isNull() ? sqlite3_bind_null(statement, at)
+                            : sqlite3_bind_blob(statement, at, bytes.constData(), int(bytes.size()),
+                                                SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        // A null text is SQL NULL; an empty one is empty text.
+        const QString text = value.toString();
+        rc = text.isNull() ? sqlite3_bind_null(statement, at)
+                           : sqlite3_bind_text16(statement, at, text.utf16(), int(text.size() * 2),
+                                                 SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        fail(statement);
+}
+
+int RecordSet::run(sqlite3_stmt* statement) const {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        fail(statement);
+    const int changed = sqlite3_changes(handle_);
+    // Releases the statement so that it holds nothing open between uses.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return changed;
+}
+
+namespace {
+
+QVariant column_value(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return QByteArray(data, sqlite3_column_bytes(statement, column));
+    }
+    default: {
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
+        const int bytes = sqlite3_column_bytes16(statement, column);
+        return text ? QString::fromUtf16(text, bytes / 2) : QStringLiteral("");
+    }
     }
 }
 
-int RecordSet::read_rows(QSqlQuery& query, std::deque<Row>& rows) const {
-    run(query);
-    const int fields = query.record().count() - 1;
+} // namespace
+
+int RecordSet::read_rows(sqlite3_stmt* statement, std::deque<Row>& rows) const {
+    const int fields = sqlite3_column_count(statement) - 1;
     int read = 0;
-    while (query.next()) {
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            fail(statement);
         Row row;
-        row.rowid = query.value(0).toLongLong();
+        row.rowid = sqlite3_column_int64(statement, 0);
         row.values.reserve(fields);
         for (int i = 0; i < fields; ++i)
-            row.values.push_back(query.value(i + 1));
+            row.values.push_back(column_value(statement, i + 1));
         rows.push_back(std::move(row));
         ++read;
     }
     // Releases the statement so that it holds nothing open between uses.
-    query.finish();
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     return read;
 }
 
-bool RecordSet::take_row(QSqlQuery& query) {
+bool RecordSet::take_row(sqlite3_stmt* statement) {
     std::deque<Row> rows;
-    if (read_rows(query, rows) == 0)
+    if (read_rows(statement, rows) == 0)
         return false;
     make_current(std::move(rows.front()));
     return true;
@@ -233,26 +322,29 @@ QString RecordSet::where_clause(const Criterion& criterion) const {
     return QStringLiteral("%1 = ? COLLATE %2").arg(col, QLatin1String(kNoCaseCollation));
 }
 
-void RecordSet::bind_criterion(QSqlQuery& query, const Criterion& criterion) const {
+int RecordSet::bind_criterion(sqlite3_stmt* statement, const Criterion& criterion) const {
     if (criterion.op == Criterion::Op::Any)
-        return;
+        return 1;
     if (criterion.op == Criterion::Op::Contains)
-        query.addBindValue(criterion.value.toString());
+        bind(statement, 1, criterion.value.toString());
     else if (!criterion.value.isNull())
-        query.addBindValue(criterion.value);
+        bind(statement, 1, criterion.value);
+    else
+        return 1;
+    return 2;
 }
 
 void RecordSet::find(const Criterion& criterion, const QStringList& fields,
                      std::optional<qint64> after) {
     require_open();
     pending_ = Pending::None;
-    changes_.clear();
+    clear_changes();
     const Projection& read = projection(fields);
     const QString& select_list = read.select_list;
 
     if (!after) {
         forget_walk();
-        QSqlQuery& query =
+        sqlite3_stmt* query =
             prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1")
                          .arg(select_list, quoted_table_, where_clause(criterion)));
         bind_criterion(query, criterion);
@@ -277,12 +369,12 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
         start_walk(criterion, read);
     }
     if (ahead_.empty() && !walk_ended_) {
-        QSqlQuery& query = prepared(
+        sqlite3_stmt* query = prepared(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND rowid > ? ORDER BY rowid LIMIT ?")
                 .arg(select_list, quoted_table_, where_clause(criterion)));
-        bind_criterion(query, criterion);
-        query.addBindValue(*after);
-        query.addBindValue(next_batch_);
+        const int at = bind_criterion(query, criterion);
+        bind(query, at, *after);
+        bind(query, at + 1, next_batch_);
         walk_ended_ = read_rows(query, ahead_) < next_batch_;
         next_batch_ = std::min(next_batch_ * 8, kLastBatch);
     }
@@ -320,10 +412,12 @@ void RecordSet::find_next(const Criterion& criterion, const QStringList& fields)
 
 int RecordSet::row_count() const {
     require_open();
-    QSqlQuery& query = prepared(QStringLiteral("SELECT count(*) FROM %1").arg(quoted_table_));
-    run(query);
-    const int count = query.next() ? query.value(0).toInt() : 0;
-    query.finish();
+    sqlite3_stmt* query = prepared(QStringLiteral("SELECT count(*) FROM %1").arg(quoted_table_));
+    const int rc = sqlite3_step(query);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(query);
+    const int count = rc == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
+    sqlite3_reset(query);
     return count;
 }
 
@@ -333,9 +427,9 @@ RecordSet::Bookmark RecordSet::bookmark() const {
 }
 
 void RecordSet::load_row(qint64 rowid) {
-    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                    .arg(every_column_.select_list, quoted_table_));
-    query.addBindValue(rowid);
+    sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                       .arg(every_column_.select_list, quoted_table_));
+    bind(query, 1, rowid);
     if (!take_row(query))
         throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
     row_columns_ = &every_column_;
@@ -348,9 +442,9 @@ void RecordSet::read_back_later() {
 }
 
 void RecordSet::read_back() const {
-    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                    .arg(every_column_.select_list, quoted_table_));
-    query.addBindValue(*current_);
+    sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                       .arg(every_column_.select_list, quoted_table_));
+    bind(query, 1, *current_);
     std::deque<Row> rows;
     if (read_rows(query, rows) == 0)
         throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
@@ -365,7 +459,7 @@ void RecordSet::go_to(Bookmark bookmark) {
     require_open();
     forget_walk();
     pending_ = Pending::None;
-    changes_.clear();
+    clear_changes();
     // Read when a field is asked for; a row gone since is told then, or by the edit's update
     // or the removal that finds nothing to write.
     current_ = bookmark;
@@ -376,9 +470,9 @@ void RecordSet::move_last() {
     require_open();
     forget_walk();
     pending_ = Pending::None;
-    changes_.clear();
-    QSqlQuery& query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
-                                    .arg(every_column_.select_list, quoted_table_));
+    clear_changes();
+    sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
+                                       .arg(every_column_.select_list, quoted_table_));
     row_columns_ = &every_column_;
     if (!take_row(query)) {
         current_.reset();
@@ -416,72 +510,56 @@ void RecordSet::edit() {
     require_current();
     forget_walk();
     pending_ = Pending::Edit;
-    changes_.clear();
+    clear_changes();
 }
 
 void RecordSet::add_new() {
     require_open();
     forget_walk();
     pending_ = Pending::New;
-    changes_.clear();
+    clear_changes();
+}
+
+int RecordSet::column_index(const QString& name) const {
+    // The schema's own spellings are known already; only another spelling is folded.
+    const QHash<QString, int>& index = every_column_.index;
+    auto it = index.constFind(name);
+    if (it == index.constEnd())
+        it = index.constFind(name.toLower());
+    if (it == index.constEnd())
+        throw StoreError(StoreError::Kind::FieldMissing, {.table = table_, .field = name});
+    return it.value();
+}
+
+void RecordSet::clear_changes() {
+    for (std::optional<QVariant>& change : changes_)
+        change.reset();
 }
 
 void RecordSet::set_field(const QString& name, const QVariant& value) {
     require_open();
     if (pending_ == Pending::None)
         throw StoreError(StoreError::Kind::SetFieldWithoutEdit, {.table = table_});
-    column(name);
-    // The schema's own spellings are known already; only another spelling is folded.
-    const auto known = lower_names_.constFind(name);
-    changes_.insert(known != lower_names_.cend() ? known.value() : name.toLower(),
-                    well_formed(value));
+    changes_[std::size_t(column_index(name))] = well_formed(value);
 }
 
-void RecordSet::update() {
-    require_open();
-    if (pending_ == Pending::None)
-        throw StoreError(StoreError::Kind::UpdateWithoutEdit, {.table = table_});
-    // Table order keeps the statement text, and so its prepared query, the same for the same
-    // set of fields.
+sqlite3_stmt* RecordSet::write_statement(const std::vector<bool>& shape) {
+    auto it = write_statements_.find(shape);
+    if (it != write_statements_.end())
+        return it->second;
     QStringList names;
-    QVariantList values;
-    for (const QString& key : column_order_) {
-        auto it = changes_.constFind(key);
-        if (it != changes_.constEnd()) {
-            names.append(columns_.value(key));
-            values.append(it.value());
-        }
+    for (std::size_t i = 1; i < shape.size(); ++i) {
+        if (shape[i])
+            names.append(columns_.value(column_order_[qsizetype(i - 1)]));
     }
-    forget_walk();
-    const Pending pending = pending_;
-    pending_ = Pending::None;
-    changes_.clear();
-    if (pending == Pending::Edit && names.isEmpty())
-        return;
-    if (before_write_)
-        before_write_();
-
-    if (pending == Pending::Edit) {
+    QString sql;
+    if (shape[0]) {
         QStringList assignments;
         for (const QString& n : names)
             assignments.append(n + QLatin1String(" = ?"));
-        QSqlQuery& query = prepared(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                        .arg(quoted_table_, assignments.join(QLatin1String(", "))));
-        for (const QVariant& v : values)
-            query.addBindValue(v);
-        query.addBindValue(*current_);
-        run(query);
-        const int changed = query.numRowsAffected();
-        query.finish();
-        // The row went while it was being edited.
-        if (changed == 0)
-            throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
-        read_back_later();
-        return;
-    }
-
-    QString sql;
-    if (names.isEmpty()) {
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                  .arg(quoted_table_, assignments.join(QLatin1String(", ")));
+    } else if (names.isEmpty()) {
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted_table_);
     } else {
         QStringList marks;
@@ -491,13 +569,50 @@ void RecordSet::update() {
                   .arg(quoted_table_, names.join(QLatin1String(", ")),
                        marks.join(QLatin1String(", ")));
     }
-    QSqlQuery& query = prepared(sql);
-    for (const QVariant& v : values)
-        query.addBindValue(v);
+    sqlite3_stmt* statement = prepared(sql);
+    write_statements_.emplace(shape, statement);
+    return statement;
+}
+
+void RecordSet::update() {
+    require_open();
+    if (pending_ == Pending::None)
+        throw StoreError(StoreError::Kind::UpdateWithoutEdit, {.table = table_});
+    const Pending pending = pending_;
+    // The statement's shape: an update or an insert, and which fields it writes, in table
+    // order. A save writes rows of the same few shapes, so each is put together once.
+    write_shape_.assign(changes_.size() + 1, false);
+    write_shape_[0] = pending == Pending::Edit;
+    write_values_.clear();
+    for (std::size_t i = 0; i < changes_.size(); ++i) {
+        if (changes_[i]) {
+            write_shape_[i + 1] = true;
+            write_values_.push_back(std::move(*changes_[i]));
+        }
+    }
+    forget_walk();
+    pending_ = Pending::None;
+    clear_changes();
+    if (pending == Pending::Edit && write_values_.empty())
+        return;
+    if (before_write_)
+        before_write_();
+
+    sqlite3_stmt* query = write_statement(write_shape_);
+    int at = 1;
+    for (const QVariant& v : write_values_)
+        bind(query, at++, v);
+    if (pending == Pending::Edit) {
+        bind(query, at, *current_);
+        const int changed = run(query);
+        // The row went while it was being edited.
+        if (changed == 0)
+            throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
+        read_back_later();
+        return;
+    }
     run(query);
-    const qint64 rowid = query.lastInsertId().toLongLong();
-    query.finish();
-    current_ = rowid;
+    current_ = sqlite3_last_insert_rowid(handle_);
     read_back_later();
 }
 
@@ -505,15 +620,13 @@ void RecordSet::remove() {
     require_current();
     forget_walk();
     pending_ = Pending::None;
-    changes_.clear();
+    clear_changes();
     if (before_write_)
         before_write_();
-    QSqlQuery& query =
+    sqlite3_stmt* query =
         prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
-    query.addBindValue(*current_);
-    run(query);
-    const int removed = query.numRowsAffected();
-    query.finish();
+    bind(query, 1, *current_);
+    const int removed = run(query);
     current_.reset();
     row_.clear();
     if (removed == 0)
@@ -526,7 +639,8 @@ void RecordSet::close() {
     current_.reset();
     row_.clear();
     pending_ = Pending::None;
-    changes_.clear();
+    clear_changes();
+    write_statements_.clear();
     closed_ = true;
 }
 

@@ -12,7 +12,6 @@
 
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -20,8 +19,12 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace store {
 
@@ -79,16 +82,21 @@ private:
     // rows asks for none.
     void read_back_later();
     void read_back() const;
-    QSqlQuery& prepared(const QString& sql) const;
-    void run(QSqlQuery& query) const;
+    // A statement of this shape, prepared on first use and kept; reset and unbound.
+    sqlite3_stmt* prepared(const QString& sql) const;
+    [[noreturn]] void fail(sqlite3_stmt* statement) const;
+    void bind(sqlite3_stmt* statement, int at, const QVariant& value) const;
+    // Runs a statement that gives no rows; returns how many rows it changed.
+    int run(sqlite3_stmt* statement) const;
     // Runs a row query and appends every row it gives; returns how many.
-    int read_rows(QSqlQuery& query, std::deque<Row>& rows) const;
+    int read_rows(sqlite3_stmt* statement, std::deque<Row>& rows) const;
     // Runs a row query; on a row, makes it the current one and returns true.
-    bool take_row(QSqlQuery& query);
+    bool take_row(sqlite3_stmt* statement);
     void make_current(Row&& row);
     void forget_walk();
     QString where_clause(const Criterion& criterion) const;
-    void bind_criterion(QSqlQuery& query, const Criterion& criterion) const;
+    // Binds the criterion's value from the first parameter on; returns the next one.
+    int bind_criterion(sqlite3_stmt* statement, const Criterion& criterion) const;
     void find(const Criterion& criterion, const QStringList& fields, std::optional<qint64> after);
     // The columns read for these fields (every column when there are none): the select list
     // and where each field's value stands in a row read with it.
@@ -108,11 +116,15 @@ private:
     QSqlDatabase db_;
     QString table_;
     QString quoted_table_;
-    QHash<QString, QString> columns_;     // lower-case name -> quoted column name
-    QHash<QString, QString> lower_names_; // the table's and the lower-case spelling -> lower case
-    // Prepared once per query shape: start-up and stepping run the same few queries again
-    // and again.
-    mutable QHash<QString, QSqlQuery> queries_;
+    QHash<QString, QString> columns_; // lower-case name -> quoted column name
+    // Prepared once per query shape and kept: start-up, stepping and saving run the same few
+    // statements again and again. Run on the engine's own handle, without the cost per
+    // statement of a query object's binding and row copying.
+    sqlite3* handle_ = nullptr;
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    mutable std::map<QString, std::unique_ptr<sqlite3_stmt, Finalize>> queries_;
     QStringList column_order_; // lower-case names in table order
     std::optional<qint64> current_;
     mutable std::vector<QVariant> row_; // the current row's values, in the order of row_columns_
@@ -130,7 +142,14 @@ private:
     bool walk_ended_ = false; // nothing matches after the rows ahead
     int next_batch_ = 0;
     enum class Pending { None, Edit, New } pending_ = Pending::None;
-    QHash<QString, QVariant> changes_;
+    std::vector<std::optional<QVariant>> changes_; // by column, in table order
+    void clear_changes();
+    int column_index(const QString& name) const; // position in table order; throws when none
+    // The kept statement for a write of this shape (update or insert first, then the fields).
+    sqlite3_stmt* write_statement(const std::vector<bool>& shape);
+    std::map<std::vector<bool>, sqlite3_stmt*> write_statements_; // into queries_
+    std::vector<bool> write_shape_;
+    std::vector<QVariant> write_values_;
     bool no_match_ = false;
     bool closed_ = false;
     std::function<void()> before_write_;

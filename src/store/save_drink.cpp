@@ -69,12 +69,14 @@ int DrinkStore::Save_Drink(const DrinkEdit& edit) {
 
         // Only the rows the editor could have loaded take part: a drink stored with more than 24
         // lines keeps the ones past the 24th.
+        // Only where they stand is needed of them, so the walk reads no more than one field.
         RecordSet& rows = database_.ingredients();
+        const QStringList only_number{kIndexField};
         std::vector<RecordSet::Bookmark> old_rows;
-        rows.find_first(criterion);
+        rows.find_first(criterion, only_number);
         while (!rows.no_match() && int(old_rows.size()) < DrinkEdit::kMaxLines) {
             old_rows.push_back(rows.bookmark());
-            rows.find_next(criterion);
+            rows.find_next(criterion, only_number);
         }
 
         const int new_count = edit.new_line_count();
