@@ -1232,8 +1232,8 @@
         <translation>catégorie, non listée</translation>
     </message>
     <message>
-        <source>JSON-LD block %1: </source>
-        <translation>Bloc JSON-LD %1 : </translation>
+        <source>JSON-LD block %1: %2</source>
+        <translation>Bloc JSON-LD %1 : %2</translation>
     </message>
     <message>
         <source>The file %1 is %2 MB. Files of at most %3 MB can be imported.</source>

@@ -97,8 +97,9 @@ QString line_note(const RecipeLine& line) {
     return {};
 }
 
-QString where(int block) {
-    return block > 0 ? ImportDrinks::tr("JSON-LD block %1: ").arg(block) : QString();
+// A page's problem names its block; the translator orders the two in one text.
+QString where(int block, const QString& text) {
+    return block > 0 ? ImportDrinks::tr("JSON-LD block %1: %2").arg(block).arg(text) : text;
 }
 
 QString problem_text(const QString& name, const ReadProblem& p) {
@@ -112,11 +113,11 @@ QString problem_text(const QString& name, const ReadProblem& p) {
         return ImportDrinks::tr("The file %1 could not be read: %2")
             .arg(name, wording::FileMessages::reason(p.file));
     case Problem::NotUtf8:
-        return where(p.block) + ImportDrinks::tr("The text is not UTF-8, so it cannot be read.");
+        return where(p.block, ImportDrinks::tr("The text is not UTF-8, so it cannot be read."));
     case Problem::NotJson:
-        return where(p.block) + ImportDrinks::tr("The text is not valid JSON: %1").arg(p.detail);
+        return where(p.block, ImportDrinks::tr("The text is not valid JSON: %1").arg(p.detail));
     case Problem::TooDeep:
-        return where(p.block) + ImportDrinks::tr("The JSON is nested too deeply to be read.");
+        return where(p.block, ImportDrinks::tr("The JSON is nested too deeply to be read."));
     case Problem::NoJsonLd:
         return ImportDrinks::tr(
                    "The page %1 holds no recipe data: it has neither a "
@@ -126,17 +127,17 @@ QString problem_text(const QString& name, const ReadProblem& p) {
         return ImportDrinks::tr("The file %1 holds no schema.org Recipe.").arg(name);
     case Problem::WrongType:
         if (p.recipe.isEmpty())
-            return where(p.block) +
-                   ImportDrinks::tr("Recipe %1 of the file was left out: its \"%2\" is not of "
-                                    "the kind a recipe has there.")
-                       .arg(p.position)
-                       .arg(p.detail);
-        return where(p.block) +
-               ImportDrinks::tr("The recipe \"%1\" (recipe %2 of the file) was left out: its "
-                                "\"%3\" is not of the kind a recipe has there.")
-                   .arg(p.recipe)
-                   .arg(p.position)
-                   .arg(p.detail);
+            return where(p.block,
+                         ImportDrinks::tr("Recipe %1 of the file was left out: its \"%2\" is not "
+                                          "of the kind a recipe has there.")
+                             .arg(p.position)
+                             .arg(p.detail));
+        return where(p.block,
+                     ImportDrinks::tr("The recipe \"%1\" (recipe %2 of the file) was left out: "
+                                      "its \"%3\" is not of the kind a recipe has there.")
+                         .arg(p.recipe)
+                         .arg(p.position)
+                         .arg(p.detail));
     case Problem::Cancelled:
         break;
     }
