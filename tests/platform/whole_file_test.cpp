@@ -19,12 +19,9 @@ using testing_support::bytes_of;
 using testing_support::payload;
 using testing_support::write_bytes;
 
-namespace {
+using testing_support::everything_in;
 
-QStringList everything_in(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
+namespace {
 
 mode_t type_of(const QString& path) {
     struct stat st {};

@@ -24,6 +24,8 @@
 
 using namespace testing_support;
 
+using testing_support::everything_in;
+
 namespace {
 
 // Pages through the real drawing path: one page stays below the buffers on the way, forty go
@@ -40,11 +42,6 @@ platform::DrawDocument sample(int pages) {
         }
         return painter.end() ? platform::DrawFailure::None : platform::DrawFailure::NotFinished;
     };
-}
-
-QStringList everything_in(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sched.h>
@@ -99,6 +100,12 @@ inline QByteArray payload(qsizetype size) {
     for (qsizetype i = 0; i < size; i += 64)
         bytes[i] = '\n';
     return bytes;
+}
+
+// Every entry of a folder, hidden and special ones too: what a failed write must leave as it was.
+inline QStringList everything_in(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 } // namespace testing_support
