@@ -1,6 +1,7 @@
 // The controls the search window is built from, on real widgets offscreen: the gauge's bar and
 // its change notice, the list's case-blind order, and the text box's Enter and typing notices
 // and its single line.
+#include "paint_counter.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
@@ -35,6 +36,40 @@ private Q_SLOTS:
         gauge.set_value(9);
         QCOMPARE(gauge.grab().toImage().pixelColor(int(190 * ratio), int(10 * ratio)),
                  platform::Gauge::kBarColour);
+    }
+
+    // A search moves the gauge at every drink found; the screen shows only the moves that
+    // change the bar.
+    void gauge_is_drawn_again_only_when_its_bar_moves() {
+        platform::Gauge gauge;
+        gauge.resize(102, 20); // a bar of up to 100 pixels inside the edge
+        gauge.set_maximum(1000);
+        gauge.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gauge));
+        QCoreApplication::processEvents();
+        testing_support::PaintCounter counter(&gauge);
+        auto paints_after = [&](auto change) {
+            counter.paints = 0;
+            change();
+            QCoreApplication::processEvents();
+            return counter.paints;
+        };
+        // Four thousandths draw no pixel; the fifth draws the first.
+        QCOMPARE(paints_after([&] {
+                     for (int v = 1; v <= 4; ++v)
+                         gauge.set_value(v);
+                 }),
+                 0);
+        QCOMPARE(paints_after([&] { gauge.set_value(5); }), 1);
+        QCOMPARE(paints_after([&] { gauge.set_value(14); }), 0);
+        // A range grown under the value shortens the bar; one grown by too little does not.
+        QCOMPARE(paints_after([&] { gauge.set_maximum(1001); }), 0);
+        QCOMPARE(paints_after([&] { gauge.set_maximum(4000); }), 1);
+        QCOMPARE(paints_after([&] { gauge.set_value(400); }), 1);
+        QCOMPARE(paints_after([&] { gauge.set_value(0); }), 1);
+        const QImage image = gauge.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        QCOMPARE(image.pixelColor(int(2 * ratio), int(10 * ratio)), platform::Gauge::kBackColour);
     }
 
     void list_sorts_without_regard_to_case() {

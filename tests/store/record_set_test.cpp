@@ -159,6 +159,7 @@ private Q_SLOTS:
             // Letters outside ASCII that fold into it: the long s and the Kelvin sign.
             {4, QStringLiteral("\u017Four Cherry"), {}, {}, false, {}},
             {5, QStringLiteral("\u212Aiwi Cream"), {}, {}, false, {}},
+            {6, QStringLiteral("Caf\u00e9 Mule"), {}, {}, false, {}},
         };
         QVERIFY(testing_support::write_test_database(path_, drinks, {}));
         db_.Open_Drink_Database(path_);
@@ -181,6 +182,9 @@ private Q_SLOTS:
                  QList<int>({1, 2, 5}));
         QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("rry"))),
                  QList<int>{4});
+        // A plain word that stands after a letter outside ASCII.
+        QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("MULE"))),
+                 QList<int>{6});
     }
 
     void a_walk_may_read_only_the_fields_it_names() {
