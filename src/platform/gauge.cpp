@@ -49,6 +49,8 @@ private:
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
     install_accessible_factory<Gauge, GaugeAccessible>();
+    // Its paint covers every pixel, so what lies behind it is not drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 int Gauge::percent_done() const {
