@@ -45,6 +45,7 @@ QSize list_size() {
 struct OpenWindow {
     bench::OpenCopy copy;
     std::unique_ptr<search::Select_Screen> window;
+    benchmark::State* timing = nullptr; // the run the user's actions are timed in
     explicit OpenWindow(const QString& database) : copy(database) {
         copy.view.name = QStringLiteral("Golden Mule"); // the drink the listing selects
         window = std::make_unique<search::Select_Screen>(copy.store, copy.view);
@@ -52,11 +53,17 @@ struct OpenWindow {
         bench::until_exposed(*window);
     }
     // The user picks the mode (without a word in the box, so nothing runs yet), types the word
-    // and presses Enter.
+    // and presses Enter. The window shows the mode and the word as the user chooses and types
+    // them, before the Enter: the time runs from the Enter.
     void search(forms::SearchMode mode, const QString& word) {
+        if (timing)
+            timing->PauseTiming();
         window->Search_What[std::size_t(mode)]->setChecked(true);
         window->Criterion->setFocus();
         window->Criterion->setText(word);
+        until_drawn();
+        if (timing)
+            timing->ResumeTiming();
         QTest::keyClick(window->Criterion, Qt::Key_Return);
         until_drawn();
     }
@@ -210,6 +217,7 @@ const std::vector<Case>& cases() {
 
 void program_case(benchmark::State& state, const QString& database, const Case& c) {
     OpenWindow w(database);
+    w.timing = &state;
     for (auto _ : state)
         c.program(w);
     state.counters["drinks"] = w.window->Select_Drink->entry_count();

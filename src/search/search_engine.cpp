@@ -203,7 +203,10 @@ void SearchEngine::Run_Search() {
             search_ingredients(text, mode, found);
 
         form_.PctDone->set_value(form_.PctDone->maximum());
-        form_.PctDone->repaint();
+        // The list comes back over the full gauge at once; within a frame of the last picture
+        // the full gauge would never reach the screen, so it is drawn only after a frame.
+        if (frame_due())
+            form_.PctDone->repaint();
     }
     // A fresh list keeps the scroll position of the one it replaced, which a shorter list
     // clamps to its end: the results show from their first entry, none of them selected.

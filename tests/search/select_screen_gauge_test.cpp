@@ -18,8 +18,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("gauge_paints");
         // Drawn when the list gives way, at the 11th, 26th and 41st step, and full at the end.
         QTest::newRow("every due repaint a frame apart") << qint64(0) << 5;
-        // The due repaints all come within a frame of the first drawing, and are left out.
-        QTest::newRow("all within one frame") << qint64(3'600'000) << 2;
+        // The due repaints and the full gauge all come within a frame of the first drawing,
+        // and are left out.
+        QTest::newRow("all within one frame") << qint64(3'600'000) << 1;
     }
 
     void gauge_grows_and_repaints_every_fifteen_steps_at_most_once_a_frame() {
