@@ -28,6 +28,12 @@ using store::kNameField;
 const QStringList kListedFields{kIndexField, kNameField};
 const QStringList kLineFields{kIndexField};
 
+// The drink number of a row. A record set reads whole numbers as qlonglong, which toInt() takes
+// through Qt's general conversion: at every row of a walk, that costs more than the row's find.
+int drink_number(const QVariant& value) {
+    return int(value.toLongLong());
+}
+
 // A null name lists as empty text.
 QString name_text(const QVariant& value) {
     return value.isNull() ? QStringLiteral("") : value.toString();
@@ -229,7 +235,7 @@ void SearchEngine::search_ingredients(const QString& text, forms::SearchMode mod
     const bool narrowing =
         mode == forms::SearchMode::IngredientsOnHand && !previous_results_.isEmpty();
     while (!lines.no_match()) {
-        const int drink = lines.field(kIndexField).toInt();
+        const int drink = drink_number(lines.field(kIndexField));
         if (!found.contains(drink) && (!narrowing || previous_results_.contains(drink))) {
             form_.Select_Drink->add_entry(listed_name(drink), drink);
             found.insert(drink);
@@ -247,7 +253,7 @@ void SearchEngine::search_names(const QString& text, QSet<int>& found) {
         return;
     form_.PctDone->set_maximum(drinks.row_count());
     while (!drinks.no_match()) {
-        const int drink = drinks.field(kIndexField).toInt();
+        const int drink = drink_number(drinks.field(kIndexField));
         form_.Select_Drink->add_entry(name_text(drinks.field(kNameField)), drink);
         found.insert(drink);
         Increment_Value();
