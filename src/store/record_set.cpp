@@ -19,6 +19,10 @@ namespace {
 // the last size: a drink's few lines cost one or two queries, a search's thousands a handful.
 constexpr int kFirstBatch = 8;
 constexpr int kLastBatch = 4096;
+// A find of a value is a find of a drink or of its lines by number: few rows, mostly all of
+// them wanted. The first find reads this many, so a drink's lines (at most 24 in the editor)
+// take one query.
+constexpr int kValueBatch = 32;
 
 QString quoted(const QString& name) {
     QString inner = name;
@@ -337,7 +341,7 @@ sqlite3_stmt* RecordSet::find_statement(const Criterion& criterion, const Projec
         return it->second;
     const QString sql =
         after ? QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND rowid > ? ORDER BY rowid LIMIT ?")
-              : QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1");
+              : QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT ?");
     sqlite3_stmt* statement =
         prepared(sql.arg(read.select_list, quoted_table_, where_clause(criterion)));
     find_statements_.emplace(shape, statement);
@@ -372,12 +376,17 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
 
     if (!after) {
         forget_walk();
+        const int batch = criterion.op == Criterion::Op::Equals ? kValueBatch : 1;
         sqlite3_stmt* query = find_statement(criterion, read, false);
-        bind_criterion(query, criterion);
-        no_match_ = !take_row(query);
+        bind(query, bind_criterion(query, criterion), batch);
+        const int found = read_rows(query, ahead_);
+        no_match_ = found == 0;
         if (!no_match_) {
+            make_current(std::move(ahead_.front()));
+            ahead_.pop_front();
             row_columns_ = &read;
             start_walk(criterion, read);
+            walk_ended_ = found < batch;
         }
         return;
     }

@@ -4,7 +4,8 @@
 // position where it was. Failures of the engine throw StoreError.
 //
 // A walk of find-next calls under one criterion reads the following matches in growing batches
-// and hands them out one by one, so a walk costs a few queries rather than one per row. Any
+// and hands them out one by one, so a walk costs a few queries rather than one per row; a
+// find-first of a value reads its first batch at once, so a drink's lines take one. Any
 // other use of the record set (a different criterion, a move, an edit) or a write of a row on
 // the same connection, through any record set, drops what was read ahead; writes to other
 // files leave it. No statement stays open between calls.
@@ -116,8 +117,8 @@ private:
     };
     const Projection& projection(const QStringList& fields);
     void start_walk(const Criterion& criterion, const Projection& read);
-    // The kept query of a find: the first match, or the next ones after a row (the row and
-    // how many are parameters after the criterion's value).
+    // The kept query of a find: the first matches, or the next ones after a row. How many,
+    // and the row, are parameters after the criterion's value.
     sqlite3_stmt* find_statement(const Criterion& criterion, const Projection& read, bool after);
     struct FindShape {
         const Projection* read;
