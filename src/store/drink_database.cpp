@@ -203,26 +203,30 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
     }
 }
 
-std::optional<QString> DrinkDatabase::run_transaction_step(Step step) {
-    sqlite3* handle = handle_;
-    if (!handle)
-        throw StoreError(StoreError::Kind::NotOpen);
+int DrinkDatabase::step_transaction(Step step) noexcept {
+    if (!handle_)
+        return SQLITE_MISUSE;
     sqlite3_stmt*& statement = transaction_steps_[std::size_t(step)];
     if (!statement) {
         static constexpr const char* kSql[] = {"BEGIN", "COMMIT", "ROLLBACK"};
-        if (sqlite3_prepare_v3(handle, kSql[int(step)], -1, SQLITE_PREPARE_PERSISTENT, &statement,
-                               nullptr) != SQLITE_OK) {
+        const int rc = sqlite3_prepare_v3(handle_, kSql[int(step)], -1, SQLITE_PREPARE_PERSISTENT,
+                                          &statement, nullptr);
+        if (rc != SQLITE_OK) {
             sqlite3_finalize(statement);
             statement = nullptr;
-            return QString::fromUtf8(sqlite3_errmsg(handle));
+            return rc;
         }
     }
     const int rc = sqlite3_step(statement);
-    std::optional<QString> problem;
-    if (rc != SQLITE_DONE)
-        problem = QString::fromUtf8(sqlite3_errmsg(handle));
     sqlite3_reset(statement);
-    return problem;
+    return rc;
+}
+
+void DrinkDatabase::run_transaction_step(Step step) {
+    if (!handle_)
+        throw StoreError(StoreError::Kind::NotOpen);
+    if (step_transaction(step) != SQLITE_DONE)
+        throw StoreError::engine(QString::fromUtf8(sqlite3_errmsg(handle_)));
 }
 
 void DrinkDatabase::finalize_transaction_steps() {
@@ -237,19 +241,17 @@ DrinkDatabase::Transaction::Transaction(DrinkDatabase& database) : database_(dat
         throw StoreError(StoreError::Kind::NotOpen);
     // The copy is made outside the transaction, so it can only hold the file as it was.
     database.before_first_write();
-    if (const auto problem = database.run_transaction_step(Step::Begin))
-        throw StoreError::engine(*problem);
+    database.run_transaction_step(Step::Begin);
     open_ = true;
 }
 
 DrinkDatabase::Transaction::~Transaction() {
-    if (open_ && database_.is_open())
-        database_.run_transaction_step(Step::Rollback);
+    if (open_)
+        database_.step_transaction(Step::Rollback);
 }
 
 void DrinkDatabase::Transaction::commit() {
-    if (const auto problem = database_.run_transaction_step(Step::Commit))
-        throw StoreError::engine(*problem);
+    database_.run_transaction_step(Step::Commit);
     open_ = false;
 }
 

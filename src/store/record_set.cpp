@@ -619,7 +619,7 @@ void RecordSet::update() {
     // The statement's shape: an update or an insert, and which fields it writes, in table
     // order. A save writes rows of the same few shapes, so each is put together once.
     write_shape_.assign(changes_.size() + 1, '\0');
-    write_shape_[0] = pending == Pending::Edit;
+    write_shape_[0] = pending == Pending::Edit ? '\1' : '\0';
     write_values_.clear();
     for (std::size_t i = 0; i < changes_.size(); ++i) {
         if (changes_[i]) {
