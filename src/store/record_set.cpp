@@ -224,9 +224,11 @@ QVariant column_value(sqlite3_stmt* statement, int column) {
         return QByteArray(data, sqlite3_column_bytes(statement, column));
     }
     default: {
-        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
-        const int bytes = sqlite3_column_bytes16(statement, column);
-        return text ? QString::fromUtf16(text, bytes / 2) : QStringLiteral("");
+        // Read in the file's own encoding, which SQLite hands over without converting it, and
+        // decoded as the listing of every drink decodes it.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        const int bytes = sqlite3_column_bytes(statement, column);
+        return text && bytes > 0 ? QString::fromUtf8(text, bytes) : QStringLiteral("");
     }
     }
 }
