@@ -2,16 +2,18 @@
 // same bytes.
 //   export_drinks_bench DATABASE [DATABASE ...]
 //
-// Program: the Export Drinks window over a shown main window, Export pressed with "All drinks"
-// and JSON-LD, the file named (as the file dialog would), until the file is in place and the
-// window's last paint is done; the progress dialog shows as it does for the user. Floor: the
-// rows of both tables read in drink order on SQLite's C API, the same recipes written as JSON
-// text into a buffer written a megabyte at a time with write(2), then fsync(2), as the program's
-// file is synced before it replaces the old one. The recipes' ingredient texts come from the
-// program's own quantity formatting: no plainer means gives those bytes. The floor checks that
-// its file equals the program's byte for byte.
+// Program: the whole program on a copy of the file, its main window shown; File > Export Drinks
+// opens the export dialog over it, "All drinks" and JSON-LD are chosen, and the time runs from
+// Export pressed, the file named (as the file dialog would), until the file is in place and the
+// last paint that leaves the main window alone on screen is done; the progress dialog shows as it
+// does for the user. Floor: the rows of both tables read in drink order on SQLite's C API, the
+// same recipes written as JSON text into a buffer written a megabyte at a time with write(2),
+// then fsync(2), as the program's file is synced before it replaces the old one. The recipes'
+// ingredient texts come from the program's own quantity formatting: no plainer means gives those
+// bytes. The floor checks that its file equals the program's byte for byte.
 #include "draw_wait.h"
 #include "exchange/export_drinks.h"
+#include "program_copy.h"
 #include "scripted_dialogs.h"
 #include "store/drink_text.h"
 #include "store_bench.h"
@@ -49,23 +51,30 @@ std::map<std::string, QByteArray>& digests() {
 }
 
 void export_window(benchmark::State& state, const QString& database, const std::string& label) {
-    bench::OpenCopy copy(database);
-    const QString path = copy.dir.filePath(QStringLiteral("drinks.jsonld"));
     testing_support::ScopedScriptedDialogs boxes;
-    QWidget main_window;
-    main_window.resize(640, 480);
-    main_window.show();
-    bench::until_exposed(main_window);
+    bench::ProgramCopy copy(database);
+    if (!copy.opened()) {
+        state.SkipWithError("the program did not open the drink file");
+        return;
+    }
+    const QString path = copy.file_path(QStringLiteral("drinks.jsonld"));
+    shell::view_drink& main_window = copy.main_window();
     for (auto _ : state) {
-        boxes->save_paths.push_back(path);
-        exchange::ExportDrinks window(copy.store, &main_window);
-        window.show();
         state.PauseTiming();
-        bench::until_exposed(window);
-        window.o_all_drinks->setChecked(true);
-        window.o_json_ld->setChecked(true);
+        // A dialog of an earlier round, closed, goes before the menu makes the next.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        boxes->save_paths.push_back(path);
+        main_window.m_export_drinks->trigger();
+        auto* window = main_window.findChild<exchange::ExportDrinks*>();
+        if (!window) {
+            state.SkipWithError("File > Export Drinks showed no dialog");
+            break;
+        }
+        bench::until_exposed(*window);
+        window->o_all_drinks->setChecked(true);
+        window->o_json_ld->setChecked(true);
         state.ResumeTiming();
-        window.b_export->click();
+        window->b_export->click();
         bench::until_drawn();
     }
     if (!boxes->shown.empty() &&
@@ -122,12 +131,24 @@ public:
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
         out.append(buffer, end);
     }
+    // A stored text as it stands, a null as null.
+    void text_or_null(std::string_view text, bool null) {
+        if (null)
+            raw("null");
+        else
+            string(text);
+    }
+    void text_or_null(sqlite3_stmt* row, int column);
 };
 
 std::string_view column_text(sqlite3_stmt* s, int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
     return bytes ? std::string_view(bytes, std::size_t(sqlite3_column_bytes(s, column)))
                  : std::string_view();
+}
+
+void Json::text_or_null(sqlite3_stmt* row, int column) {
+    text_or_null(column_text(row, column), sqlite3_column_type(row, column) == SQLITE_NULL);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -143,6 +164,7 @@ struct Line {
     double quantity;
     std::string unit;
     std::string ingredient;
+    bool quantity_null, unit_null, ingredient_null;
 };
 
 // One drink as the export writes it.
@@ -205,22 +227,29 @@ void write_drink(Json& json, sqlite3_stmt* drink, std::span<const Line> lines) {
     first = true;
     for (const Line& line : lines) {
         json.raw(first ? "{\"quantity\":" : ",{\"quantity\":");
-        json.number(line.quantity);
+        if (line.quantity_null)
+            json.raw("null");
+        else
+            json.number(line.quantity);
         json.raw(",\"unit\":");
-        json.string(line.unit);
+        json.text_or_null(line.unit, line.unit_null);
         json.raw(",\"ingredient\":");
-        json.string(line.ingredient);
+        json.text_or_null(line.ingredient, line.ingredient_null);
         json.raw("}");
         first = false;
     }
-    json.raw("],\"tapwright:directions\":");
-    json.string(directions);
+    json.raw("],");
+    if (sqlite3_column_type(drink, 1) == SQLITE_NULL)
+        json.raw("\"tapwright:name\":null,");
+    json.raw("\"tapwright:directions\":");
+    json.text_or_null(drink, 2);
     json.raw(",\"tapwright:comments\":");
-    json.string(comments);
-    json.raw(sqlite3_column_int(drink, 4) != 0 ? ",\"tapwright:tried\":true,"
-                                               : ",\"tapwright:tried\":false,");
+    json.text_or_null(drink, 3);
+    json.raw(sqlite3_column_type(drink, 4) == SQLITE_NULL ? ",\"tapwright:tried\":null,"
+             : sqlite3_column_int(drink, 4) != 0          ? ",\"tapwright:tried\":true,"
+                                                          : ",\"tapwright:tried\":false,");
     json.raw("\"tapwright:rating\":");
-    json.string(column_text(drink, 5));
+    json.text_or_null(drink, 5);
     json.raw("}");
 }
 
@@ -276,8 +305,15 @@ void plain_writer(benchmark::State& state, const QString& database, const std::s
                 if (lines_held == held.size())
                     held.emplace_back();
                 Line& line = held[lines_held++];
-                line.quantity = sqlite3_column_double(lines, 1);
+                const int quantity_type = sqlite3_column_type(lines, 1);
+                line.quantity_null = quantity_type == SQLITE_NULL;
+                // The main window reads a text where a number belongs as 0.
+                line.quantity = quantity_type == SQLITE_INTEGER || quantity_type == SQLITE_FLOAT
+                                    ? sqlite3_column_double(lines, 1)
+                                    : 0.0;
+                line.unit_null = sqlite3_column_type(lines, 2) == SQLITE_NULL;
                 line.unit.assign(column_text(lines, 2));
+                line.ingredient_null = sqlite3_column_type(lines, 3) == SQLITE_NULL;
                 line.ingredient.assign(column_text(lines, 3));
                 line_ready = sqlite3_step(lines) == SQLITE_ROW;
             }

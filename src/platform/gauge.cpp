@@ -49,6 +49,8 @@ private:
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
     install_accessible_factory<Gauge, GaugeAccessible>();
+    // Its paint covers every pixel, so what lies behind it is not drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 int Gauge::percent_done() const {
@@ -60,35 +62,47 @@ int Gauge::percent_done() const {
 void Gauge::set_value(int value) {
     if (value == value_)
         return;
+    const int bar = bar_width();
     value_ = value;
-    shown_changed();
+    shown_changed(bar);
     Q_EMIT changed();
 }
 
 void Gauge::set_maximum(int maximum) {
     if (maximum == maximum_)
         return;
+    const int bar = bar_width();
     maximum_ = maximum;
-    shown_changed();
+    shown_changed(bar);
 }
 
-void Gauge::shown_changed() {
-    update();
-    QAccessibleValueChangeEvent event(this, value_);
-    QAccessible::updateAccessibility(&event);
+int Gauge::bar_width() const {
+    if (maximum_ <= 0 || value_ <= 0)
+        return 0;
+    const double share = std::min(1.0, double(value_) / double(maximum_));
+    return int(std::lround(std::max(0, width() - 2) * share));
+}
+
+void Gauge::shown_changed(int bar_before) {
+    // A search moves the value thousands of times while the bar grows by a few pixels: only a
+    // step that changes the bar is drawn.
+    if (bar_width() != bar_before)
+        update();
+    // Nothing hears the notice while no screen reader has asked for the window's controls.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, value_);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Gauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();
     painter.fillRect(area, kBackColour);
-    const QRect inside = area.adjusted(1, 1, -1, -1);
-    if (maximum_ > 0 && value_ > 0) {
-        const double share = std::min(1.0, double(value_) / double(maximum_));
-        QRect bar = inside;
-        bar.setWidth(int(std::lround(inside.width() * share)));
+    QRect bar = area.adjusted(1, 1, -1, -1);
+    bar.setWidth(bar_width());
+    if (bar.width() > 0)
         painter.fillRect(bar, kBarColour);
-    }
     // A sunken edge, as the other controls of the window have (qDrawShadePanel's, see edges.h).
     draw_edge(painter, area, palette().color(QPalette::Dark), palette().color(QPalette::Light));
 }

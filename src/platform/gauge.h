@@ -29,8 +29,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Redraws the bar and tells a screen reader of the new share.
-    void shown_changed();
+    // The filled part's width inside the edge, in device-independent pixels.
+    int bar_width() const;
+    // Redraws the bar if it is no longer bar_before wide, and tells a screen reader of the new
+    // value.
+    void shown_changed(int bar_before);
 
     int value_ = 0;
     int maximum_ = 100;

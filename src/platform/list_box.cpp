@@ -220,6 +220,9 @@ void SortedListBox::select_row(int row) {
 void SortedListBox::showEvent(QShowEvent* event) {
     settle();
     QListView::showEvent(event);
+    // Laid out now rather than at the view's next turn of the event loop: otherwise the first
+    // picture goes out before the scroll bar knows the new length, and a second follows.
+    executeDelayedItemsLayout();
 }
 
 } // namespace platform

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <sqlite3.h>
 #include <string>
 
@@ -13,95 +17,108 @@ namespace store {
 
 namespace {
 
+// Every byte below 0x80, eight at a time.
 bool is_ascii(const unsigned char* text, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
+    int i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, text + i, sizeof block);
+        if (block & 0x8080808080808080u)
+            return false;
+    }
+    for (; i < bytes; ++i) {
         if (text[i] >= 0x80)
             return false;
     }
     return true;
 }
 
+// Each byte with A to Z made lower case; every other byte, UTF-8's lead and continuation bytes
+// among them, stands for itself.
+constexpr std::array<unsigned char, 256> kLowerAscii = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[std::size_t(c)] = (c >= 'A' && c <= 'Z') ? (unsigned char)(c + 32) : (unsigned char)c;
+    return table;
+}();
+
 // The word of a search, prepared once for all the rows it is matched against.
 struct FoldedWord {
-    std::string word;   // as given
-    bool ascii = false; // then lower and upper hold it in each case, byte for byte
+    bool ascii = false; // then lower holds it, A to Z made lower case
     std::string lower;
-    std::string upper;
     QString wide; // for texts outside ASCII
 };
 
 FoldedWord fold_word(const unsigned char* word, int word_bytes) {
     FoldedWord folded;
-    folded.word.assign(reinterpret_cast<const char*>(word), std::size_t(word_bytes));
-    folded.wide = QString::fromStdString(folded.word);
-    // An ASCII letter has its two cases within ASCII, so a text byte matches a letter of the
-    // word when it is either; the text itself is never folded.
-    if (is_ascii(word, word_bytes)) {
-        folded.lower = folded.wide.toLower().toStdString();
-        folded.upper = folded.wide.toUpper().toStdString();
-        folded.ascii = folded.lower.size() == folded.upper.size();
+    const char* bytes = reinterpret_cast<const char*>(word);
+    folded.wide = QString::fromUtf8(bytes, word_bytes);
+    folded.ascii = is_ascii(word, word_bytes);
+    if (folded.ascii) {
+        folded.lower.assign(bytes, std::size_t(word_bytes));
+        for (char& c : folded.lower)
+            c = char(kLowerAscii[(unsigned char)c]);
     }
     return folded;
 }
 
-enum class Found { Yes, No, NotAscii };
-
-// Looks for the ASCII word, in either case letter by letter, in text, stopping at the first
-// byte outside ASCII when the word is not found before it.
-Found ascii_contains(const unsigned char* text, int text_bytes, const FoldedWord& word) {
-    const int word_bytes = int(word.lower.size());
-    if (word_bytes == 0)
-        return Found::Yes;
-    const auto* lower = reinterpret_cast<const unsigned char*>(word.lower.data());
-    const auto* upper = reinterpret_cast<const unsigned char*>(word.upper.data());
-    for (int start = 0; start < text_bytes; ++start) {
-        const unsigned char c = text[start];
-        if (c >= 0x80)
-            return Found::NotAscii;
-        if ((c != lower[0] && c != upper[0]) || start + word_bytes > text_bytes)
+// Whether the ASCII word stands in text, each letter in either case. A match is made of ASCII
+// bytes only, which are whole characters folded as Qt folds them; so a match found is a match
+// whatever else the text holds.
+bool ascii_contains(const unsigned char* text, int text_bytes, const std::string& lower) {
+    const int word_bytes = int(lower.size());
+    const auto* word = reinterpret_cast<const unsigned char*>(lower.data());
+    const unsigned char first = word[0];
+    for (int start = 0; start + word_bytes <= text_bytes; ++start) {
+        if (kLowerAscii[text[start]] != first)
             continue;
         int k = 1;
-        while (k < word_bytes && (text[start + k] == lower[k] || text[start + k] == upper[k]))
+        while (k < word_bytes && kLowerAscii[text[start + k]] == word[k])
             ++k;
         if (k == word_bytes)
-            return Found::Yes;
+            return true;
     }
-    return Found::No;
+    return false;
+}
+
+void delete_folded_word(void* data) {
+    delete static_cast<FoldedWord*>(data);
 }
 
 void contains_function(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL ||
-        sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+    // A null text or word (no text at all) matches nothing.
+    const unsigned char* text = argc == 2 ? sqlite3_value_text(argv[0]) : nullptr;
+    if (!text) {
         sqlite3_result_int(context, 0);
         return;
     }
-    const unsigned char* text = sqlite3_value_text(argv[0]);
     const int text_bytes = sqlite3_value_bytes(argv[0]);
-    const unsigned char* word = sqlite3_value_text(argv[1]);
-    const int word_bytes = sqlite3_value_bytes(argv[1]);
-    if (!text || !word) {
-        sqlite3_result_int(context, 0);
-        return;
-    }
-    // Most names and words are plain ASCII, which matches without leaving UTF-8; anything else
-    // goes through Qt's folding of every letter. The word is the same for every row of a
-    // search, so SQLite keeps its folded form between calls.
+    // The word is the same for every row of a search, so its folded form is kept with the
+    // statement. SQLite hands it back only while the word stays the same (a bound word is a
+    // constant of the statement's run), so it is not compared again at every row.
     const auto* folded = static_cast<const FoldedWord*>(sqlite3_get_auxdata(context, 1));
-    if (folded && folded->word.compare(0, std::string::npos, reinterpret_cast<const char*>(word),
-                                       std::size_t(word_bytes)) != 0)
-        folded = nullptr;
-    FoldedWord local;
+    std::unique_ptr<FoldedWord> own;
     if (!folded) {
-        local = fold_word(word, word_bytes);
-        // SQLite may drop its copy at any time, even at once: this call uses its own.
-        sqlite3_set_auxdata(context, 1, new FoldedWord(local),
-                            [](void* data) { delete static_cast<FoldedWord*>(data); });
-        folded = &local;
+        const unsigned char* word = sqlite3_value_text(argv[1]);
+        if (!word) {
+            sqlite3_result_int(context, 0);
+            return;
+        }
+        own = std::make_unique<FoldedWord>(fold_word(word, sqlite3_value_bytes(argv[1])));
+        folded = own.get();
+        // SQLite may drop its copy at any time, even at once: this call goes on with its own.
+        sqlite3_set_auxdata(context, 1, new FoldedWord(*own), delete_folded_word);
     }
+    // Most names and words are plain ASCII, which matches without leaving UTF-8; a text with
+    // other characters that does not hold the word byte for byte goes through Qt's folding of
+    // every letter (the Kelvin sign holds a "k").
     if (folded->ascii) {
-        const Found found = ascii_contains(text, text_bytes, *folded);
-        if (found != Found::NotAscii) {
-            sqlite3_result_int(context, found == Found::Yes ? 1 : 0);
+        if (folded->lower.empty() || ascii_contains(text, text_bytes, folded->lower)) {
+            sqlite3_result_int(context, 1);
+            return;
+        }
+        if (is_ascii(text, text_bytes)) {
+            sqlite3_result_int(context, 0);
             return;
         }
     }

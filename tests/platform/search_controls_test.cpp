@@ -1,12 +1,14 @@
 // The controls the search window is built from, on real widgets offscreen: the gauge's bar and
 // its change notice, the list's case-blind order, and the text box's Enter and typing notices
 // and its single line.
+#include "paint_counter.h"
 #include "platform/gauge.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
 #include "typing.h"
 
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
@@ -35,6 +37,72 @@ private Q_SLOTS:
         gauge.set_value(9);
         QCOMPARE(gauge.grab().toImage().pixelColor(int(190 * ratio), int(10 * ratio)),
                  platform::Gauge::kBarColour);
+    }
+
+    // A search moves the gauge at every drink found; the screen shows only the moves that
+    // change the bar, and draws the gauge alone, not the window behind it.
+    void gauge_is_drawn_again_only_when_its_bar_moves() {
+        QWidget window;
+        window.resize(120, 40);
+        auto* gauge = new platform::Gauge(&window);
+        gauge->setGeometry(10, 10, 102, 20); // a bar of up to 100 pixels inside the edge
+        gauge->set_maximum(1000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        testing_support::PaintCounter gauge_paints(gauge);
+        testing_support::PaintCounter window_paints(&window);
+        auto paints_after = [&](auto change) {
+            gauge_paints.paints = 0;
+            change();
+            QCoreApplication::processEvents();
+            return gauge_paints.paints;
+        };
+        // Four thousandths draw no pixel; the fifth draws the first.
+        QCOMPARE(paints_after([&] {
+                     for (int v = 1; v <= 4; ++v)
+                         gauge->set_value(v);
+                 }),
+                 0);
+        QCOMPARE(paints_after([&] { gauge->set_value(5); }), 1);
+        QCOMPARE(paints_after([&] { gauge->set_value(14); }), 0);
+        // A range grown under the value shortens the bar; one grown by too little does not.
+        QCOMPARE(paints_after([&] { gauge->set_maximum(1001); }), 0);
+        QCOMPARE(paints_after([&] { gauge->set_maximum(4000); }), 1);
+        QCOMPARE(paints_after([&] { gauge->set_value(400); }), 1);
+        QCOMPARE(paints_after([&] { gauge->repaint(); }), 1);
+        QCOMPARE(paints_after([&] { gauge->set_value(0); }), 1);
+        QCOMPARE(window_paints.paints, 0);
+        const QImage image = gauge->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        QCOMPARE(image.pixelColor(int(2 * ratio), int(10 * ratio)), platform::Gauge::kBackColour);
+    }
+
+    // Entries given to a hidden list are laid out when it shows again, so its first picture
+    // is its last: no second drawing once the scroll bar learns the new length.
+    void list_shown_again_is_drawn_once() {
+        QWidget window;
+        window.resize(200, 200);
+        auto* list = new platform::SortedListBox(&window);
+        list->setGeometry(0, 0, 200, 200);
+        for (int i = 0; i < 5; ++i)
+            list->add_entry(QStringLiteral("Drink %1").arg(i), i);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        list->hide();
+        list->clear_entries();
+        for (int i = 0; i < 300; ++i)
+            list->add_entry(QStringLiteral("Drink %1").arg(i, 3, 10, QLatin1Char('0')), i);
+        testing_support::PaintCounter paints(list->viewport());
+        list->show();
+        list->scrollToTop();
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(paints.paints, 1);
+        QVERIFY(list->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(list->entry_text(0), QStringLiteral("Drink 000"));
     }
 
     void list_sorts_without_regard_to_case() {

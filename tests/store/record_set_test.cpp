@@ -2,9 +2,11 @@
 // on success, and edits land in the row they were started on.
 #include "store/drink_database.h"
 #include "store/store_error.h"
+#include "store/text_matching.h"
 #include "test_database.h"
 
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -159,6 +161,7 @@ private Q_SLOTS:
             // Letters outside ASCII that fold into it: the long s and the Kelvin sign.
             {4, QStringLiteral("\u017Four Cherry"), {}, {}, false, {}},
             {5, QStringLiteral("\u212Aiwi Cream"), {}, {}, false, {}},
+            {6, QStringLiteral("Caf\u00e9 Mule"), {}, {}, false, {}},
         };
         QVERIFY(testing_support::write_test_database(path_, drinks, {}));
         db_.Open_Drink_Database(path_);
@@ -181,6 +184,43 @@ private Q_SLOTS:
                  QList<int>({1, 2, 5}));
         QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("rry"))),
                  QList<int>{4});
+        // A plain word that stands after a letter outside ASCII.
+        QCOMPARE(matching_drinks(db_.drinks(), Criterion::contains(name, QStringLiteral("MULE"))),
+                 QList<int>{6});
+    }
+
+    // A plain word is matched without leaving UTF-8: it is found, or not, as Qt's case-blind
+    // comparison has it, wherever it starts and whatever follows it.
+    void a_plain_word_is_found_at_every_place_in_texts_of_every_length() {
+        QSqlQuery query(db_.connection());
+        QVERIFY(
+            query.prepare(QStringLiteral("SELECT %1(?, ?)").arg(QLatin1String(kContainsFunction))));
+        // Each word beside a text that holds it in upper case and one that holds it with its
+        // last letter changed; and the characters next to A and Z, which are not letters.
+        std::vector<std::pair<QString, QString>> cores;
+        for (const char* word : {"m", "Mu", "mule", "Moscow M", "moscow mu"}) {
+            const QString plain = QString::fromLatin1(word);
+            QString twin = plain.toUpper();
+            twin.back() = QLatin1Char('#');
+            cores.emplace_back(plain.toUpper(), plain);
+            cores.emplace_back(twin, plain);
+        }
+        cores.emplace_back(QStringLiteral("@["), QStringLiteral("`{"));
+        cores.emplace_back(QStringLiteral("`{"), QStringLiteral("@["));
+        for (const auto& [core, word] : cores) {
+            for (int before = 0; before <= 17; ++before) {
+                for (const QString& after :
+                     {QString(), QStringLiteral("\u00e9"), QStringLiteral("______"),
+                      QStringLiteral("_______"), QStringLiteral("________"),
+                      QStringLiteral("_________")}) {
+                    const QString text = QString(before, QLatin1Char('-')) + core + after;
+                    query.addBindValue(text);
+                    query.addBindValue(word);
+                    QVERIFY(query.exec() && query.next());
+                    QCOMPARE(query.value(0).toBool(), store::text_contains(text, word));
+                }
+            }
+        }
     }
 
     void a_walk_may_read_only_the_fields_it_names() {
@@ -369,6 +409,46 @@ private Q_SLOTS:
                          .front()
                          .toByteArray(),
                      cases[i].second);
+    }
+
+    // Texts written in turn on one record set, two to a statement, reach the file as their own
+    // bytes whatever was written before them: a long text, shorter ones, empty text and NULL.
+    void texts_written_in_turn_keep_their_own_bytes() {
+        const QByteArray long_ascii = "Shake hard with cracked ice, then strain twice";
+        const std::vector<std::pair<QVariant, QByteArray>> cases = {
+            {QString::fromLatin1(long_ascii), "text:" + long_ascii.toHex().toUpper()},
+            {QStringLiteral("A\u00f1ejo"), "text:41C3B1656A6F"},
+            {QStringLiteral("Gin"), "text:47696E"},
+            {QStringLiteral(""), "text:"},
+            {QString(), "null:"},
+            {QVariant(), "null:"},
+            {QStringLiteral("\u65e5\u672c\u9152"), "text:E697A5E69CACE98592"},
+        };
+        const std::size_t n = cases.size();
+        RecordSet& rows = db_.drinks();
+        for (int round = 0; round < 2; ++round) {
+            for (std::size_t i = 0; i < n; ++i) {
+                rows.find_first(Criterion::drink_number(int(i) + 1));
+                rows.edit();
+                rows.set_field(QStringLiteral("Drink_Name"), cases[i].first);
+                rows.set_field(QStringLiteral("Rating"), cases[n - 1 - i].first);
+                rows.update();
+            }
+        }
+        db_.Close_Drink_Database();
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto stored = [&](const char* field) {
+                return testing_support::query_file(
+                           path_, QStringLiteral("SELECT typeof(%1) || ':' || hex(%1) FROM Rolodex "
+                                                 "WHERE Drink_Index = %2")
+                                      .arg(QLatin1String(field))
+                                      .arg(i + 1))
+                    .front()
+                    .toByteArray();
+            };
+            QCOMPARE(stored("Drink_Name"), cases[i].second);
+            QCOMPARE(stored("Rating"), cases[n - 1 - i].second);
+        }
     }
 
     // A walk reads its matches ahead in batches; what it hands out must be what one query per
