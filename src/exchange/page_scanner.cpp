@@ -1,9 +1,10 @@
 #include "exchange/page_scanner.h"
 
+#include "platform/loaded_library.h"
+
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <climits>
-#include <dlfcn.h>
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 #include <memory>
@@ -32,14 +33,9 @@ struct XmlApi {
     xmlFreeFunc* free;
 };
 
-template <typename Pointer> bool resolve(void* library, const char* name, Pointer& pointer) {
-    pointer = reinterpret_cast<Pointer>(dlsym(library, name));
-    return pointer != nullptr;
-}
-
 std::optional<XmlApi> load_xml() {
-    // Kept loaded for the rest of the run.
-    void* library = dlopen("libxml2.so.2", RTLD_NOW | RTLD_LOCAL);
+    using platform::resolve;
+    void* library = platform::load_library("libxml2.so.2");
     if (!library)
         return std::nullopt;
     XmlApi api{};
