@@ -1,6 +1,7 @@
 # The Debian package: cpack -G DEB --config build/default/CPackConfig.cmake
 # Library dependencies come from dpkg-shlibdeps; what the program loads at run time without
-# linking it (the SQLite driver, the window-system plugins, the fonts the forms map to) is named.
+# linking it (the SQLite driver, the window-system plugins, libxml2 for reading web pages, the
+# fonts the forms map to) is named.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tapwright)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,7 +19,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6sql6-sqlite, qt6-qpa-plugins, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core")
+  "libqt6sql6-sqlite, qt6-qpa-plugins, libxml2, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core")
 # Qt's own dialogs in the user's language; without it they stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -1,11 +1,14 @@
 #include "exchange/page_scanner.h"
 
+#include "platform/loaded_library.h"
+
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <climits>
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace exchange {
@@ -16,13 +19,56 @@ namespace {
 // below recurses.
 constexpr int kDeepestItem = 32;
 
+// libxml2 is loaded at the first page read rather than with the program: only an import of a
+// web page needs it, and every start would otherwise map it and bind its symbols.
+struct XmlApi {
+    decltype(&::htmlReadMemory) read_memory;
+    decltype(&::xmlDocGetRootElement) root_element;
+    decltype(&::xmlFreeDoc) free_doc;
+    decltype(&::xmlStrcasecmp) strcasecmp;
+    decltype(&::xmlHasProp) has_prop;
+    decltype(&::xmlGetProp) get_prop;
+    decltype(&::xmlNodeGetContent) node_content;
+    // The library's deallocator is a variable holding the function.
+    xmlFreeFunc* free;
+};
+
+std::optional<XmlApi> load_xml() {
+    using platform::resolve;
+    void* library = platform::load_library("libxml2.so.2");
+    if (!library)
+        return std::nullopt;
+    XmlApi api{};
+    const bool all = resolve(library, "htmlReadMemory", api.read_memory) &&
+                     resolve(library, "xmlDocGetRootElement", api.root_element) &&
+                     resolve(library, "xmlFreeDoc", api.free_doc) &&
+                     resolve(library, "xmlStrcasecmp", api.strcasecmp) &&
+                     resolve(library, "xmlHasProp", api.has_prop) &&
+                     resolve(library, "xmlGetProp", api.get_prop) &&
+                     resolve(library, "xmlNodeGetContent", api.node_content) &&
+                     resolve(library, "xmlFree", api.free) && *api.free;
+    if (!all)
+        return std::nullopt;
+    return api;
+}
+
+// The functions of a loaded libxml2, or null when it cannot be loaded.
+const XmlApi* xml() {
+    static const std::optional<XmlApi> api = load_xml();
+    return api ? &*api : nullptr;
+}
+
+void xml_free(void* memory) {
+    (*xml()->free)(memory);
+}
+
 struct DocumentFree {
-    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
+    void operator()(xmlDoc* document) const { xml()->free_doc(document); }
 };
 
 bool is_element(const xmlNode* node, const char* name) {
     return node->type == XML_ELEMENT_NODE &&
-           xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+           xml()->strcasecmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
 }
 
 bool is_any(const xmlNode* node, std::initializer_list<const char*> names) {
@@ -34,15 +80,15 @@ bool is_any(const xmlNode* node, std::initializer_list<const char*> names) {
 }
 
 bool has_attribute(const xmlNode* node, const char* name) {
-    return xmlHasProp(node, reinterpret_cast<const xmlChar*>(name)) != nullptr;
+    return xml()->has_prop(node, reinterpret_cast<const xmlChar*>(name)) != nullptr;
 }
 
 QString attribute(const xmlNode* node, const char* name) {
-    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+    xmlChar* value = xml()->get_prop(node, reinterpret_cast<const xmlChar*>(name));
     if (!value)
         return {};
     QString text = QString::fromUtf8(reinterpret_cast<const char*>(value));
-    xmlFree(value);
+    xml_free(value);
     return text;
 }
 
@@ -196,7 +242,8 @@ ScannedPage scan_page(const QByteArray& html) {
     ScannedPage page;
     bool converted = false;
     const QByteArray text = as_utf8(html, &converted);
-    if (text.isEmpty())
+    const XmlApi* api = xml();
+    if (text.isEmpty() || !api)
         return page;
     int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
                   HTML_PARSE_NONET | HTML_PARSE_COMPACT;
@@ -204,9 +251,9 @@ ScannedPage scan_page(const QByteArray& html) {
     if (converted)
         options |= HTML_PARSE_IGNORE_ENC;
     const std::unique_ptr<xmlDoc, DocumentFree> document(
-        htmlReadMemory(text.constData(), int(std::min<qsizetype>(text.size(), INT_MAX)), nullptr,
-                       converted ? "UTF-8" : nullptr, options | XML_PARSE_HUGE));
-    if (!document || !xmlDocGetRootElement(document.get()))
+        api->read_memory(text.constData(), int(std::min<qsizetype>(text.size(), INT_MAX)), nullptr,
+                         converted ? "UTF-8" : nullptr, options | XML_PARSE_HUGE));
+    if (!document || !api->root_element(document.get()))
         return page;
     page.parsed = true;
 
@@ -222,9 +269,9 @@ ScannedPage scan_page(const QByteArray& html) {
             const QString type = attribute(node, "type").section(QLatin1Char(';'), 0, 0);
             if (type.trimmed().compare(QLatin1String("application/ld+json"), Qt::CaseInsensitive) ==
                 0) {
-                xmlChar* content = xmlNodeGetContent(node);
+                xmlChar* content = xml()->node_content(node);
                 page.json_ld << QByteArray(content ? reinterpret_cast<const char*>(content) : "");
-                xmlFree(content);
+                xml_free(content);
             }
             return false;
         }

@@ -14,7 +14,8 @@ struct ScannedPage {
     QList<QByteArray> json_ld; // each <script type="application/ld+json"> block, UTF-8
     QJsonArray items;          // the page's top-level microdata items, as JSON-LD objects
     QString language;          // the lang of the <html> element, as written
-    bool parsed = false;       // false when the bytes gave no document at all
+    bool parsed = false;       // false when the bytes gave no document at all (or libxml2
+                               // could not be loaded)
 };
 
 ScannedPage scan_page(const QByteArray& html);

@@ -1,5 +1,7 @@
 #include "platform/cups_printer.h"
 
+#include "platform/loaded_library.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLocale>
@@ -8,7 +10,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <cups/cups.h>
-#include <dlfcn.h>
 #include <optional>
 
 namespace platform {
@@ -61,14 +62,8 @@ void wait_drawing(int ms) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-template <typename Function> bool resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 std::optional<CupsApi> load_cups() {
-    // Kept loaded for the rest of the run once a print needed it.
-    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    void* library = load_library("libcups.so.2");
     if (!library)
         return std::nullopt;
     CupsApi api{};

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace store {
 
@@ -180,6 +181,7 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
             exec_or_throw(query, QStringLiteral("ROLLBACK"), lock_failed, file);
         }
         connection_ = name;
+        handle_ = sqlite_handle(connection());
         path_ = file;
         backup_tried_ = false;
         backup_problem_.reset();
@@ -201,27 +203,55 @@ void DrinkDatabase::Open_Drink_Database(const QString& path) {
     }
 }
 
-DrinkDatabase::Transaction::Transaction(DrinkDatabase& database)
-    : connection_(database.connection_) {
-    if (connection_.isEmpty())
+int DrinkDatabase::step_transaction(Step step) noexcept {
+    if (!handle_)
+        return SQLITE_MISUSE;
+    sqlite3_stmt*& statement = transaction_steps_[std::size_t(step)];
+    if (!statement) {
+        static constexpr const char* kSql[] = {"BEGIN", "COMMIT", "ROLLBACK"};
+        const int rc = sqlite3_prepare_v3(handle_, kSql[int(step)], -1, SQLITE_PREPARE_PERSISTENT,
+                                          &statement, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            statement = nullptr;
+            return rc;
+        }
+    }
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc;
+}
+
+void DrinkDatabase::run_transaction_step(Step step) {
+    if (!handle_)
+        throw StoreError(StoreError::Kind::NotOpen);
+    if (step_transaction(step) != SQLITE_DONE)
+        throw StoreError::engine(QString::fromUtf8(sqlite3_errmsg(handle_)));
+}
+
+void DrinkDatabase::finalize_transaction_steps() {
+    for (sqlite3_stmt*& statement : transaction_steps_) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+}
+
+DrinkDatabase::Transaction::Transaction(DrinkDatabase& database) : database_(database) {
+    if (!database.is_open())
         throw StoreError(StoreError::Kind::NotOpen);
     // The copy is made outside the transaction, so it can only hold the file as it was.
     database.before_first_write();
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (!db.transaction())
-        throw StoreError::engine(db.lastError().text());
+    database.run_transaction_step(Step::Begin);
     open_ = true;
 }
 
 DrinkDatabase::Transaction::~Transaction() {
     if (open_)
-        QSqlDatabase::database(connection_, false).rollback();
+        database_.step_transaction(Step::Rollback);
 }
 
 void DrinkDatabase::Transaction::commit() {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (!db.commit())
-        throw StoreError::engine(db.lastError().text());
+    database_.run_transaction_step(Step::Commit);
     open_ = false;
 }
 
@@ -234,6 +264,8 @@ void DrinkDatabase::Close_Drink_Database() {
         ingredients_->close();
         ingredients_.reset();
     }
+    finalize_transaction_steps();
+    handle_ = nullptr;
     if (connection_.isEmpty())
         return;
     drop_connection(connection_);

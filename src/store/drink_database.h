@@ -7,6 +7,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -54,12 +55,23 @@ public:
         void commit(); // throws StoreError; the writes are then rolled back at scope end
 
     private:
-        QString connection_;
+        DrinkDatabase& database_;
         bool open_ = false;
     };
 
 private:
     void before_first_write();
+    // BEGIN, COMMIT and ROLLBACK, prepared once on the connection's own handle: a save takes
+    // a few dozen microseconds, and a query object prepares its statement anew at every use.
+    enum class Step { Begin, Commit, Rollback };
+    // Runs one and gives the engine's result code.
+    int step_transaction(Step step) noexcept;
+    // The same, throwing StoreError with the engine's text on a failure, or when no file is
+    // open.
+    void run_transaction_step(Step step);
+    void finalize_transaction_steps();
+    std::array<sqlite3_stmt*, 3> transaction_steps_{};
+    sqlite3* handle_ = nullptr; // the open connection's
 
     QString connection_;
     QString path_;

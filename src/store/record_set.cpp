@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringEncoder>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -18,6 +19,10 @@ namespace {
 // the last size: a drink's few lines cost one or two queries, a search's thousands a handful.
 constexpr int kFirstBatch = 8;
 constexpr int kLastBatch = 4096;
+// A find of a value is a find of a drink or of its lines by number: few rows, mostly all of
+// them wanted. The first find reads this many, so a drink's lines (at most 24 in the editor)
+// take one query.
+constexpr int kValueBatch = 32;
 
 QString quoted(const QString& name) {
     QString inner = name;
@@ -42,29 +47,6 @@ bool is_number(const QVariant& value) {
     }
 }
 
-// SQLite takes the bound UTF-16 text as it is: a lone surrogate reaches the file as bytes that
-// are not UTF-8 (or swallows the character after it). Text is written well formed, each lone
-// surrogate as the replacement character.
-QVariant well_formed(const QVariant& value) {
-    if (value.typeId() != QMetaType::QString)
-        return value;
-    const QString text = value.toString();
-    if (text.isValidUtf16())
-        return value;
-    QString fixed;
-    fixed.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            fixed += c;
-            fixed += text[++i];
-        } else {
-            fixed += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
-        }
-    }
-    return fixed;
-}
-
 } // namespace
 
 RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
@@ -86,6 +68,7 @@ RecordSet::RecordSet(const QSqlDatabase& db, const QString& table,
             every_column_.index.insert(spelling, int(column_order_.size()));
         }
         column_order_.append(key);
+        column_names_.append(name);
         select.append(quoted(name));
     }
     if (column_order_.isEmpty())
@@ -144,11 +127,22 @@ sqlite3_stmt* RecordSet::prepared(const QString& sql) const {
 
 void RecordSet::fail(sqlite3_stmt* statement) const {
     const QString text = QString::fromUtf8(sqlite3_errmsg(handle_));
-    if (statement) {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
+    if (statement)
+        release(statement);
     throw StoreError::engine(text);
+}
+
+void RecordSet::release(sqlite3_stmt* statement) const {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    // Nothing points into the buffers now.
+    texts_bound_ = 0;
+}
+
+QByteArray& RecordSet::text_buffer() const {
+    if (texts_bound_ == text_buffers_.size())
+        text_buffers_.emplace_back();
+    return text_buffers_[texts_bound_++];
 }
 
 void RecordSet::bind(sqlite3_stmt* statement, int at, const QVariant& value) const {
@@ -180,10 +174,25 @@ void RecordSet::bind(sqlite3_stmt* statement, int at, const QVariant& value) con
     }
     default: {
         // A null text is SQL NULL; an empty one is empty text.
-        const QString text = value.toString();
-        rc = text.isNull() ? sqlite3_bind_null(statement, at)
-                           : sqlite3_bind_text16(statement, at, text.utf16(), int(text.size() * 2),
-                                                 SQLITE_TRANSIENT);
+        QString converted;
+        const QString* text = static_cast<const QString*>(value.constData());
+        if (value.typeId() != QMetaType::QString) {
+            converted = value.toString();
+            text = &converted;
+        }
+        if (text->isNull()) {
+            rc = sqlite3_bind_null(statement, at);
+            break;
+        }
+        // The file's own encoding, so the engine takes the bytes as they are. The encoder
+        // writes each lone surrogate as the replacement character: the file holds only UTF-8,
+        // and no neighbour is swallowed.
+        QByteArray& bytes = text_buffer();
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        bytes.resize(encoder.requiredSpace(text->size()));
+        const char* end = encoder.appendToBuffer(bytes.data(), *text);
+        bytes.truncate(end - bytes.constData());
+        rc = sqlite3_bind_text(statement, at, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
         break;
     }
     }
@@ -196,9 +205,7 @@ int RecordSet::run(sqlite3_stmt* statement) const {
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         fail(statement);
     const int changed = sqlite3_changes(handle_);
-    // Releases the statement so that it holds nothing open between uses.
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    release(statement);
     return changed;
 }
 
@@ -245,9 +252,7 @@ int RecordSet::read_rows(sqlite3_stmt* statement, std::deque<Row>& rows) const {
         rows.push_back(std::move(row));
         ++read;
     }
-    // Releases the statement so that it holds nothing open between uses.
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    release(statement);
     return read;
 }
 
@@ -324,6 +329,34 @@ QString RecordSet::where_clause(const Criterion& criterion) const {
     return QStringLiteral("%1 = ? COLLATE %2").arg(col, QLatin1String(kNoCaseCollation));
 }
 
+sqlite3_stmt* RecordSet::find_statement(const Criterion& criterion, const Projection& read,
+                                        bool after) {
+    // What decides the statement's text, without putting the text together: a find runs once
+    // for every drink shown or saved.
+    FindShape shape{&read, after, criterion.op, -1, 0};
+    if (criterion.op != Criterion::Op::Any)
+        shape.column = column_index(criterion.field);
+    if (criterion.op == Criterion::Op::Equals)
+        shape.value_kind = criterion.value.isNull() ? 1 : is_number(criterion.value) ? 2 : 3;
+    auto it = find_statements_.find(shape);
+    if (it != find_statements_.end())
+        return it->second;
+    const QString sql =
+        after ? QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND rowid > ? ORDER BY rowid LIMIT ?")
+              : QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT ?");
+    sqlite3_stmt* statement =
+        prepared(sql.arg(read.select_list, quoted_table_, where_clause(criterion)));
+    find_statements_.emplace(shape, statement);
+    return statement;
+}
+
+sqlite3_stmt* RecordSet::row_query() const {
+    if (!row_query_)
+        row_query_ = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                  .arg(every_column_.select_list, quoted_table_));
+    return row_query_;
+}
+
 int RecordSet::bind_criterion(sqlite3_stmt* statement, const Criterion& criterion) const {
     if (criterion.op == Criterion::Op::Any)
         return 1;
@@ -342,18 +375,20 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
     pending_ = Pending::None;
     clear_changes();
     const Projection& read = projection(fields);
-    const QString& select_list = read.select_list;
 
     if (!after) {
         forget_walk();
-        sqlite3_stmt* query =
-            prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid LIMIT 1")
-                         .arg(select_list, quoted_table_, where_clause(criterion)));
-        bind_criterion(query, criterion);
-        no_match_ = !take_row(query);
+        const int batch = criterion.op == Criterion::Op::Equals ? kValueBatch : 1;
+        sqlite3_stmt* query = find_statement(criterion, read, false);
+        bind(query, bind_criterion(query, criterion), batch);
+        const int found = read_rows(query, ahead_);
+        no_match_ = found == 0;
         if (!no_match_) {
+            make_current(std::move(ahead_.front()));
+            ahead_.pop_front();
             row_columns_ = &read;
             start_walk(criterion, read);
+            walk_ended_ = found < batch;
         }
         return;
     }
@@ -371,9 +406,7 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
         start_walk(criterion, read);
     }
     if (ahead_.empty() && !walk_ended_) {
-        sqlite3_stmt* query = prepared(
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND rowid > ? ORDER BY rowid LIMIT ?")
-                .arg(select_list, quoted_table_, where_clause(criterion)));
+        sqlite3_stmt* query = find_statement(criterion, read, true);
         const int at = bind_criterion(query, criterion);
         bind(query, at, *after);
         bind(query, at + 1, next_batch_);
@@ -391,8 +424,7 @@ void RecordSet::find(const Criterion& criterion, const QStringList& fields,
 }
 
 quint64 RecordSet::writes() const {
-    sqlite3* handle = sqlite_handle(db_);
-    return handle ? quint64(sqlite3_total_changes64(handle)) : 0;
+    return quint64(sqlite3_total_changes64(handle_));
 }
 
 void RecordSet::find_first(const Criterion& criterion) {
@@ -429,8 +461,7 @@ RecordSet::Bookmark RecordSet::bookmark() const {
 }
 
 void RecordSet::load_row(qint64 rowid) {
-    sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                       .arg(every_column_.select_list, quoted_table_));
+    sqlite3_stmt* query = row_query();
     bind(query, 1, rowid);
     if (!take_row(query))
         throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
@@ -444,8 +475,7 @@ void RecordSet::read_back_later() {
 }
 
 void RecordSet::read_back() const {
-    sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                       .arg(every_column_.select_list, quoted_table_));
+    sqlite3_stmt* query = row_query();
     bind(query, 1, *current_);
     std::deque<Row> rows;
     if (read_rows(query, rows) == 0)
@@ -473,8 +503,10 @@ void RecordSet::move_last() {
     forget_walk();
     pending_ = Pending::None;
     clear_changes();
-    sqlite3_stmt* query = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
-                                       .arg(every_column_.select_list, quoted_table_));
+    if (!last_query_)
+        last_query_ = prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC LIMIT 1")
+                                   .arg(every_column_.select_list, quoted_table_));
+    sqlite3_stmt* query = last_query_;
     row_columns_ = &every_column_;
     if (!take_row(query)) {
         current_.reset();
@@ -523,7 +555,12 @@ void RecordSet::add_new() {
 }
 
 int RecordSet::column_index(const QString& name) const {
-    // The schema's own spellings are known already; only another spelling is folded.
+    // Callers name fields as the schema spells them: a table's few names are compared before
+    // anything is hashed, and only another spelling is folded.
+    for (qsizetype i = 0; i < column_names_.size(); ++i) {
+        if (column_names_[i] == name)
+            return int(i);
+    }
     const QHash<QString, int>& index = every_column_.index;
     auto it = index.constFind(name);
     if (it == index.constEnd())
@@ -542,10 +579,10 @@ void RecordSet::set_field(const QString& name, const QVariant& value) {
     require_open();
     if (pending_ == Pending::None)
         throw StoreError(StoreError::Kind::SetFieldWithoutEdit, {.table = table_});
-    changes_[std::size_t(column_index(name))] = well_formed(value);
+    changes_[std::size_t(column_index(name))] = value;
 }
 
-sqlite3_stmt* RecordSet::write_statement(const std::vector<bool>& shape) {
+sqlite3_stmt* RecordSet::write_statement(const std::string& shape) {
     auto it = write_statements_.find(shape);
     if (it != write_statements_.end())
         return it->second;
@@ -583,12 +620,12 @@ void RecordSet::update() {
     const Pending pending = pending_;
     // The statement's shape: an update or an insert, and which fields it writes, in table
     // order. A save writes rows of the same few shapes, so each is put together once.
-    write_shape_.assign(changes_.size() + 1, false);
-    write_shape_[0] = pending == Pending::Edit;
+    write_shape_.assign(changes_.size() + 1, '\0');
+    write_shape_[0] = pending == Pending::Edit ? '\1' : '\0';
     write_values_.clear();
     for (std::size_t i = 0; i < changes_.size(); ++i) {
         if (changes_[i]) {
-            write_shape_[i + 1] = true;
+            write_shape_[i + 1] = '\1';
             write_values_.push_back(std::move(*changes_[i]));
         }
     }
@@ -625,8 +662,10 @@ void RecordSet::remove() {
     clear_changes();
     if (before_write_)
         before_write_();
-    sqlite3_stmt* query =
-        prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
+    if (!delete_query_)
+        delete_query_ =
+            prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted_table_));
+    sqlite3_stmt* query = delete_query_;
     bind(query, 1, *current_);
     const int removed = run(query);
     current_.reset();
@@ -643,6 +682,8 @@ void RecordSet::close() {
     pending_ = Pending::None;
     clear_changes();
     write_statements_.clear();
+    find_statements_.clear();
+    row_query_ = last_query_ = delete_query_ = nullptr;
     closed_ = true;
 }
 

@@ -4,12 +4,14 @@
 // position where it was. Failures of the engine throw StoreError.
 //
 // A walk of find-next calls under one criterion reads the following matches in growing batches
-// and hands them out one by one, so a walk costs a few queries rather than one per row. Any
+// and hands them out one by one, so a walk costs a few queries rather than one per row; a
+// find-first of a value reads its first batch at once, so a drink's lines take one. Any
 // other use of the record set (a different criterion, a move, an edit) or a write of a row on
 // the same connection, through any record set, drops what was read ahead; writes to other
 // files leave it. No statement stays open between calls.
 #include "store/criterion.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -21,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -85,6 +88,13 @@ private:
     // A statement of this shape, prepared on first use and kept; reset and unbound.
     sqlite3_stmt* prepared(const QString& sql) const;
     [[noreturn]] void fail(sqlite3_stmt* statement) const;
+    // Resets and unbinds a statement after its use.
+    void release(sqlite3_stmt* statement) const;
+    // Text is bound without a copy from these buffers, which stay until the statement is
+    // released; they keep their room from one statement to the next.
+    QByteArray& text_buffer() const;
+    mutable std::vector<QByteArray> text_buffers_;
+    mutable std::size_t texts_bound_ = 0;
     void bind(sqlite3_stmt* statement, int at, const QVariant& value) const;
     // Runs a statement that gives no rows; returns how many rows it changed.
     int run(sqlite3_stmt* statement) const;
@@ -107,6 +117,23 @@ private:
     };
     const Projection& projection(const QStringList& fields);
     void start_walk(const Criterion& criterion, const Projection& read);
+    // The kept query of a find: the first matches, or the next ones after a row. How many,
+    // and the row, are parameters after the criterion's value.
+    sqlite3_stmt* find_statement(const Criterion& criterion, const Projection& read, bool after);
+    struct FindShape {
+        const Projection* read;
+        bool after;
+        Criterion::Op op;
+        int column;     // in table order; -1 for every row
+        int value_kind; // of an equality: 1 null, 2 number, 3 anything else; 0 otherwise
+        auto operator<=>(const FindShape&) const = default;
+    };
+    std::map<FindShape, sqlite3_stmt*> find_statements_; // into queries_
+    // The whole row by its rowid; the last row; a removal.
+    sqlite3_stmt* row_query() const;
+    mutable sqlite3_stmt* row_query_ = nullptr;
+    sqlite3_stmt* last_query_ = nullptr;
+    sqlite3_stmt* delete_query_ = nullptr;
     void require_open() const;
     void require_current() const;
     // Rows written on this record set's connection since it opened, whatever wrote them: the
@@ -126,6 +153,7 @@ private:
     };
     mutable std::map<QString, std::unique_ptr<sqlite3_stmt, Finalize>> queries_;
     QStringList column_order_; // lower-case names in table order
+    QStringList column_names_; // the table's own spellings, in table order
     std::optional<qint64> current_;
     mutable std::vector<QVariant> row_; // the current row's values, in the order of row_columns_
     mutable bool row_unread_ = false;   // written since it was read: row_ is stale
@@ -145,10 +173,11 @@ private:
     std::vector<std::optional<QVariant>> changes_; // by column, in table order
     void clear_changes();
     int column_index(const QString& name) const; // position in table order; throws when none
-    // The kept statement for a write of this shape (update or insert first, then the fields).
-    sqlite3_stmt* write_statement(const std::vector<bool>& shape);
-    std::map<std::vector<bool>, sqlite3_stmt*> write_statements_; // into queries_
-    std::vector<bool> write_shape_;
+    // The kept statement for a write of this shape: a byte for update (1) or insert (0), then
+    // one for each field in table order, 1 where it is written.
+    sqlite3_stmt* write_statement(const std::string& shape);
+    std::map<std::string, sqlite3_stmt*> write_statements_; // into queries_
+    std::string write_shape_;
     std::vector<QVariant> write_values_;
     bool no_match_ = false;
     bool closed_ = false;

@@ -43,18 +43,21 @@ int DrinkStore::Save_Drink(const DrinkEdit& edit) {
     const int target = edit.target;
     const Criterion criterion = Criterion::drink_number(target);
     RecordSet& drinks = database_.drinks();
+    // Of the drink row and the line rows only where they stand is needed: the finds read no
+    // more than one field.
+    const QStringList only_number{kIndexField};
 
     if (!edit.changed) {
         // Nothing to write. A new drink left untouched was never made, so the drink shown
         // before it comes back.
-        drinks.find_first(criterion);
+        drinks.find_first(criterion, only_number);
         return drinks.no_match() ? Saved_Index : target;
     }
 
     int highest = Highest_Index;
     try {
         DrinkDatabase::Transaction transaction(database_);
-        drinks.find_first(criterion);
+        drinks.find_first(criterion, only_number);
         if (drinks.no_match()) {
             drinks.add_new();
             drinks.set_field(kIndexField, target);
@@ -69,9 +72,7 @@ int DrinkStore::Save_Drink(const DrinkEdit& edit) {
 
         // Only the rows the editor could have loaded take part: a drink stored with more than 24
         // lines keeps the ones past the 24th.
-        // Only where they stand is needed of them, so the walk reads no more than one field.
         RecordSet& rows = database_.ingredients();
-        const QStringList only_number{kIndexField};
         std::vector<RecordSet::Bookmark> old_rows;
         rows.find_first(criterion, only_number);
         while (!rows.no_match() && int(old_rows.size()) < DrinkEdit::kMaxLines) {

@@ -73,8 +73,10 @@ void first_start_runs_until_exit(int& argc, char** argv) {
         const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
         check(!mapped.isEmpty() && !mapped.contains("/iconengines/"),
               "no icon-engine plugin was loaded");
-        // Printing loads libcups at the first print only.
+        // Printing loads libcups at the first print only, and an import libxml2 at the first
+        // web page.
         check(!mapped.contains("libcups"), "libcups was not loaded");
+        check(!mapped.contains("libxml2"), "libxml2 was not loaded");
         // Past a file-size limit a write fails and is told; it does not end the program.
         {
             rlimit saved{};

@@ -411,6 +411,46 @@ private Q_SLOTS:
                      cases[i].second);
     }
 
+    // Texts written in turn on one record set, two to a statement, reach the file as their own
+    // bytes whatever was written before them: a long text, shorter ones, empty text and NULL.
+    void texts_written_in_turn_keep_their_own_bytes() {
+        const QByteArray long_ascii = "Shake hard with cracked ice, then strain twice";
+        const std::vector<std::pair<QVariant, QByteArray>> cases = {
+            {QString::fromLatin1(long_ascii), "text:" + long_ascii.toHex().toUpper()},
+            {QStringLiteral("A\u00f1ejo"), "text:41C3B1656A6F"},
+            {QStringLiteral("Gin"), "text:47696E"},
+            {QStringLiteral(""), "text:"},
+            {QString(), "null:"},
+            {QVariant(), "null:"},
+            {QStringLiteral("\u65e5\u672c\u9152"), "text:E697A5E69CACE98592"},
+        };
+        const std::size_t n = cases.size();
+        RecordSet& rows = db_.drinks();
+        for (int round = 0; round < 2; ++round) {
+            for (std::size_t i = 0; i < n; ++i) {
+                rows.find_first(Criterion::drink_number(int(i) + 1));
+                rows.edit();
+                rows.set_field(QStringLiteral("Drink_Name"), cases[i].first);
+                rows.set_field(QStringLiteral("Rating"), cases[n - 1 - i].first);
+                rows.update();
+            }
+        }
+        db_.Close_Drink_Database();
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto stored = [&](const char* field) {
+                return testing_support::query_file(
+                           path_, QStringLiteral("SELECT typeof(%1) || ':' || hex(%1) FROM Rolodex "
+                                                 "WHERE Drink_Index = %2")
+                                      .arg(QLatin1String(field))
+                                      .arg(i + 1))
+                    .front()
+                    .toByteArray();
+            };
+            QCOMPARE(stored("Drink_Name"), cases[i].second);
+            QCOMPARE(stored("Rating"), cases[n - 1 - i].second);
+        }
+    }
+
     // A walk reads its matches ahead in batches; what it hands out must be what one query per
     // find-next would give, also when the record set is used in between.
     void a_walk_stays_exact_when_interrupted() {
