@@ -446,12 +446,19 @@ void RecordSet::find_next(const Criterion& criterion, const QStringList& fields)
 
 int RecordSet::row_count() const {
     require_open();
+    const quint64 now = writes();
+    if (counted_ && counted_->first == now)
+        return counted_->second;
     sqlite3_stmt* query = prepared(QStringLiteral("SELECT count(*) FROM %1").arg(quoted_table_));
     const int rc = sqlite3_step(query);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         fail(query);
     const int count = rc == SQLITE_ROW ? sqlite3_column_int(query, 0) : 0;
     sqlite3_reset(query);
+    if (sqlite3_get_autocommit(handle_))
+        counted_.emplace(now, count);
+    else
+        counted_.reset();
     return count;
 }
 

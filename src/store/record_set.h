@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -139,6 +140,10 @@ private:
     // Rows written on this record set's connection since it opened, whatever wrote them: the
     // engine keeps the count for each connection.
     quint64 writes() const;
+    // The table's rows as last counted, and writes() then: a search asks at every run, and a
+    // count walks a whole index. Kept only from a count outside a transaction, which a rollback
+    // (that writes() does not see) cannot undo.
+    mutable std::optional<std::pair<quint64, int>> counted_;
 
     QSqlDatabase db_;
     QString table_;

@@ -311,6 +311,30 @@ private Q_SLOTS:
         QCOMPARE(rows.field(QStringLiteral("drink_index")).toInt(), 3);
     }
 
+    // The count is kept between searches; every write on the connection, by the record set or
+    // beside it, and a transaction's rollback show in the next count.
+    void the_count_follows_every_write() {
+        RecordSet& rows = db_.drinks();
+        const int start = int(kAwkwardDrinks.size());
+        QCOMPARE(rows.row_count(), start);
+        rows.add_new();
+        rows.set_field(QStringLiteral("drink_index"), 19);
+        rows.update();
+        QCOMPARE(rows.row_count(), start + 1);
+        QSqlQuery beside(db_.connection());
+        QVERIFY(beside.exec(QStringLiteral("DELETE FROM Rolodex WHERE Drink_Index < 3")));
+        QCOMPARE(rows.row_count(), start - 1);
+        {
+            DrinkDatabase::Transaction undone(db_);
+            rows.add_new();
+            rows.set_field(QStringLiteral("drink_index"), 20);
+            rows.update();
+            QCOMPARE(rows.row_count(), start);
+        }
+        QCOMPARE(rows.row_count(), start - 1);
+        QCOMPARE(db_.ingredients().row_count(), 3);
+    }
+
     // A bookmark to a row removed since: going back to it is told as a row gone by whatever
     // next needs the row, and nothing is written.
     void a_row_gone_behind_a_bookmark_is_told_when_used() {
