@@ -3,10 +3,12 @@
 //
 // Program: the real window, shown, with the word in Criterion; the time runs from Enter (or the
 // click on Start Over) to the last paint the action causes, the gauge's included. Floor, in the
-// same run and interleaved with it: the bare query on SQLite's C API that finds the same drinks,
-// their names (held from a listing, as the window holds them) sorted without regard to case, and
-// a plain list view of the same size, given them as a string list model and drawn. The platform
-// is the one Qt is started on (QT_QPA_PLATFORM: offscreen, or xcb under Xvfb).
+// same run and interleaved with it: the bare query on SQLite's C API that finds the same drinks
+// (matched by a plain byte-wise function and kept once each as they come: LIKE, and a DISTINCT
+// that walks the drink-number index, would make the floor slower than the program), their names
+// (held from a listing, as the window holds them) sorted without regard to case, and a plain list
+// view of the same size, given them as a string list model and drawn. The platform is the one Qt is
+// started on (QT_QPA_PLATFORM: offscreen, or xcb under Xvfb).
 #include "draw_wait.h"
 #include "forms/select_screen_form.h"
 #include "platform/command3d.h"
@@ -73,7 +75,27 @@ struct OpenWindow {
     }
 };
 
-const char* const kInWord = "SELECT DISTINCT Drink_Index FROM Ingredients WHERE Ingredient LIKE ?1";
+const char* const kInWord = "SELECT Drink_Index FROM Ingredients WHERE has_word(Ingredient, ?1)";
+
+unsigned char lower(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? (unsigned char)(c + 32) : c;
+}
+
+// Whether the text holds the word, ASCII letters in either case; the generated drinks are ASCII.
+void has_word(sqlite3_context* context, int, sqlite3_value** argv) {
+    const auto* text = sqlite3_value_text(argv[0]);
+    const auto* word = sqlite3_value_text(argv[1]);
+    const int text_bytes = sqlite3_value_bytes(argv[0]);
+    const int word_bytes = sqlite3_value_bytes(argv[1]);
+    bool found = false;
+    for (int start = 0; text && word && !found && start + word_bytes <= text_bytes; ++start) {
+        int k = 0;
+        while (k < word_bytes && lower(text[start + k]) == lower(word[k]))
+            ++k;
+        found = k == word_bytes;
+    }
+    sqlite3_result_int(context, found ? 1 : 0);
+}
 
 // The floor's own connection, to a copy of its own, and a plain list window of the size of the
 // search window's list.
@@ -91,6 +113,8 @@ struct Floor {
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         // Held for the run, as the program holds its file.
         sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        sqlite3_create_function(db, "has_word", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                has_word, nullptr, nullptr);
         each_row("SELECT Drink_Index, Drink_Name FROM Rolodex", {}, [&](sqlite3_stmt* s) {
             const int drink = sqlite3_column_int(s, 0);
             if (drink >= 0) {
@@ -130,8 +154,16 @@ struct Floor {
     // The drinks with a line that matches, once each, in the order found.
     std::vector<int> drinks_matching(const std::vector<QByteArray>& words) {
         std::vector<int> found;
-        each_row(kInWord, words,
-                 [&](sqlite3_stmt* s) { found.push_back(sqlite3_column_int(s, 0)); });
+        std::vector<bool> seen(names.size());
+        each_row(kInWord, words, [&](sqlite3_stmt* s) {
+            const int drink = sqlite3_column_int(s, 0);
+            if (drink < 0 || std::size_t(drink) >= seen.size()) {
+                found.push_back(drink);
+            } else if (!seen[std::size_t(drink)]) {
+                seen[std::size_t(drink)] = true;
+                found.push_back(drink);
+            }
+        });
         return found;
     }
     // Named as the listing named them.
@@ -167,10 +199,6 @@ struct Floor {
     }
 };
 
-QByteArray like(const char* word) {
-    return QByteArray("%") + word + "%";
-}
-
 // One user action in the window, and the floor that shows the same drinks.
 struct Case {
     const char* name;
@@ -184,15 +212,15 @@ const std::vector<Case>& cases() {
          [](Floor& f) { return f.names_of("SELECT Drink_Name FROM Rolodex", {}); }},
         {"Ingredients_Common",
          [](OpenWindow& w) { w.search(forms::SearchMode::Ingredients, QStringLiteral("juice")); },
-         [](Floor& f) { return f.named(f.drinks_matching({like("juice")})); }},
+         [](Floor& f) { return f.named(f.drinks_matching({QByteArray("juice")})); }},
         {"Ingredients_Rare",
          [](OpenWindow& w) { w.search(forms::SearchMode::Ingredients, QStringLiteral("saffron")); },
-         [](Floor& f) { return f.named(f.drinks_matching({like("saffron")})); }},
+         [](Floor& f) { return f.named(f.drinks_matching({QByteArray("saffron")})); }},
         {"DrinkNames",
          [](OpenWindow& w) { w.search(forms::SearchMode::DrinkNames, QStringLiteral("mule")); },
          [](Floor& f) {
-             return f.names_of("SELECT Drink_Name FROM Rolodex WHERE Drink_Name LIKE ?1",
-                               {like("mule")});
+             return f.names_of("SELECT Drink_Name FROM Rolodex WHERE has_word(Drink_Name, ?1)",
+                               {QByteArray("mule")});
          }},
         // "lime" in "Ingredients", then "bitters" in "Ingredients on Hand": two searches, the
         // second narrowed to the drinks of the first.
@@ -202,11 +230,11 @@ const std::vector<Case>& cases() {
              w.search(forms::SearchMode::IngredientsOnHand, QStringLiteral("bitters"));
          },
          [](Floor& f) {
-             const std::vector<int> first = f.drinks_matching({like("lime")});
+             const std::vector<int> first = f.drinks_matching({QByteArray("lime")});
              f.show(f.named(first));
              const QSet<int> kept(first.begin(), first.end());
              std::vector<int> second;
-             for (const int drink : f.drinks_matching({like("bitters")}))
+             for (const int drink : f.drinks_matching({QByteArray("bitters")}))
                  if (kept.contains(drink))
                      second.push_back(drink);
              return f.named(second);
