@@ -6,22 +6,22 @@
 namespace shell {
 
 void RecallList::update(int current_index, const QString& shown_name) {
-    const QString key = QLatin1Char(' ') + QString::number(current_index);
     const auto listed = entries_.begin() + count_;
-    auto found = std::find_if(entries_.begin(), listed,
-                              [&key](const Entry& entry) { return entry.key == key; });
+    auto found = std::find_if(entries_.begin(), listed, [current_index](const Entry& entry) {
+        return entry.number == current_index;
+    });
     if (found == listed) {
         if (count_ < forms::kRecallItems)
             ++count_;
         found = entries_.begin() + count_ - 1;
     }
     std::move_backward(entries_.begin(), found, found + 1);
-    entries_.front() = {key, shown_name};
+    entries_.front() = {current_index, shown_name};
     show();
 }
 
 int RecallList::number(int item) const {
-    return item <= count_ ? entries_[std::size_t(item - 1)].key.trimmed().toInt() : 0;
+    return item <= count_ ? entries_[std::size_t(item - 1)].number : 0;
 }
 
 void RecallList::show() const {
@@ -31,7 +31,7 @@ void RecallList::show() const {
         name.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* item = items_[std::size_t(i)];
         item->setText(QLatin1Char('&') + QString::number(i + 1) + QLatin1String(". ") + name);
-        item->setData(entry.key);
+        item->setData(QString(QLatin1Char(' ') + QString::number(entry.number)));
         item->setVisible(true);
     }
 }

@@ -27,7 +27,7 @@ public:
 
 private:
     struct Entry {
-        QString key;
+        int number = 0;
         QString name;
     };
 
