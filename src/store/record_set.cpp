@@ -467,14 +467,6 @@ RecordSet::Bookmark RecordSet::bookmark() const {
     return *current_;
 }
 
-void RecordSet::load_row(qint64 rowid) {
-    sqlite3_stmt* query = row_query();
-    bind(query, 1, rowid);
-    if (!take_row(query))
-        throw StoreError(StoreError::Kind::RecordGone, {.table = table_});
-    row_columns_ = &every_column_;
-}
-
 void RecordSet::read_back_later() {
     row_.clear();
     row_columns_ = &every_column_;

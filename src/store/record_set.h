@@ -81,7 +81,6 @@ private:
         QVarLengthArray<QVariant, 3> values;
     };
 
-    void load_row(qint64 rowid);
     // A row just written is read back only when one of its fields is asked for: a save of many
     // rows asks for none.
     void read_back_later();
