@@ -173,17 +173,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bar_bench DATABASE [DATABASE ...]\n");
+    const std::vector<bench::NamedDatabase> databases =
+        bench::databases_named(argc, argv, "bar_bench");
+    if (databases.empty())
         return 2;
-    }
-    std::vector<std::pair<QString, std::string>> databases;
     using benchmark::RegisterBenchmark;
     const auto ms = benchmark::kMillisecond;
-    for (int i = 1; i < argc; ++i) {
-        const QString path = QString::fromLocal8Bit(argv[i]);
-        const std::string l = "/" + QFileInfo(path).completeBaseName().toStdString();
-        databases.emplace_back(path, l);
+    for (const auto& [path, label] : databases) {
+        const std::string l = "/" + label;
         RegisterBenchmark(("Floor_Read" + l).c_str(), floor_read, path)->Unit(ms);
         RegisterBenchmark(("Open_Window" + l).c_str(), opening, path)->Unit(ms);
         RegisterBenchmark(("Tick_Common" + l).c_str(), ticking, path, kCommon)->Unit(ms);
@@ -201,10 +198,11 @@ int main(int argc, char** argv) {
         "file written)\n");
     std::printf("%-22s %-22s %10s %10s %7s %7s  %s\n", "database", "case", "program", "floor",
                 "ratio", "target", "verdict");
-    for (const auto& [path, l] : databases) {
+    for (const auto& [path, base] : databases) {
+        const std::string l = "/" + base;
         const double open = collector.ms("Open_Window" + l, -1);
         const double floor = collector.ms("Floor_Read" + l, -1);
-        std::printf("%-22s %-22s %10.1f %10.1f %7.2f %7.2f  %s\n", l.c_str() + 1, "opening", open,
+        std::printf("%-22s %-22s %10.1f %10.1f %7.2f %7.2f  %s\n", base.c_str(), "opening", open,
                     floor, open / floor, 1.5,
                     open < 0 || floor < 0 ? "not run" : verdict(open / floor, 1.5));
         for (const auto& [name, bottle] :
@@ -214,7 +212,7 @@ int main(int argc, char** argv) {
                                           .arg(bottle)
                                           .arg(drinks_using(path, bottle))
                                           .toStdString();
-            std::printf("%-22s %-22s %10.2f %10s %7s %7.1f  %s\n", l.c_str() + 1, label.c_str(),
+            std::printf("%-22s %-22s %10.2f %10s %7s %7.1f  %s\n", base.c_str(), label.c_str(),
                         tick, "-", "-", 16.0, verdict(tick, 16.0));
         }
     }

@@ -341,15 +341,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: export_drinks_bench DATABASE...\n");
+    const std::vector<bench::NamedDatabase> databases =
+        bench::databases_named(argc, argv, "export_drinks_bench");
+    if (databases.empty())
         return 2;
-    }
-    std::vector<std::string> labels;
-    for (int i = 1; i < argc; ++i) {
-        const QString database = QString::fromLocal8Bit(argv[i]);
-        const std::string label = QFileInfo(database).completeBaseName().toStdString();
-        labels.push_back(label);
+    for (const auto& [database, label] : databases) {
         benchmark::RegisterBenchmark(("Program_Export/" + label).c_str(), export_window, database,
                                      label)
             ->Unit(benchmark::kMillisecond);
@@ -363,7 +359,7 @@ int main(int argc, char** argv) {
         "\nSummary on %s (ms, median; both files fsynced)\n%-20s %10s %10s %6s %6s %6s  %s\n",
         QGuiApplication::platformName().toUtf8().constData(), "database", "program", "floor",
         "ratio", "target", "same", "verdict");
-    for (const std::string& label : labels) {
+    for (const auto& [database, label] : databases) {
         const auto* program = collector.find("Program_Export/" + label);
         const auto* floor = collector.find("Floor_PlainWriter/" + label);
         if (!program || !floor)

@@ -171,15 +171,13 @@ int main(int argc, char** argv) {
     constexpr double kTarget = 2.0;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: save_drink_bench DATABASE...\n");
+    const std::vector<bench::NamedDatabase> databases =
+        bench::databases_named(argc, argv, "save_drink_bench");
+    if (databases.empty())
         return 2;
-    }
-    std::vector<std::string> labels;
-    for (int i = 1; i < argc; ++i) {
-        const QString database = QString::fromLocal8Bit(argv[i]);
-        const std::string size = QFileInfo(database).completeBaseName().toStdString();
-        labels.push_back(size);
+    for (const bench::NamedDatabase& named : databases) {
+        const QString& database = named.path;
+        const std::string& size = named.label;
         const struct {
             const char* name;
             void (*run)(benchmark::State&, const QString&);
@@ -199,7 +197,7 @@ int main(int argc, char** argv) {
     std::printf("\nSummary (us, median): Save Drink of 24 lines over 24 beside the bare SQL\n"
                 "%-20s %10s %10s %6s %6s  %s\n",
                 "database", "program", "floor", "ratio", "target", "verdict");
-    for (const std::string& label : labels) {
+    for (const auto& [database, label] : databases) {
         const auto* program = collector.find("SaveDrink_Overwrite24/" + label);
         const auto* floor = collector.find("Floor_Overwrite24/" + label);
         if (!program || !floor)

@@ -282,13 +282,13 @@ void list_type_ahead(benchmark::State& state, const QString& database) {
     }
 }
 
-void print_summary(const bench::Collector& c, const std::vector<std::string>& labels) {
+void print_summary(const bench::Collector& c, const std::vector<bench::NamedDatabase>& databases) {
     constexpr double kTarget = 1.5;
     std::printf("\nSummary on %s (ms, median; the floor: bare query, sort, plain list drawn)\n",
                 QGuiApplication::platformName().toUtf8().constData());
     std::printf("%-36s %9s %9s %6s %6s %7s  %s\n", "case", "program", "floor", "ratio", "target",
                 "drinks", "verdict");
-    for (const std::string& label : labels) {
+    for (const auto& [path, label] : databases) {
         for (const Case& k : cases()) {
             const auto* p = c.find(std::string("Program_") + k.name + "/" + label);
             const auto* f = c.find(std::string("Floor_") + k.name + "/" + label);
@@ -318,17 +318,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: search_bench DATABASE [DATABASE ...]\n");
+    const std::vector<bench::NamedDatabase> databases =
+        bench::databases_named(argc, argv, "search_bench");
+    if (databases.empty())
         return 2;
-    }
-    std::vector<std::string> labels;
     using benchmark::RegisterBenchmark;
     const auto ms = benchmark::kMillisecond;
-    for (int i = 1; i < argc; ++i) {
-        const QString path = QString::fromLocal8Bit(argv[i]);
-        const std::string label = QFileInfo(path).completeBaseName().toStdString();
-        labels.push_back(label);
+    for (const auto& [path, label] : databases) {
         for (const Case& k : cases()) {
             RegisterBenchmark((std::string("Program_") + k.name + "/" + label).c_str(),
                               program_case, path, k)
@@ -342,7 +338,7 @@ int main(int argc, char** argv) {
     }
     bench::Collector collector; // plain text, so the figures read the same in a log
     benchmark::RunSpecifiedBenchmarks(&collector);
-    print_summary(collector, labels);
+    print_summary(collector, databases);
     benchmark::Shutdown();
     return 0;
 }

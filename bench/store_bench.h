@@ -100,21 +100,36 @@ private:
     std::set<std::string> medians_;
 };
 
-// Registers the cases for each DATABASE argument (given its path and the file's base name, which
-// names the cases) and runs them.
+// A DATABASE argument: its path, and the file's base name, which names its cases.
+struct NamedDatabase {
+    QString path;
+    std::string label;
+};
+
+// The DATABASE arguments left once benchmark::Initialize has taken its own; none, after a usage
+// line, when there are none.
+inline std::vector<NamedDatabase> databases_named(int argc, char** argv, const char* program) {
+    if (argc < 2)
+        std::fprintf(stderr, "usage: %s DATABASE...\n", program);
+    std::vector<NamedDatabase> databases;
+    for (int i = 1; i < argc; ++i) {
+        const QString path = QString::fromLocal8Bit(argv[i]);
+        databases.push_back({path, QFileInfo(path).completeBaseName().toStdString()});
+    }
+    return databases;
+}
+
+// Registers the cases for each DATABASE argument (given its path and label) and runs them.
 inline int run_on_databases(
     int argc, char** argv, const char* program,
     const std::function<void(const QString& database, const std::string& size)>& register_cases) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s DATABASE...\n", program);
+    const std::vector<NamedDatabase> databases = databases_named(argc, argv, program);
+    if (databases.empty())
         return 2;
-    }
-    for (int i = 1; i < argc; ++i) {
-        const QString database = QString::fromLocal8Bit(argv[i]);
-        register_cases(database, QFileInfo(database).completeBaseName().toStdString());
-    }
+    for (const NamedDatabase& database : databases)
+        register_cases(database.path, database.label);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

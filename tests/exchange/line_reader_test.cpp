@@ -18,12 +18,25 @@ struct LineCase {
     std::string ingredient;
 };
 
-void expect_line(const LineCase& c) {
+// Which ingredient text a case names: the one read, or the one stored, where an amount in a
+// unit the guide lacks goes back at its head.
+enum class Ingredient { AsRead, AsStored };
+
+void expect_line(const LineCase& c, Ingredient ingredient = Ingredient::AsRead) {
     SCOPED_TRACE(c.text);
     const ReadLine read = read_line(c.text);
     EXPECT_NEAR(read.quantity, c.quantity, 1e-12);
     EXPECT_EQ(read.unit, c.unit);
-    EXPECT_EQ(read.ingredient, c.ingredient);
+    EXPECT_EQ(ingredient == Ingredient::AsRead ? read.ingredient : stored_ingredient(read),
+              c.ingredient);
+}
+
+// The amount as the main window lists it in the given system.
+std::string listed(const ReadLine& line, quantities::UnitSystem system) {
+    double amount = line.quantity;
+    std::string unit = line.unit;
+    quantities::Convert_Quantity(amount, unit, system);
+    return quantities::Format_Quantity(amount, system) + " " + unit;
 }
 
 constexpr double kOz = 29.5;
@@ -140,12 +153,7 @@ TEST(ReadLine, MetricAmountsListInMetricAsWritten) {
     };
     for (const Shown& c : cases) {
         SCOPED_TRACE(c.text);
-        const ReadLine read = read_line(c.text);
-        double amount = read.quantity;
-        std::string unit = read.unit;
-        quantities::Convert_Quantity(amount, unit, quantities::UnitSystem::Metric);
-        EXPECT_EQ(quantities::Format_Quantity(amount, quantities::UnitSystem::Metric) + " " + unit,
-                  c.metric);
+        EXPECT_EQ(listed(read_line(c.text), quantities::UnitSystem::Metric), c.metric);
     }
 }
 
@@ -194,13 +202,8 @@ TEST(ReadLine, AmountsAsAPersonReadsThem) {
         {"100 grams sugar", 0, "", "100 g sugar"},
         {"2 gin and tonics", 2, "", "gin and tonics"},
     };
-    for (const LineCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        const ReadLine read = read_line(c.text);
-        EXPECT_NEAR(read.quantity, c.quantity, 1e-12);
-        EXPECT_EQ(read.unit, c.unit);
-        EXPECT_EQ(stored_ingredient(read), c.ingredient);
-    }
+    for (const LineCase& c : cases)
+        expect_line(c, Ingredient::AsStored);
 }
 
 // The page's language decides what "," and "." mean; where it does not tell, an amount that
@@ -231,13 +234,6 @@ TEST(ReadLine, DecimalMarksByThePagesLanguage) {
         EXPECT_NEAR(read.quantity * kOz, c.millilitres, 1e-9);
         EXPECT_EQ(read.unsure, c.unsure);
     }
-}
-
-std::string listed(const ReadLine& line, quantities::UnitSystem system) {
-    double amount = line.quantity;
-    std::string unit = line.unit;
-    quantities::Convert_Quantity(amount, unit, system);
-    return quantities::Format_Quantity(amount, system) + " " + unit;
 }
 
 // The guide stores one serving: a recipe's amounts are divided by its servings, and an amount
