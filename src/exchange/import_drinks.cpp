@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "quantities/units.h"
 #include "store/drink_store.h"
+#include "store/drink_text.h"
 #include "store/new_drink.h"
 #include "store/store_error.h"
 #include "wording/file_messages.h"
@@ -27,10 +28,11 @@
 
 namespace exchange {
 
+using store::kLineEnd;
+
 namespace {
 
 constexpr qint64 kMegabyte = qint64{1024} * 1024;
-const QString kLineEnd = QStringLiteral("\r\n");
 
 // Name and lines as one text, for finding a drink of the guide that equals a recipe.
 QString signature(const QString& name, const std::vector<store::NewLine>& lines) {
