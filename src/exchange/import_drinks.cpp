@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "quantities/units.h"
 #include "store/drink_store.h"
+#include "store/drink_text.h"
 #include "store/new_drink.h"
 #include "store/store_error.h"
 #include "wording/file_messages.h"
@@ -27,10 +28,11 @@
 
 namespace exchange {
 
+using store::kLineEnd;
+
 namespace {
 
 constexpr qint64 kMegabyte = qint64{1024} * 1024;
-const QString kLineEnd = QStringLiteral("\r\n");
 
 // Name and lines as one text, for finding a drink of the guide that equals a recipe.
 QString signature(const QString& name, const std::vector<store::NewLine>& lines) {
@@ -209,17 +211,15 @@ ImportDrinks::ImportDrinks(store::DrinkStore& store, std::vector<Recipe> recipes
     setAttribute(Qt::WA_DeleteOnClose);
     platform::Centre_Window(this);
 
-    {
-        std::vector<store::NewDrink> offered;
-        offered.reserve(recipes_.size());
-        for (const Recipe& recipe : recipes_) {
-            store::NewDrink drink;
-            drink.name = recipe.name;
-            drink.lines = stored_lines(recipe);
-            offered.push_back(std::move(drink));
-        }
-        equal_drinks_ = store_.equal_drinks(offered);
+    std::vector<store::NewDrink> offered;
+    offered.reserve(recipes_.size());
+    for (const Recipe& recipe : recipes_) {
+        store::NewDrink drink;
+        drink.name = recipe.name;
+        drink.lines = stored_lines(recipe);
+        offered.push_back(std::move(drink));
     }
+    equal_drinks_ = store_.equal_drinks(offered);
 
     // A recipe the file gave before is offered once: the first time. Only a hash of each is
     // held; recipes of one hash are compared line by line.
@@ -228,7 +228,7 @@ ImportDrinks::ImportDrinks(store::DrinkStore& store, std::vector<Recipe> recipes
     for (std::size_t row = 0; row < recipes_.size(); ++row) {
         const Recipe& recipe = recipes_[row];
         const int equal = equal_drinks_[row];
-        const std::size_t key = qHash(signature(recipe.name, stored_lines(recipe)));
+        const std::size_t key = qHash(signature(recipe.name, offered[row].lines));
         int same = -1;
         for (auto it = file.constFind(key); equal == 0 && it != file.cend() && it.key() == key;
              ++it) {

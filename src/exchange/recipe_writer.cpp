@@ -10,9 +10,9 @@
 
 namespace exchange {
 
-namespace {
+using store::kLineEnd;
 
-const QString kLineEnd = QStringLiteral("\r\n");
+namespace {
 
 // The recipes are written straight as JSON text rather than built as QJsonObjects and
 // serialised: at a hundred thousand drinks, building and freeing the objects costs more than

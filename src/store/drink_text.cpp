@@ -6,12 +6,6 @@
 
 namespace store {
 
-namespace {
-
-const QString kLineEnd = QStringLiteral("\r\n");
-
-} // namespace
-
 bool is_hidden_line(const QString& unit) {
     static const QString hidden = QString::fromUtf8(quantities::kHiddenUnit.data(),
                                                     qsizetype(quantities::kHiddenUnit.size()));

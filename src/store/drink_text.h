@@ -8,6 +8,9 @@
 
 namespace store {
 
+// How the program's texts end a line: the stored directions, Copy's text and the exports.
+inline const QString kLineEnd = QStringLiteral("\r\n");
+
 // Lines with the hidden unit ("Cat") are kept in the file but never listed.
 bool is_hidden_line(const QString& unit);
 
