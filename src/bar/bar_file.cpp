@@ -43,6 +43,12 @@ bool parse(const QByteArray& bytes, QStringList& names, QString& problem) {
     return true;
 }
 
+// A file of the program's own in the user's configuration folder.
+QString config_path(const QString& name) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/pourbook/") + name;
+}
+
 // A name beside the file that nothing uses yet.
 QString aside_path(const QString& path) {
     QString aside = path + QStringLiteral(".damaged");
@@ -54,8 +60,7 @@ QString aside_path(const QString& path) {
 } // namespace
 
 QString bar_file_path() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/pourbook/bar.json");
+    return config_path(QStringLiteral("bar.json"));
 }
 
 BarFileRead read_bar_file(const QString& path) {
@@ -95,8 +100,7 @@ platform::FileProblem write_bar_file(const QString& path, const QStringList& nam
 }
 
 QString bar_knowledge_path() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/pourbook/bar-knowledge.txt");
+    return config_path(QStringLiteral("bar-knowledge.txt"));
 }
 
 KnowledgeFileRead read_knowledge_file(const QString& path) {

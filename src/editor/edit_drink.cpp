@@ -38,10 +38,6 @@ QString unit_reject_message() {
         .arg(offered_units());
 }
 
-} // namespace
-
-namespace {
-
 using store::DrinkEdit;
 
 // Nine rows over 24 lines: the last scroll value shows lines 17 to 24 and one row past them.
